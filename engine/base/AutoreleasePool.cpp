@@ -1,0 +1,26 @@
+#include "engine/base/AutoreleasePool.h"
+
+#include <algorithm>
+
+#include "engine/base/Ref.h"
+
+namespace eng {
+
+AutoreleasePool& AutoreleasePool::current() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+
+void AutoreleasePool::clear() {
+    std::vector<Ref*> draining;
+    draining.swap(_objects);
+    for (Ref* object : draining) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(_objects.begin(), _objects.end(), object) != _objects.end();
+}
+
+}  // namespace eng

@@ -1,0 +1,206 @@
+#include "engine/core/Director.h"
+
+#include <algorithm>
+
+#include "engine/action/ActionManager.h"
+#include "engine/base/Assert.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Scheduler.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace eng {
+
+namespace {
+Director* instance = nullptr;
+}
+
+Director* Director::getInstance() {
+    if (!instance) instance = new Director();
+    return instance;
+}
+
+Director::Director()
+    : _scheduler(std::make_unique<Scheduler>()),
+      _actionManager(std::make_unique<ActionManager>()),
+      _eventDispatcher(std::make_unique<EventDispatcher>()),
+      _renderer(std::make_unique<NullRenderer>()) {}
+
+Director::~Director() = default;
+
+void Director::reset() {
+    Director* director = getInstance();
+    director->teardown();
+}
+
+// Everything goes except the frame-end hooks, which services register once per process.
+void Director::teardown() {
+    _eventDispatcher->cancelTouch();
+    if (_nextScene) {
+        _nextScene->release();
+        _nextScene = nullptr;
+    }
+    if (_runningScene) {
+        _runningScene->onExit();
+        _runningScene->cleanup();
+        _runningScene->release();
+        _runningScene = nullptr;
+    }
+    _fading = false;
+    AutoreleasePool::current().clear();
+    _actionManager->removeAllActions();
+    _scheduler->unscheduleAll();
+    _eventDispatcher->removeAllEventListeners();
+    _eventDispatcher->setEnabled(true);
+    AutoreleasePool::current().clear();
+    if (_view) {
+        _view->release();
+        _view = nullptr;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        _mainThreadQueue.clear();
+    }
+    _inputQueue.clear();
+    _designSize = Size(640, 1136);
+    _animationInterval = 1.0f / 60;
+    _animating = true;
+    _ending = false;
+    _needsRedraw = true;
+    _frames = 0;
+    _drawnFrames = 0;
+}
+
+void Director::runWithScene(Scene* scene) {
+    ENG_ASSERT(scene && !_runningScene, "runWithScene needs a scene and no running one");
+    if (!scene || _runningScene) return;
+    scene->retain();
+    _runningScene = scene;
+    scene->onEnter();
+    _needsRedraw = true;
+}
+
+void Director::replaceScene(Scene* scene) { replaceScene(scene, 0); }
+
+void Director::replaceScene(Scene* scene, float fadeSeconds) {
+    ENG_ASSERT(scene != nullptr, "replaceScene of null");
+    if (!scene) return;
+    if (!_runningScene) {
+        runWithScene(scene);
+        return;
+    }
+    scene->retain();
+    if (_nextScene) _nextScene->release();
+    _nextScene = scene;
+    _fading = fadeSeconds > 0;
+    _fade = Fade{fadeSeconds, 0, false};
+    _eventDispatcher->cancelTouch();
+    _eventDispatcher->setEnabled(!_fading);
+}
+
+void Director::setOpenGLView(GLView* view) {
+    if (view) view->retain();
+    if (_view) _view->release();
+    _view = view;
+    if (_view) _designSize = _view->getDesignResolutionSize();
+}
+
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    _renderer = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
+    _needsRedraw = true;
+}
+
+void Director::runOnMainThread(std::function<void()> function) {
+    std::lock_guard<std::mutex> lock(_queueMutex);
+    _mainThreadQueue.push_back(std::move(function));
+}
+
+void Director::queueInput(const InputEvent& event) { _inputQueue.push_back(event); }
+
+void Director::addFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
+
+void Director::mainLoop(float dt) {
+    runMainThreadQueue();
+    if (!_animating) return;
+    ++_frames;
+    if (_nextScene && !_fading) switchToNextScene();
+    if (_fading) advanceFade(dt);
+    dispatchInput();
+    _scheduler->update(dt);
+    _actionManager->update(dt);
+    drawScene();
+    for (auto& hook : _frameEndHooks) hook();
+    AutoreleasePool::current().clear();
+}
+
+void Director::runMainThreadQueue() {
+    std::vector<std::function<void()>> queue;
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        queue.swap(_mainThreadQueue);
+    }
+    for (auto& function : queue) function();
+}
+
+void Director::switchToNextScene() {
+    Scene* old = _runningScene;
+    if (old) {
+        old->onExit();
+        old->cleanup();
+    }
+    _runningScene = _nextScene;
+    _nextScene = nullptr;
+    if (old) old->release();
+    _runningScene->onEnter();
+    _needsRedraw = true;
+}
+
+// The screen darkens over the first half and clears over the second; the scenes change
+// places at the midpoint.
+void Director::advanceFade(float dt) {
+    _fade.elapsed += dt;
+    if (!_fade.switched && _fade.elapsed >= _fade.total / 2) {
+        _fade.switched = true;
+        switchToNextScene();
+    }
+    if (_fade.elapsed >= _fade.total - 1e-5f) {
+        _fading = false;
+        _eventDispatcher->setEnabled(true);
+    }
+    _needsRedraw = true;
+}
+
+void Director::dispatchInput() {
+    std::vector<InputEvent> events;
+    events.swap(_inputQueue);
+    for (const InputEvent& event : events) _eventDispatcher->dispatch(event, _runningScene);
+}
+
+void Director::drawScene() {
+    bool busy = _actionManager->getNumberOfRunningActions() > 0;
+    if (!_needsRedraw && !busy) return;
+    _needsRedraw = false;
+    ++_drawnFrames;
+    _renderer->beginFrame(_designSize);
+    if (_runningScene) _runningScene->visit(*_renderer, AffineTransform::identity());
+    if (_fading) drawFadeOverlay();
+    _renderer->endFrame();
+    if (_view) _view->swapBuffers();
+}
+
+void Director::drawFadeOverlay() {
+    float half = _fade.total / 2;
+    float t = half > 0 ? std::clamp(_fade.elapsed / half, 0.0f, 2.0f) : 2.0f;
+    float darkness = t <= 1 ? t : 2 - t;
+    Quad quad;
+    quad.position[0] = Vec2(0, 0);
+    quad.position[1] = Vec2(_designSize.width, 0);
+    quad.position[2] = Vec2(0, _designSize.height);
+    quad.position[3] = Vec2(_designSize.width, _designSize.height);
+    for (Color4B& c : quad.color) c = Color4B(0, 0, 0, static_cast<uint8_t>(darkness * 255));
+    _renderer->drawQuad(quad, nullptr, BlendMode::ALPHA);
+}
+
+}  // namespace eng

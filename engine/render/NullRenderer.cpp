@@ -1,0 +1,33 @@
+#include "engine/render/NullRenderer.h"
+
+namespace eng {
+
+void NullRenderer::beginFrame(const Size&) {
+    _quads = 0;
+    _calls = 0;
+    breakBatch();
+}
+
+void NullRenderer::drawQuad(const Quad&, const Texture* texture, BlendMode blend) {
+    ++_quads;
+    if (!_batchOpen || texture != _batchTexture || blend != _batchBlend) {
+        ++_calls;
+        _batchOpen = true;
+        _batchTexture = texture;
+        _batchBlend = blend;
+    }
+}
+
+void NullRenderer::pushStencil(float, bool) { breakBatch(); }
+
+void NullRenderer::endStencilMask() { breakBatch(); }
+
+void NullRenderer::popStencil() { breakBatch(); }
+
+void NullRenderer::endFrame() {
+    _lastQuads = _quads;
+    _lastCalls = _calls;
+    ++_frames;
+}
+
+}  // namespace eng

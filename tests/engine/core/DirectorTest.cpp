@@ -1,0 +1,109 @@
+#include "engine/core/Director.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// Records when it enters and leaves the stage.
+class ProbeScene : public eng::Scene {
+public:
+    ENG_CREATE_FUNC(ProbeScene)
+    void onEnter() override {
+        eng::Scene::onEnter();
+        ++entered;
+    }
+    void onExit() override {
+        eng::Scene::onExit();
+        ++exited;
+    }
+    int entered = 0;
+    int exited = 0;
+};
+
+class DirectorTest : public sftest::EngineTest {
+protected:
+    eng::Director* director = eng::Director::getInstance();
+};
+
+}  // namespace
+
+TEST_F(DirectorTest, ReplaceTakesEffectAtTheNextFrame) {
+    ProbeScene* next = ProbeScene::create();
+    director->replaceScene(next);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    step();
+    EXPECT_EQ(director->getRunningScene(), next);
+    EXPECT_EQ(next->entered, 1);
+}
+
+TEST_F(DirectorTest, FadeSwapsScenesAtItsMidpointAndHoldsInputUntilItEnds) {
+    ProbeScene* next = ProbeScene::create();
+    next->retain();
+    director->replaceScene(next, 1.0f);
+    platform.runFor(0.45f);
+    EXPECT_EQ(director->getRunningScene(), scene);
+    EXPECT_EQ(next->entered, 0);
+    platform.runFor(0.1f);
+    EXPECT_EQ(director->getRunningScene(), next);
+    EXPECT_EQ(next->entered, 1);
+    EXPECT_TRUE(director->isInTransition());
+    EXPECT_FALSE(director->getEventDispatcher()->isEnabled());
+    platform.runFor(0.5f);
+    EXPECT_FALSE(director->isInTransition());
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    next->release();
+}
+
+TEST_F(DirectorTest, MainThreadQueueRunsQueuedWorkAtTheNextFrame) {
+    std::thread worker([this] { director->runOnMainThread([this] { director->end(); }); });
+    worker.join();
+    EXPECT_FALSE(director->isEnding());
+    step();
+    EXPECT_TRUE(director->isEnding());
+}
+
+TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
+    int updates = 0;
+    scene->schedule([&](float) { ++updates; }, 0, "u");
+    director->stopAnimation();
+    step();
+    EXPECT_EQ(updates, 0);
+    director->startAnimation();
+    step();
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(DirectorTest, UnchangedScreenIsNotRedrawn) {
+    step();
+    unsigned long long drawn = director->getDrawnFrames();
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(director->getDrawnFrames(), drawn);
+    eng::Node* node = eng::Node::create();
+    scene->addChild(node);
+    step();
+    EXPECT_EQ(director->getDrawnFrames(), drawn + 1);
+    node->setPosition(5, 5);
+    step();
+    step();
+    EXPECT_EQ(director->getDrawnFrames(), drawn + 2);
+}
+
+TEST_F(DirectorTest, PressAndReleaseInOneFrameAreBothDelivered) {
+    auto* listener = eng::EventListenerTouch::create();
+    std::string phases;
+    listener->onTouchBegan = [&](eng::Touch*) {
+        phases += "b";
+        return true;
+    };
+    listener->onTouchEnded = [&](eng::Touch*) { phases += "e"; };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, scene);
+    platform.tap({3, 4});
+    step();
+    EXPECT_EQ(phases, "be");
+}
