@@ -5,6 +5,10 @@ SUGARFALL_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libtinyxml2-dev zlib1g-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
+  tiled xvfb xauth
+  openjdk-17-jdk-headless
 )
 
 as_root() {

@@ -4,6 +4,7 @@
 
 #include "engine/base/AffineTransform.h"
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace eng {
 
@@ -28,9 +29,10 @@ public:
     virtual void beginFrame(const Size& designSize) = 0;
     // texture may be null for a plain coloured quad.
     virtual void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) = 0;
-    // Stencil clipping: the quads drawn between beginStencil() and endStencil() form the
+    // Stencil clipping: the quads drawn between pushStencil() and endStencilMask() form the
     // mask (pixels whose alpha is above `alphaThreshold`; 1.0 takes whole quads); content
-    // until popStencil() is drawn only inside it, or outside when `inverted`.
+    // until popStencil() is drawn only inside it, or outside when `inverted`. Clips nest:
+    // inner content is limited to the intersection.
     virtual void pushStencil(float alphaThreshold, bool inverted) = 0;
     virtual void endStencilMask() = 0;
     virtual void popStencil() = 0;
@@ -38,6 +40,12 @@ public:
     // Quads submitted and draw calls issued in the last finished frame.
     virtual unsigned int lastQuadCount() const = 0;
     virtual unsigned int lastDrawCalls() const = 0;
+
+    // Screenshots: the next frame drawn is read back before it is shown. A backend that
+    // draws no pixels captures nothing and takeCapturedFrame() returns false.
+    virtual void captureNextFrame() {}
+    // Hands over the captured frame (opaque RGBA, rows from the top) once; false if none.
+    virtual bool takeCapturedFrame(Image&) { return false; }
 };
 
 }  // namespace eng

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/tool/ShotCommand.h"
+
 namespace {
 
 int runVersion(int, char**) {
@@ -12,6 +14,7 @@ int runVersion(int, char**) {
 
 const ToolCommand commands[] = {
     {"version", "print the tool's version", runVersion},
+    {"shot", "render frames through the GL backend and write the last one as a PNG", runShotCommand},
 };
 
 }  // namespace

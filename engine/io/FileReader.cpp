@@ -1,0 +1,161 @@
+#include "engine/io/FileReader.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<FileReader>& instance() {
+    static std::unique_ptr<FileReader> reader;
+    return reader;
+}
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir += '/';
+    return dir;
+}
+
+bool isAbsolute(const std::string& path) { return !path.empty() && path.front() == '/'; }
+
+std::string workingDirectory() {
+    std::error_code error;
+    std::string cwd = std::filesystem::current_path(error).string();
+    return error ? std::string("/") : cwd;
+}
+
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
+}
+
+// The user's home: $HOME, else the password database, else the working directory.
+std::string homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home && isAbsolute(home)) return home;
+    const passwd* entry = getpwuid(getuid());
+    if (entry && entry->pw_dir && isAbsolute(entry->pw_dir)) return entry->pw_dir;
+    return workingDirectory();
+}
+}  // namespace
+
+int FileReader::readPath(const std::string& path, std::string& out) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno;
+    errno = 0;
+    std::string data;
+    char buffer[65536];
+    size_t count;
+    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, count);
+    int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    std::fclose(file);
+    if (error == 0) out = std::move(data);
+    return error;
+}
+
+FileReader* FileReader::getInstance() {
+    if (!instance()) instance().reset(new FileReader());
+    return instance().get();
+}
+
+void FileReader::reset() { instance().reset(); }
+
+FileReader::FileReader() : _assetRoot(withSlash(workingDirectory())), _searchPaths{""} {}
+
+void FileReader::setAssetRoot(const std::string& dir) {
+    _assetRoot = withSlash(isAbsolute(dir) ? dir : withSlash(workingDirectory()) + dir);
+    _fullPathCache.clear();
+}
+
+std::string FileReader::resolveDir(const std::string& path) const {
+    return isAbsolute(path) ? withSlash(path) : withSlash(_assetRoot + path);
+}
+
+void FileReader::addSearchPath(const std::string& path, bool front) {
+    std::string resolved = resolveDir(path);
+    for (const std::string& existing : _searchPaths) {
+        if (resolveDir(existing) == resolved) return;
+    }
+    _searchPaths.insert(front ? _searchPaths.begin() : _searchPaths.end(), path);
+    _fullPathCache.clear();
+}
+
+void FileReader::setSearchPaths(const std::vector<std::string>& paths) {
+    _searchPaths.clear();
+    _fullPathCache.clear();
+    for (const std::string& path : paths) addSearchPath(path);
+}
+
+std::vector<std::string> FileReader::getSearchPaths() const {
+    std::vector<std::string> resolved;
+    for (const std::string& path : _searchPaths) resolved.push_back(resolveDir(path));
+    return resolved;
+}
+
+std::string FileReader::findFile(const std::string& name) const {
+    if (name.empty()) return "";
+    if (isAbsolute(name)) return isRegularFile(name) ? name : "";
+    auto cached = _fullPathCache.find(name);
+    if (cached != _fullPathCache.end()) return cached->second;
+    for (const std::string& path : _searchPaths) {
+        std::string candidate = resolveDir(path) + name;
+        if (isRegularFile(candidate)) {
+            _fullPathCache.emplace(name, candidate);
+            return candidate;
+        }
+    }
+    return "";
+}
+
+std::string FileReader::fullPathForFilename(const std::string& name) const {
+    std::string path = findFile(name);
+    if (path.empty()) log("missing asset: \"%s\"", name.c_str());
+    return path;
+}
+
+bool FileReader::isFileExist(const std::string& name) const { return !findFile(name).empty(); }
+
+bool FileReader::readFile(const std::string& name, std::string& out) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) return false;
+    int error = readPath(path, out);
+    if (error == 0) return true;
+    log("cannot read asset \"%s\" (%s): %s", name.c_str(), path.c_str(), std::strerror(error));
+    _fullPathCache.erase(name);
+    return false;
+}
+
+std::string FileReader::getStringFromFile(const std::string& name) const {
+    std::string text;
+    readFile(name, text);
+    return text;
+}
+
+std::vector<unsigned char> FileReader::getDataFromFile(const std::string& name) const {
+    std::string text;
+    if (!readFile(name, text)) return {};
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+std::string FileReader::getWritablePath() const {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    std::string base = dataHome && isAbsolute(dataHome) ? withSlash(dataHome)
+                                                        : withSlash(homeDirectory()) + ".local/share/";
+    std::string dir = base + "sugarfall/";
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) log("cannot create the data folder \"%s\": %s", dir.c_str(), error.message().c_str());
+    return dir;
+}
+
+}  // namespace eng

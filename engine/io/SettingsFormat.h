@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace eng {
+
+// The settings file: XML, one element per key, named after the value's type, in key order.
+//
+//   <?xml version="1.0" encoding="UTF-8"?>
+//   <settings version="1">
+//       <bool key="background_music_on" value="true"/>
+//       <double key="volume" value="0.1"/>
+//       <float key="zoom" value="1.25"/>
+//       <int key="star_1" value="3"/>
+//       <string key="last_login_date" value="2024-05-01 09:30:00"/>
+//   </settings>
+//
+// Keys and string values are kept byte for byte: a backslash is written "\\", tab, line
+// feed and carriage return "\t", "\n", "\r", and every other control byte and every byte
+// that is not part of valid UTF-8 "\xHH", so the file is always valid XML and no parser
+// normalisation can touch the text. Floats and doubles are written in the shortest form
+// that reads back to the same bits; inf and nan included.
+class SettingsFormat {
+public:
+    using Value = std::variant<int, bool, std::string, float, double>;
+    using Entries = std::map<std::string, Value>;
+
+    static std::string write(const Entries& entries);
+    // False with `problem` set when the text is not a complete settings file of this kind
+    // (bad XML, another root or version, an unknown type, a missing or malformed value).
+    static bool read(const std::string& text, Entries& entries, std::string& problem);
+
+    static std::string escape(const std::string& text);
+    static bool unescape(const std::string& text, std::string& out);
+
+    // The value as text, the way the file holds it ("true", "3", "0.1", the string itself).
+    static std::string toText(const Value& value);
+    static const char* typeName(const Value& value);
+};
+
+}  // namespace eng

@@ -1,0 +1,229 @@
+#include "engine/io/SettingsStore.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <system_error>
+#include <type_traits>
+#include <variant>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/io/FileReader.h"
+
+namespace eng {
+
+namespace {
+using Value = SettingsFormat::Value;
+
+std::unique_ptr<SettingsStore>& instance() {
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+
+// The value as a number, or nothing when it has none (text that is not wholly a number).
+std::optional<double> numberOf(const Value& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        if (*text == "true" || *text == "false") return *text == "true" ? 1.0 : 0.0;
+        double number = 0;
+        const char* end = text->data() + text->size();
+        auto [ptr, error] = std::from_chars(text->data(), end, number);
+        if (error != std::errc() || ptr != end) return std::nullopt;
+        return number;
+    }
+    return std::visit([](const auto& v) -> std::optional<double> {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) return std::nullopt;
+        else return static_cast<double>(v);
+    }, value);
+}
+
+bool fitsInt(double number) {
+    return std::isfinite(number) && number > std::numeric_limits<int>::min() - 1.0 &&
+           number < std::numeric_limits<int>::max() + 1.0;
+}
+
+bool exists(const std::string& path) {
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+// "settings.xml.corrupt-<time>", with "-2", "-3", ... when that name is taken already.
+std::string asideName(const std::string& path) {
+    std::string base = path + ".corrupt-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+    std::string name = base;
+    for (int n = 2; exists(name); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Absolute, with a trailing slash; "" is the user's data folder.
+std::string asFolder(const std::string& dir) {
+    if (dir.empty()) return FileReader::getInstance()->getWritablePath();
+    std::error_code error;
+    std::string folder = std::filesystem::absolute(dir, error).string();
+    if (error) folder = dir;
+    return folder.back() == '/' ? folder : folder + '/';
+}
+}  // namespace
+
+SettingsStore* SettingsStore::getInstance() {
+    if (!instance()) instance().reset(new SettingsStore());
+    return instance().get();
+}
+
+void SettingsStore::reset() { instance().reset(); }
+
+SettingsStore::SettingsStore() {
+    // Once per process: the hook outlives any one store, which reset() may replace.
+    static bool hooked = false;
+    if (hooked) return;
+    hooked = true;
+    Director::getInstance()->addFrameEndHook([] { SettingsStore::getInstance()->onFrameEnd(); });
+}
+
+void SettingsStore::onFrameEnd() {
+    if (_retryWait > 0) {
+        --_retryWait;
+        return;
+    }
+    flush();
+}
+
+const Value* SettingsStore::find(const std::string& key) {
+    ensureLoaded();
+    auto found = _entries.find(key);
+    return found == _entries.end() ? nullptr : &found->second;
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    const Value* value = find(key);
+    if (!value) return defaultValue;
+    if (const int* exact = std::get_if<int>(value)) return *exact;
+    std::optional<double> number = numberOf(*value);
+    return number && fitsInt(*number) ? static_cast<int>(*number) : defaultValue;
+}
+
+bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
+    const Value* value = find(key);
+    std::optional<double> number = value ? numberOf(*value) : std::nullopt;
+    return number && !std::isnan(*number) ? *number != 0 : defaultValue;
+}
+
+std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
+    const Value* value = find(key);
+    return value ? SettingsFormat::toText(*value) : defaultValue;
+}
+
+float SettingsStore::getFloatForKey(const std::string& key, float defaultValue) {
+    const Value* value = find(key);
+    if (!value) return defaultValue;
+    if (const float* exact = std::get_if<float>(value)) return *exact;
+    std::optional<double> number = numberOf(*value);
+    return number ? static_cast<float>(*number) : defaultValue;
+}
+
+double SettingsStore::getDoubleForKey(const std::string& key, double defaultValue) {
+    const Value* value = find(key);
+    std::optional<double> number = value ? numberOf(*value) : std::nullopt;
+    return number ? *number : defaultValue;
+}
+
+void SettingsStore::set(const std::string& key, Value value) {
+    ensureLoaded();
+    auto [slot, added] = _entries.try_emplace(key, value);
+    if (!added && slot->second == value) return;
+    slot->second = std::move(value);
+    _dirty = true;
+}
+
+void SettingsStore::setIntegerForKey(const std::string& key, int value) { set(key, value); }
+void SettingsStore::setBoolForKey(const std::string& key, bool value) { set(key, value); }
+void SettingsStore::setStringForKey(const std::string& key, const std::string& value) { set(key, value); }
+void SettingsStore::setFloatForKey(const std::string& key, float value) { set(key, value); }
+void SettingsStore::setDoubleForKey(const std::string& key, double value) { set(key, value); }
+
+bool SettingsStore::hasKey(const std::string& key) { return find(key) != nullptr; }
+
+void SettingsStore::deleteValueForKey(const std::string& key) {
+    ensureLoaded();
+    if (_entries.erase(key) > 0) _dirty = true;
+}
+
+bool SettingsStore::flush() {
+    if (!_dirty) return true;
+    std::string path = getFilePath();
+    std::string problem;
+    if (AtomicFile::write(path, SettingsFormat::write(_entries), problem, _writeHook)) {
+        _dirty = _failing = false;
+        return true;
+    }
+    if (!_failing) {
+        log("settings: cannot save \"%s\": %s; the changes stay in memory and will be tried again",
+            path.c_str(), problem.c_str());
+    }
+    _failing = true;
+    _retryWait = RETRY_FRAMES;
+    return false;
+}
+
+std::string SettingsStore::getFilePath() const {
+    return (_directory.empty() ? asFolder("") : _directory) + FILE_NAME;
+}
+
+void SettingsStore::setDirectory(const std::string& dir) {
+    if (!flush()) log("settings: unsaved changes to \"%s\" are dropped", getFilePath().c_str());
+    _entries.clear();
+    _dirty = _failing = false;
+    _retryWait = 0;
+    _directory = asFolder(dir);
+    std::error_code error;
+    std::filesystem::create_directories(_directory, error);
+    if (error) {
+        log("settings: cannot create the folder \"%s\": %s", _directory.c_str(), error.message().c_str());
+    }
+    _loaded = true;
+    load();
+}
+
+void SettingsStore::ensureLoaded() {
+    if (_loaded) return;
+    _loaded = true;
+    _directory = asFolder("");
+    load();
+}
+
+void SettingsStore::load() {
+    std::string path = getFilePath();
+    AtomicFile::removeLeftovers(path);
+    std::string text;
+    int error = FileReader::readPath(path, text);
+    if (error == ENOENT) return;
+    std::string problem;
+    if (error != 0) {
+        setAside(path, std::string("cannot be read: ") + std::strerror(error));
+    } else if (!SettingsFormat::read(text, _entries, problem)) {
+        setAside(path, "cannot be parsed: " + problem);
+    }
+}
+
+void SettingsStore::setAside(const std::string& path, const std::string& problem) {
+    _entries.clear();
+    std::string aside = asideName(path);
+    if (std::rename(path.c_str(), aside.c_str()) == 0) {
+        log("settings: \"%s\" %s; moved to \"%s\", starting from defaults", path.c_str(), problem.c_str(),
+            aside.c_str());
+    } else {
+        log("settings: \"%s\" %s; could not move it aside (%s), starting from defaults", path.c_str(),
+            problem.c_str(), std::strerror(errno));
+    }
+}
+
+}  // namespace eng

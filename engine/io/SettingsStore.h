@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+
+#include "engine/io/AtomicFile.h"
+#include "engine/io/SettingsFormat.h"
+
+namespace eng {
+
+// The player's saved settings and progress: typed values by key, kept in one file
+// (settings.xml, format in SettingsFormat.h) in the user's data folder.
+//
+// Reads return the default when the key is absent. A value read as another type converts:
+// numbers and bools into one another (a float read as int truncates; out of range or nan
+// gives the default), anything into text, and text that is wholly a number (or "true" /
+// "false") into a number or bool; other text reads as the default.
+//
+// Setters only change memory and mark the store dirty; flush() writes the whole file
+// atomically. The store flushes itself at the end of every frame (a Director frame-end
+// hook added on first use), so all changes of one frame cost one write; the platform
+// also flushes when the app goes to the background or ends. A failed write leaves the old
+// file intact, logs one line (once per run of failures) and keeps the changes dirty; the
+// frame hook retries after a pause, an explicit flush() retries at once.
+//
+// The file is read on first use. A missing file is an empty store; a file that cannot be
+// read or parsed is renamed aside ("settings.xml.corrupt-<unix time>") and the store
+// starts empty, with one log line. NOTE: main thread only.
+class SettingsStore {
+public:
+    static constexpr const char* FILE_NAME = "settings.xml";
+    // Frames the end-of-frame hook waits after a failed write before it tries again.
+    static constexpr int RETRY_FRAMES = 60;
+
+    static SettingsStore* getInstance();
+    // Forgets everything in memory without writing; the next use reads the default folder.
+    static void reset();
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0);
+    bool getBoolForKey(const std::string& key, bool defaultValue = false);
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
+    float getFloatForKey(const std::string& key, float defaultValue = 0);
+    double getDoubleForKey(const std::string& key, double defaultValue = 0);
+
+    void setIntegerForKey(const std::string& key, int value);
+    void setBoolForKey(const std::string& key, bool value);
+    void setStringForKey(const std::string& key, const std::string& value);
+    void setFloatForKey(const std::string& key, float value);
+    void setDoubleForKey(const std::string& key, double value);
+
+    bool hasKey(const std::string& key);
+    void deleteValueForKey(const std::string& key);
+
+    // Writes the file if anything changed since the last write; true when the file is
+    // up to date afterwards.
+    bool flush();
+    bool isDirty() const { return _dirty; }
+
+    // Flushes pending changes to the current file, then uses `dir` (created if missing;
+    // "" is the default data folder) and loads the file there.
+    void setDirectory(const std::string& dir);
+    std::string getFilePath() const;
+
+    // Test seam: sees (and may fail) each step of every file write. Cleared by reset().
+    void setWriteHook(AtomicFile::FaultHook hook) { _writeHook = std::move(hook); }
+
+private:
+    SettingsStore();
+    const SettingsFormat::Value* find(const std::string& key);
+    void set(const std::string& key, SettingsFormat::Value value);
+    void ensureLoaded();
+    void load();
+    void setAside(const std::string& path, const std::string& problem);
+    void onFrameEnd();
+
+    std::string _directory;  // with a trailing slash; empty until first use
+    SettingsFormat::Entries _entries;
+    AtomicFile::FaultHook _writeHook;
+    bool _loaded = false;
+    bool _dirty = false;
+    bool _failing = false;
+    int _retryWait = 0;
+};
+
+}  // namespace eng

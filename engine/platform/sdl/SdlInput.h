@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/InputEvent.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class SdlView;
+
+// Turns SDL's mouse and key events into the engine's input events: the left mouse button
+// is the single touch (pressed: began, moving while pressed: moved, released: ended; SDL
+// also reports touch-screen fingers as this mouse), and Escape, Backspace and the Android
+// back key are KEY_BACK. Key repeats are dropped. Locations are design coordinates.
+class SdlInput {
+public:
+    // True when `event` became `out`.
+    bool translate(const SDL_Event& event, const SdlView& view, InputEvent& out);
+    // Ends a touch in progress as cancelled (focus lost, app sent to the background);
+    // false when no touch was in progress.
+    bool cancelTouch(InputEvent& out);
+    bool isTouching() const { return _touching; }
+
+private:
+    bool translateMouse(const SDL_Event& event, const SdlView& view, InputEvent& out);
+    bool translateKey(const SDL_Event& event, InputEvent& out) const;
+
+    bool _touching = false;
+    Vec2 _last;
+};
+
+}  // namespace eng

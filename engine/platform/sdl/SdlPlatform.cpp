@@ -1,0 +1,233 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/audio/sdl/SdlAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/platform/sdl/SdlView.h"
+
+namespace eng {
+
+namespace {
+
+constexpr const char* kOffscreen = "offscreen";
+
+bool hasEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
+
+bool displayAvailable() { return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY"); }
+
+}  // namespace
+
+SdlPlatform::SdlPlatform() : _previous(Platform::current()) {
+    Platform::setCurrent(this);
+    startVideo();
+    startAudio();
+}
+
+SdlPlatform::~SdlPlatform() {
+    // The window and its context go before SDL does.
+    Director* director = Director::getInstance();
+    if (getView()) director->setOpenGLView(nullptr);
+    // The mixer closes before SDL does.
+    if (_audioInstalled) AudioPlayer::setInstance(nullptr);
+    if (Platform::current() == this) Platform::setCurrent(_previous);
+    SDL_Quit();
+}
+
+void SdlPlatform::startVideo() {
+    if (!hasEnv("SDL_VIDEODRIVER") && !displayAvailable()) {
+        log("SdlPlatform: no display; rendering with the offscreen driver");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen);
+    }
+    _ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!_ready) {
+        log("SdlPlatform: video does not start (%s); trying the offscreen driver", SDL_GetError());
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen);
+        _ready = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!_ready) {
+        log("SdlPlatform: no video at all: %s", SDL_GetError());
+        return;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    _driver = driver ? driver : "";
+    _offscreen = _driver == kOffscreen;
+}
+
+// Without a device the silent backend stays (the audio backend logs why).
+void SdlPlatform::startAudio() {
+    std::unique_ptr<AudioPlayer> player = SdlAudioPlayer::open();
+    if (!player) return;
+    AudioPlayer::setInstance(std::move(player));
+    _audioInstalled = true;
+}
+
+GLView* SdlPlatform::createView(const std::string& title) {
+    SdlView* view = _ready ? SdlView::create(title) : nullptr;
+    if (view) return view;
+    _viewFailed = true;
+    GLView* fallback = new GLView();
+    fallback->setTitle(title);
+    fallback->autorelease();
+    return fallback;
+}
+
+SdlView* SdlPlatform::getView() const { return dynamic_cast<SdlView*>(Director::getInstance()->getOpenGLView()); }
+
+bool SdlPlatform::launch(Application& app) {
+    _app = &app;
+    _ended = false;
+    _background = false;
+    app.initGLContextAttrs();
+    if (!app.applicationDidFinishLaunching()) return false;
+    SdlView* view = getView();
+    if (_viewFailed || !view) {
+        log("SdlPlatform: the application has no window to show");
+        return false;
+    }
+    view->show();
+    return true;
+}
+
+int SdlPlatform::run(Application& app) {
+    if (!_ready || !launch(app)) {
+        endApplication();
+        return 1;
+    }
+    runPaced();
+    endApplication();
+    return 0;
+}
+
+// Each frame advances the game by one frame interval; a frame that overruns its slot is
+// not made up for (the game slows down rather than jumping).
+void SdlPlatform::runPaced() {
+    Director* director = Director::getInstance();
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 deadline = SDL_GetPerformanceCounter();
+    while (!director->isEnding()) {
+        const float interval = director->getAnimationInterval();
+        pumpEvents(0);
+        if (director->isEnding()) break;
+        director->mainLoop(interval);
+        deadline += static_cast<Uint64>(static_cast<double>(interval) * static_cast<double>(frequency));
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (now >= deadline) {
+            deadline = now;
+            continue;
+        }
+        const auto waitMs = static_cast<int>((deadline - now) * 1000 / frequency);
+        // While paused (in the background) the loop sleeps in the event queue instead.
+        if (waitMs > 0) pumpEvents(waitMs);
+    }
+}
+
+void SdlPlatform::step(float dt) {
+    pumpEvents(0);
+    Director::getInstance()->mainLoop(dt);
+}
+
+bool SdlPlatform::pumpEvents(int waitMilliseconds) {
+    SDL_Event event;
+    bool any = false;
+    if (waitMilliseconds > 0 && SDL_WaitEventTimeout(&event, waitMilliseconds)) {
+        handleEvent(event);
+        any = true;
+    }
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event);
+        any = true;
+    }
+    return any;
+}
+
+void SdlPlatform::handleEvent(const SDL_Event& event) {
+    Director* director = Director::getInstance();
+    switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            director->end();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            enterBackground();
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            enterForeground();
+            return;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            return;
+        default:
+            break;
+    }
+    SdlView* view = getView();
+    InputEvent input;
+    if (view && _input.translate(event, *view, input)) director->queueInput(input);
+}
+
+void SdlPlatform::handleWindowEvent(const SDL_Event& event) {
+    SdlView* view = getView();
+    if (!view || event.window.windowID != view->getWindowId()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            Director::getInstance()->end();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            enterBackground();
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            enterForeground();
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            view->updateViewport();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            cancelTouch();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Director::getInstance()->setNeedsRedraw();
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlPlatform::cancelTouch() {
+    InputEvent input;
+    if (_input.cancelTouch(input)) Director::getInstance()->queueInput(input);
+}
+
+// Minimising and SDL's lifecycle events may both arrive for one trip; the hooks run once.
+void SdlPlatform::enterBackground() {
+    if (_background) return;
+    _background = true;
+    cancelTouch();
+    if (_app) _app->applicationDidEnterBackground();
+    SettingsStore::getInstance()->flush();
+}
+
+void SdlPlatform::enterForeground() {
+    if (!_background) return;
+    _background = false;
+    if (_app) _app->applicationWillEnterForeground();
+    Director::getInstance()->setNeedsRedraw();
+}
+
+void SdlPlatform::endApplication() {
+    if (_ended) return;
+    _ended = true;
+    Director::getInstance()->end();
+    if (_app) _app->applicationWillEnd();
+    SettingsStore::getInstance()->flush();
+}
+
+}  // namespace eng

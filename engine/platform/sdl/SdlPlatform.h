@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Platform.h"
+#include "engine/platform/sdl/SdlInput.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class SdlView;
+
+// The desktop platform: SDL2 video and events, the GL view, the audio backend. It starts
+// SDL's video with the normal driver and falls back to the "offscreen" driver (EGL, no
+// display needed, the same frames) when no display is set (DISPLAY and WAYLAND_DISPLAY
+// unset, SDL_VIDEODRIVER not chosen) or the normal driver fails to start.
+//
+// run() launches the application, shows the window and runs a frame every
+// Director::getAnimationInterval() seconds of real time, each advancing the game by that
+// interval, until the Director ends (closing the window ends it); then the application's
+// end hook runs and the settings store is flushed. Minimising / restoring the window and
+// SDL's app lifecycle events reach the background / foreground hooks (the settings store
+// is flushed on the way to the background). At start-up it installs the SDL_mixer audio
+// backend, or keeps the silent one when no device opens. Tools and tests drive frames themselves with
+// launch() and step(), which do not wait for the clock.
+class SdlPlatform : public Platform {
+public:
+    SdlPlatform();
+    ~SdlPlatform() override;
+
+    // False when SDL's video could not start at all (then nothing else works).
+    bool isReady() const { return _ready; }
+    bool isOffscreen() const { return _offscreen; }
+    const std::string& getVideoDriver() const { return _driver; }
+
+    // The window view; when it cannot be made, a headless view (so the application can
+    // still configure it) and run() / launch() report the failure.
+    GLView* createView(const std::string& title) override;
+    int run(Application& app) override;
+
+    // initGLContextAttrs, applicationDidFinishLaunching, then shows the window; false when
+    // the application declined or no window could be made.
+    bool launch(Application& app);
+    // Handles pending SDL events, then runs one frame of dt seconds, without waiting.
+    void step(float dt = 1.0f / 60);
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return _background; }
+    // Stops the loop and runs the application's end hook, then flushes the settings store.
+    void endApplication();
+    // The view made by createView(), or null.
+    SdlView* getView() const;
+
+private:
+    void startVideo();
+    void startAudio();
+    bool pumpEvents(int waitMilliseconds);
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void cancelTouch();
+    void runPaced();
+
+    Platform* _previous = nullptr;
+    Application* _app = nullptr;
+    SdlInput _input;
+    bool _ready = false;
+    bool _offscreen = false;
+    bool _viewFailed = false;
+    bool _audioInstalled = false;
+    bool _background = false;
+    bool _ended = false;
+    std::string _driver;
+};
+
+}  // namespace eng

@@ -1,0 +1,131 @@
+#include "engine/platform/sdl/SdlView.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/render/gl/GLRenderer.h"
+
+namespace eng {
+
+namespace {
+
+void* procAddress(const char* name) { return SDL_GL_GetProcAddress(name); }
+
+void setContextAttributes() {
+    GLContextAttrs attrs = GLView::getGLContextAttrs();
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attrs.redBits);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attrs.greenBits);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attrs.blueBits);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attrs.alphaBits);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attrs.depthBits);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attrs.stencilBits);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+#if defined(__ANDROID__)
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+#endif
+}
+
+int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
+
+}  // namespace
+
+SdlView* SdlView::create(const std::string& title) { return createWith(&SdlView::initWithTitle, title); }
+
+bool SdlView::initWithTitle(const std::string& title) {
+    _title = title;
+    setContextAttributes();
+    Size frame = getFrameSize();
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels(frame.width),
+                               pixels(frame.height), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!_window) {
+        log("SdlView: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    return createContext();
+}
+
+bool SdlView::createContext() {
+    _context = SDL_GL_CreateContext(_window);
+    if (!_context) {
+        log("SdlView: cannot create a GL context: %s", SDL_GetError());
+        return false;
+    }
+    // Frames are paced by the platform's clock, and a skipped frame has no swap to wait on.
+    SDL_GL_SetSwapInterval(0);
+    std::unique_ptr<GLRenderer> renderer = GLRenderer::create(procAddress);
+    if (!renderer) return false;
+    _renderer = renderer.get();
+    Director::getInstance()->setRenderer(std::move(renderer));
+    resizeToFrame();
+    return true;
+}
+
+SdlView::~SdlView() {
+    if (_context) {
+        SDL_GL_MakeCurrent(_window, _context);
+        Director* director = Director::getInstance();
+        if (_renderer && &director->getRenderer() == _renderer) director->setRenderer(nullptr);
+        SDL_GL_DeleteContext(_context);
+    }
+    if (_window) SDL_DestroyWindow(_window);
+}
+
+void SdlView::setFrameZoomFactor(float zoom) {
+    GLView::setFrameZoomFactor(zoom);
+    resizeToFrame();
+}
+
+void SdlView::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
+    GLView::setDesignResolutionSize(width, height, policy);
+    resizeToFrame();
+}
+
+void SdlView::resizeToFrame() {
+    if (!_window) return;
+    Size frame = getFrameSize();
+    SDL_SetWindowSize(_window, pixels(frame.width), pixels(frame.height));
+    updateViewport();
+}
+
+void SdlView::updateViewport() {
+    if (!_window) return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window, &width, &height);
+    if (_renderer) _renderer->setViewportSize(width, height);
+    Director::getInstance()->setNeedsRedraw();
+}
+
+void SdlView::show() {
+    if (_window) SDL_ShowWindow(_window);
+    Director::getInstance()->setNeedsRedraw();
+}
+
+void SdlView::swapBuffers() {
+    if (!_window) return;
+    SDL_GL_SwapWindow(_window);
+    ++_swaps;
+}
+
+unsigned int SdlView::getWindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }
+
+Vec2 SdlView::windowToDesign(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    if (_window) SDL_GetWindowSize(_window, &width, &height);
+    Size frame = getFrameSize();
+    if (width <= 0 || height <= 0) return frameToDesign(static_cast<float>(x), static_cast<float>(y));
+    return frameToDesign(static_cast<float>(x) * frame.width / static_cast<float>(width),
+                         static_cast<float>(y) * frame.height / static_cast<float>(height));
+}
+
+}  // namespace eng

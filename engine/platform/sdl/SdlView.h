@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GLView.h"
+
+struct SDL_Window;
+
+namespace eng {
+
+class GLRenderer;
+
+// The desktop view: an SDL window with a GL context (attributes from
+// GLView::getGLContextAttrs(); desktop GL 2.1, GLES 2.0 on Android) and the GL renderer,
+// which it installs on the Director for as long as it lives. The window is created hidden
+// at the design size times the frame zoom and follows later changes of either; the
+// platform shows it once the application has launched. The design resolution is
+// stretched over the whole drawable. swapBuffers() runs only after a drawn frame (the
+// Director skips both when nothing changed).
+class SdlView : public GLView {
+public:
+    // Null (and a log line) when the window or its GL context cannot be made.
+    static SdlView* create(const std::string& title);
+    ~SdlView() override;
+
+    void setFrameZoomFactor(float zoom) override;
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy) override;
+    bool isOpen() const override { return _window != nullptr; }
+    void swapBuffers() override;
+
+    void show();
+    // The drawable changed size (the window manager resized the window): draw onto all of it.
+    void updateViewport();
+    SDL_Window* getWindow() const { return _window; }
+    unsigned int getWindowId() const;
+    // Window coordinates (points, y down) to design coordinates, through the frame size
+    // even when the window manager gave the window another size.
+    Vec2 windowToDesign(int x, int y) const;
+    unsigned long long getSwapCount() const { return _swaps; }
+
+    SdlView() = default;
+
+private:
+    bool initWithTitle(const std::string& title);
+    bool createContext();
+    void resizeToFrame();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    GLRenderer* _renderer = nullptr;
+    unsigned long long _swaps = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include "engine/render/Image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// SDL's ABGR8888 is R, G, B, A in memory order on little- and big-endian machines alike.
+constexpr Uint32 kRgbaFormat = SDL_PIXELFORMAT_ABGR8888;
+}  // namespace
+
+Image Image::blank(int width, int height) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.assign(static_cast<size_t>(width) * height * 4, 0);
+    return image;
+}
+
+Image Image::decode(const std::vector<unsigned char>& data, std::string& error) {
+    Image image;
+    if (data.empty()) {
+        error = "empty file";
+        return image;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
+    SurfacePtr loaded(stream ? IMG_Load_RW(stream, 1) : nullptr);
+    if (!loaded) {
+        error = IMG_GetError();
+        return image;
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), kRgbaFormat, 0));
+    if (!converted) {
+        error = SDL_GetError();
+        return image;
+    }
+    image = blank(converted->w, converted->h);
+    const size_t rowBytes = static_cast<size_t>(image.width) * 4;
+    const auto* source = static_cast<const uint8_t*>(converted->pixels);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.pixel(0, y), source + static_cast<size_t>(y) * converted->pitch, rowBytes);
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const {
+    if (empty()) {
+        log("Image: nothing to write to %s", path.c_str());
+        return false;
+    }
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgba.data()), width, height, 32,
+                                                          width * 4, kRgbaFormat));
+    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+        log("Image: cannot write %s: %s", path.c_str(), IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace eng

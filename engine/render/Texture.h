@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/Image.h"
+
+namespace eng {
+
+// A picture in memory (RGBA8, straight alpha, rows top to bottom) and, once a GPU backend
+// has drawn it, its GPU copy. Pixels stay in memory so that hit tests, the null renderer
+// and re-uploads after a lost context work without a GL context. Pixels never change
+// after creation: changed text makes a new texture.
+class Texture : public Ref {
+public:
+    // The backend that keeps GPU copies hears of every texture that goes, so that it can
+    // free the copy while its context is alive.
+    class Backend {
+    public:
+        virtual ~Backend() = default;
+        virtual void textureDestroyed(Texture& texture) = 0;
+    };
+    static void setBackend(Backend* backend);
+
+    // Null for an empty image or a pixel count that does not match.
+    static Texture* createWithPixels(int width, int height, std::vector<uint8_t> rgba, const std::string& path);
+    static Texture* createWithImage(Image image, const std::string& path);
+
+    int getPixelsWide() const { return _image.width; }
+    int getPixelsHigh() const { return _image.height; }
+    Size getContentSize() const { return Size(static_cast<float>(_image.width), static_cast<float>(_image.height)); }
+    const std::vector<uint8_t>& getPixels() const { return _image.rgba; }
+    const Image& getImage() const { return _image; }
+    // The asset path it was loaded from, or the key it was made under.
+    const std::string& getPath() const { return _path; }
+    // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
+    uint8_t alphaAt(int x, int y) const;
+
+    // Backend handle (a GL texture name), 0 until uploaded.
+    unsigned int getHandle() const { return _handle; }
+    // The GPU copy is a cache of the pixels, so a const texture may gain or lose one.
+    void setHandle(unsigned int handle) const { _handle = handle; }
+
+    Texture() = default;
+    ~Texture() override;
+
+private:
+    bool initWithImage(Image image, const std::string& path);
+
+    Image _image;
+    std::string _path;
+    mutable unsigned int _handle = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileReader.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache cache;
+    return &cache;
+}
+
+TextureCache::~TextureCache() { removeAllTextures(); }
+
+Texture* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) {
+        log("TextureCache: empty picture path");
+        return nullptr;
+    }
+    if (Texture* known = getTextureForKey(path)) return known;
+    FileReader* reader = FileReader::getInstance();
+    std::string fullPath = reader->fullPathForFilename(path);
+    if (fullPath.empty()) return nullptr;
+    auto found = _textures.find(fullPath);
+    if (found != _textures.end()) return found->second;
+    std::string error;
+    Image image = Image::decode(reader->getDataFromFile(fullPath), error);
+    Texture* texture = image.empty() ? nullptr : Texture::createWithImage(std::move(image), path);
+    if (!texture) {
+        log("TextureCache: cannot decode %s: %s", fullPath.c_str(), error.c_str());
+        return nullptr;
+    }
+    store(fullPath, texture);
+    return texture;
+}
+
+Texture* TextureCache::getTextureForKey(const std::string& path) const {
+    auto found = _textures.find(path);
+    if (found != _textures.end()) return found->second;
+    FileReader* reader = FileReader::getInstance();
+    if (!reader->isFileExist(path)) return nullptr;
+    found = _textures.find(reader->fullPathForFilename(path));
+    return found != _textures.end() ? found->second : nullptr;
+}
+
+void TextureCache::addTexture(const std::string& key, Texture* texture) {
+    if (!texture || key.empty()) return;
+    store(key, texture);
+}
+
+void TextureCache::store(const std::string& key, Texture* texture) {
+    texture->retain();
+    auto [slot, inserted] = _textures.emplace(key, texture);
+    if (!inserted) {
+        slot->second->release();
+        slot->second = texture;
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto found = _textures.find(key);
+    if (found == _textures.end()) return;
+    found->second->release();
+    _textures.erase(found);
+}
+
+void TextureCache::removeAllTextures() {
+    for (auto& entry : _textures) entry.second->release();
+    _textures.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+namespace eng {
+
+class Texture;
+
+// Loads pictures (PNG) by asset path through the FileReader and keeps them, retained, by
+// full path, so every sprite of one picture shares one texture (and one batch). A missing
+// picture logs its path once (the file reader's line); an undecodable one logs one line
+// naming the file and the reason. Both yield null.
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    Texture* addImage(const std::string& path);
+    // A texture already loaded or added under this asset path or key, else null (quietly).
+    Texture* getTextureForKey(const std::string& path) const;
+    // Stores a texture made in code (generated pictures) under a key; replaces an older one.
+    void addTexture(const std::string& key, Texture* texture);
+    void removeTextureForKey(const std::string& key);
+    void removeAllTextures();
+    size_t size() const { return _textures.size(); }
+
+    ~TextureCache();
+
+private:
+    TextureCache() = default;
+    void store(const std::string& key, Texture* texture);
+
+    std::unordered_map<std::string, Texture*> _textures;
+};
+
+}  // namespace eng

@@ -1,0 +1,18 @@
+#include "engine/render/gl/GLFunctions.h"
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+bool GLFunctions::load(GLProcLoader loader) {
+    const char* missing = nullptr;
+#define ENG_GL_LOAD(name)                                                  \
+    name = reinterpret_cast<decltype(name)>(loader(#name));                \
+    if (!name && !missing) missing = #name;
+    ENG_GL2_FUNCTIONS(ENG_GL_LOAD)
+#undef ENG_GL_LOAD
+    if (missing) log("GLRenderer: the GL driver lacks %s", missing);
+    return missing == nullptr;
+}
+
+}  // namespace eng

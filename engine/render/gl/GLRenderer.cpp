@@ -1,0 +1,291 @@
+#include "engine/render/gl/GLRenderer.h"
+
+#include <cstddef>
+#include <cstring>
+
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+
+// 8 stencil bits; the enclosing region of the innermost clip must stay representable.
+constexpr int kMaxStencilDepth = 255;
+
+bool versionIsGles(const GLubyte* version) {
+    return version && std::strncmp(reinterpret_cast<const char*>(version), "OpenGL ES", 9) == 0;
+}
+
+const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+}  // namespace
+
+std::unique_ptr<GLRenderer> GLRenderer::create(GLProcLoader loader) {
+    std::unique_ptr<GLRenderer> renderer(new GLRenderer());
+    if (!renderer->init(loader)) return nullptr;
+    return renderer;
+}
+
+bool GLRenderer::init(GLProcLoader loader) {
+    if (!loader || !_gl.load(loader)) return false;
+    _gles = versionIsGles(glGetString(GL_VERSION));
+    if (!_plain.build(_gl, _gles, false) || !_masked.build(_gl, _gles, true)) return false;
+    createBuffers();
+    const uint8_t white[4] = {255, 255, 255, 255};
+    _white = uploadPixels(1, 1, white);
+    Texture::setBackend(this);
+    return true;
+}
+
+GLRenderer::~GLRenderer() {
+    Texture::setBackend(nullptr);
+    for (const Texture* texture : _uploaded) {
+        GLuint handle = texture->getHandle();
+        glDeleteTextures(1, &handle);
+        texture->setHandle(0);
+    }
+    glDeleteTextures(1, &_white);
+    _gl.glDeleteBuffers(1, &_vertexBuffer);
+    _gl.glDeleteBuffers(1, &_indexBuffer);
+    _plain.destroy(_gl);
+    _masked.destroy(_gl);
+}
+
+// Two triangles per quad over the corners bottom-left, bottom-right, top-left, top-right.
+void GLRenderer::createBuffers() {
+    std::vector<GLushort> indices(kMaxQuads * 6);
+    for (unsigned int q = 0; q < kMaxQuads; ++q) {
+        const auto base = static_cast<GLushort>(q * 4);
+        const GLushort quad[6] = {base, static_cast<GLushort>(base + 1), static_cast<GLushort>(base + 2),
+                                  static_cast<GLushort>(base + 2), static_cast<GLushort>(base + 1),
+                                  static_cast<GLushort>(base + 3)};
+        std::memcpy(&indices[q * 6], quad, sizeof quad);
+    }
+    _gl.glGenBuffers(1, &_indexBuffer);
+    _gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    _gl.glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
+    _gl.glGenBuffers(1, &_vertexBuffer);
+    _vertices.reserve(kMaxQuads * 4);
+}
+
+void GLRenderer::setViewportSize(int width, int height) {
+    _viewportWidth = width > 0 ? width : 1;
+    _viewportHeight = height > 0 ? height : 1;
+}
+
+void GLRenderer::beginFrame(const Size& designSize) {
+    _designSize = Size(designSize.width > 0 ? designSize.width : 1, designSize.height > 0 ? designSize.height : 1);
+    _quads = 0;
+    _calls = 0;
+    _stencilDepth = 0;
+    _inMask = false;
+    _vertices.clear();
+    _batchQuads = 0;
+    bindFrameState();
+    glClearColor(0, 0, 0, 1);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// The renderer owns the context, so it sets every piece of state it relies on each frame.
+void GLRenderer::bindFrameState() {
+    glViewport(0, 0, _viewportWidth, _viewportHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    _appliedBlend = -1;
+    _masked.use(_gl);
+    _masked.setDesignSize(_gl, _designSize.width, _designSize.height);
+    _plain.use(_gl);
+    _plain.setDesignSize(_gl, _designSize.width, _designSize.height);
+    _gl.glActiveTexture(GL_TEXTURE0);
+    _gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
+    _gl.glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    _gl.glEnableVertexAttribArray(GLProgram::POSITION);
+    _gl.glEnableVertexAttribArray(GLProgram::TEX_COORD);
+    _gl.glEnableVertexAttribArray(GLProgram::COLOR);
+    _gl.glVertexAttribPointer(GLProgram::POSITION, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Vertex, x)));
+    _gl.glVertexAttribPointer(GLProgram::TEX_COORD, 2, GL_FLOAT, GL_FALSE, stride, offset(offsetof(Vertex, u)));
+    _gl.glVertexAttribPointer(GLProgram::COLOR, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, offset(offsetof(Vertex, r)));
+}
+
+void GLRenderer::drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) {
+    ++_quads;
+    append(quad, texture ? textureHandle(*texture) : _white, blend);
+}
+
+void GLRenderer::append(const Quad& quad, GLuint texture, BlendMode blend) {
+    if (_batchQuads > 0 && (texture != _batchTexture || blend != _batchBlend)) flush();
+    if (_batchQuads == kMaxQuads) flush();
+    _batchTexture = texture;
+    _batchBlend = blend;
+    for (int i = 0; i < 4; ++i) {
+        const Color4B& c = quad.color[i];
+        _vertices.push_back({quad.position[i].x, quad.position[i].y, quad.u[i], quad.v[i], c.r, c.g, c.b, c.a});
+    }
+    ++_batchQuads;
+}
+
+void GLRenderer::flush() {
+    if (_batchQuads == 0) return;
+    glBindTexture(GL_TEXTURE_2D, _batchTexture);
+    applyBlend(_batchBlend);
+    // Respecifying the whole store each run lets the driver hand out fresh memory instead
+    // of waiting for the previous draw to finish reading it.
+    _gl.glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                     GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchQuads * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++_calls;
+    _vertices.clear();
+    _batchQuads = 0;
+}
+
+// Colour blends as asked; the framebuffer's alpha stays opaque, so screenshots and
+// compositing window systems see an opaque frame.
+void GLRenderer::applyBlend(BlendMode blend) {
+    if (_appliedBlend == static_cast<int>(blend)) return;
+    _appliedBlend = static_cast<int>(blend);
+    switch (blend) {
+        case BlendMode::ALPHA:
+            _gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::ADDITIVE:
+            _gl.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendMode::PREMULTIPLIED:
+            _gl.glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+    }
+}
+
+GLuint GLRenderer::textureHandle(const Texture& texture) {
+    if (texture.getHandle() != 0) return texture.getHandle();
+    texture.setHandle(uploadPixels(texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()));
+    _uploaded.insert(&texture);
+    return texture.getHandle();
+}
+
+// Rows go up in the order they are stored, so v = 0 is the picture's top row.
+GLuint GLRenderer::uploadPixels(int width, int height, const void* rgba) const {
+    GLuint handle = 0;
+    glGenTextures(1, &handle);
+    glBindTexture(GL_TEXTURE_2D, handle);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    return handle;
+}
+
+void GLRenderer::textureDestroyed(Texture& texture) {
+    if (_uploaded.erase(&texture) == 0) return;
+    GLuint handle = texture.getHandle();
+    if (handle == _batchTexture) flush();
+    glDeleteTextures(1, &handle);
+    texture.setHandle(0);
+}
+
+// Stencil
+
+void GLRenderer::pushStencil(float alphaThreshold, bool inverted) {
+    flush();
+    ENG_ASSERT(_stencilDepth < kMaxStencilDepth, "clipping nodes nested too deep for the stencil buffer");
+    if (_stencilDepth >= kMaxStencilDepth) return;
+    ++_stencilDepth;
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    if (inverted) {
+        glStencilFunc(GL_EQUAL, _stencilDepth - 1, 0xFF);
+        stencilPass(GL_INCR);
+        glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+    } else {
+        glStencilFunc(GL_EQUAL, _stencilDepth - 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    }
+    // A threshold of 1 or more keeps whole quads: no fragment is tested.
+    _inMask = alphaThreshold < 1.0f;
+    if (_inMask) {
+        _masked.use(_gl);
+        _masked.setAlphaThreshold(_gl, alphaThreshold);
+    }
+}
+
+void GLRenderer::endStencilMask() {
+    flush();
+    if (_inMask) _plain.use(_gl);
+    _inMask = false;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+void GLRenderer::popStencil() {
+    flush();
+    if (_stencilDepth == 0) return;
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+    stencilPass(GL_DECR);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    --_stencilDepth;
+    if (_stencilDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+        return;
+    }
+    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+}
+
+// One full-screen quad through the current stencil test, changing what passes by `op`.
+void GLRenderer::stencilPass(GLenum op) {
+    glStencilOp(GL_KEEP, GL_KEEP, op);
+    Quad quad;
+    quad.position[0] = Vec2(0, 0);
+    quad.position[1] = Vec2(_designSize.width, 0);
+    quad.position[2] = Vec2(0, _designSize.height);
+    quad.position[3] = Vec2(_designSize.width, _designSize.height);
+    append(quad, _white, BlendMode::ALPHA);
+    flush();
+}
+
+void GLRenderer::endFrame() {
+    flush();
+    while (_stencilDepth > 0) popStencil();
+    if (_captureArmed) readBack();
+    _lastQuads = _quads;
+    _lastCalls = _calls;
+}
+
+void GLRenderer::readBack() {
+    _captureArmed = false;
+    Image frame = Image::blank(_viewportWidth, _viewportHeight);
+    std::vector<uint8_t> rows(frame.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, _viewportWidth, _viewportHeight, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    const size_t rowBytes = static_cast<size_t>(_viewportWidth) * 4;
+    for (int y = 0; y < _viewportHeight; ++y)
+        std::memcpy(frame.pixel(0, y), &rows[(static_cast<size_t>(_viewportHeight - 1 - y)) * rowBytes], rowBytes);
+    for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+    _capture = std::move(frame);
+    _captured = true;
+}
+
+bool GLRenderer::takeCapturedFrame(Image& out) {
+    if (!_captured) return false;
+    out = std::move(_capture);
+    _capture = Image();
+    _captured = false;
+    return true;
+}
+
+void GLRenderer::finish() const { glFinish(); }
+
+}  // namespace eng

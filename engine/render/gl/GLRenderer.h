@@ -1,0 +1,104 @@
+#pragma once
+
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/GLProgram.h"
+
+namespace eng {
+
+// The OpenGL backend, for desktop GL 2.1 and GLES 2.0 (picked from the context's version
+// string). Quads go into one vertex buffer and are drawn as a run: one draw call per run
+// of the same texture and blend mode, and a flush when the buffer holds kMaxQuads quads,
+// which keeps every index within 16 bits. Untextured quads use a white 1 x 1 texture, so
+// they batch with each other.
+//
+// Clipping uses the stencil buffer. Each open clip has a level n (1, 2, ...): the mask
+// raises the pixels that pass the enclosing clips from n-1 to n (an inverted clip first
+// raises the whole enclosing region and the mask lowers its own pixels back), content
+// draws where the stencil equals n, and popStencil() lowers n back to n-1 with one
+// full-screen pass. So clips nest and inverted clips nest like plain ones.
+//
+// Textures are uploaded the first time they are drawn and freed when the texture goes or
+// the renderer goes (their handles return to 0, so a new context uploads them again).
+// One GL renderer exists at a time; it must be used and destroyed with its context current.
+class GLRenderer : public Renderer, private Texture::Backend {
+public:
+    static constexpr unsigned int kMaxQuads = 8192;
+
+    // Null (and a log line) when the context lacks GL 2.0 or the shaders do not build.
+    static std::unique_ptr<GLRenderer> create(GLProcLoader loader);
+    ~GLRenderer() override;
+
+    // The drawable in pixels; the design size is stretched onto it in both directions.
+    void setViewportSize(int width, int height);
+    bool isGles() const { return _gles; }
+
+    void beginFrame(const Size& designSize) override;
+    void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
+    void pushStencil(float alphaThreshold, bool inverted) override;
+    void endStencilMask() override;
+    void popStencil() override;
+    void endFrame() override;
+    unsigned int lastQuadCount() const override { return _lastQuads; }
+    unsigned int lastDrawCalls() const override { return _lastCalls; }
+    void captureNextFrame() override { _captureArmed = true; }
+    bool takeCapturedFrame(Image& out) override;
+
+    // Waits until the GPU has finished the frame (benchmarks time whole frames with it).
+    void finish() const;
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        uint8_t r, g, b, a;
+    };
+
+    GLRenderer() = default;
+    bool init(GLProcLoader loader);
+    void createBuffers();
+    void bindFrameState();
+    GLuint textureHandle(const Texture& texture);
+    GLuint uploadPixels(int width, int height, const void* rgba) const;
+    void append(const Quad& quad, GLuint texture, BlendMode blend);
+    void applyBlend(BlendMode blend);
+    void flush();
+    void stencilPass(GLenum op);
+    void readBack();
+    void textureDestroyed(Texture& texture) override;
+
+    GLFunctions _gl;
+    GLProgram _plain;
+    GLProgram _masked;
+    bool _gles = false;
+    GLuint _vertexBuffer = 0;
+    GLuint _indexBuffer = 0;
+    GLuint _white = 0;
+    int _viewportWidth = 1;
+    int _viewportHeight = 1;
+    Size _designSize{1, 1};
+
+    std::vector<Vertex> _vertices;
+    unsigned int _batchQuads = 0;
+    GLuint _batchTexture = 0;
+    BlendMode _batchBlend = BlendMode::ALPHA;
+    int _appliedBlend = -1;
+
+    int _stencilDepth = 0;
+    bool _inMask = false;
+    unsigned int _quads = 0;
+    unsigned int _calls = 0;
+    unsigned int _lastQuads = 0;
+    unsigned int _lastCalls = 0;
+
+    bool _captureArmed = false;
+    bool _captured = false;
+    Image _capture;
+    std::unordered_set<const Texture*> _uploaded;
+};
+
+}  // namespace eng

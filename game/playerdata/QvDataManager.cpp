@@ -1,0 +1,333 @@
+#include "game/playerdata/QvDataManager.h"
+
+#include <climits>
+#include <cstdio>
+
+#include "engine/action/CallFunc.h"
+#include "engine/action/DelayTime.h"
+#include "engine/action/Sequence.h"
+#include "engine/base/Assert.h"
+#include "engine/base/Log.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/Node.h"
+#include "game/playerdata/ItemNameTable.h"
+#include "game/playerdata/LevelAwardTable.h"
+#include "game/playerdata/LevelMapHook.h"
+#include "game/playerdata/SkillPointTable.h"
+#include "game/playerdata/TaskAwardTable.h"
+#include "game/playerdata/TextTable.h"
+
+QvDataManager* QvDataManager::_instance = nullptr;
+
+namespace {
+
+struct CatalogueEntry {
+    QvItem item;
+    int startingStock;  // on a fresh install; -1: not read at construction
+    float price;
+    const char* picture;
+};
+
+// Ids 1..8, 100 and 1000 are read at construction, in this order; ALL is never stored.
+constexpr CatalogueEntry CATALOGUE[] = {
+    {QvItem::TALISMAN, 1, 50, "res/public/item_1.png"},
+    {QvItem::BOMB, 1, 30, "res/public/item_2.png"},
+    {QvItem::SHOVEL, 1, 50, "res/public/item_3.png"},
+    {QvItem::STEP_5, 1, 50, "res/public/item_4.png"},
+    {QvItem::ENERGY_SMALL, 1, 60, "res/public/item_5.png"},
+    {QvItem::ENERGY_BIG, 1, 120, "res/public/item_6.png"},
+    {QvItem::ENERGY_HUGE, 1, 220, "res/public/item_7.png"},
+    {QvItem::ENERGY, 30, 0, "res/LevelSelect/energy.png"},
+    {QvItem::GOLD, 300, 0, "res/public/goldss.png"},
+    {QvItem::CION, 0, 0.01f, "res/public/coin.png"},
+    {QvItem::ALL, -1, 0, ""},
+};
+
+const CatalogueEntry* findEntry(QvItem item) {
+    for (const auto& entry : CATALOGUE) {
+        if (entry.item == item) return &entry;
+    }
+    return nullptr;
+}
+
+std::string key(const char* pattern, int number) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, number);
+    return text;
+}
+
+eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
+
+// Counts are 32-bit; sums that would wrap stop at the limit instead.
+int clampToInt(long long value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
+}
+
+// Flag n (from `first` up to the array's size) under pattern with n; index n - 1.
+template <size_t N>
+void readFlags(const char* pattern, std::array<bool, N>& flags, int first = 1) {
+    for (int n = first; n <= static_cast<int>(N); ++n) flags[n - 1] = store()->getBoolForKey(key(pattern, n), false);
+}
+
+template <size_t N>
+void writeFlags(const char* pattern, const std::array<bool, N>& flags) {
+    for (int n = 1; n <= static_cast<int>(N); ++n) store()->setBoolForKey(key(pattern, n), flags[n - 1]);
+}
+
+}  // namespace
+
+QvDataManager* QvDataManager::getInstance() {
+    if (!_instance) _instance = new QvDataManager();
+    return _instance;
+}
+
+void QvDataManager::resetForTests() {
+    delete _instance;
+    _instance = nullptr;
+}
+
+void QvDataManager::dropPendingRewards() {
+    if (_instance) _instance->_pendingRewards.clear();
+}
+
+// Reads in a fixed order: saved values and data files interleave as listed.
+QvDataManager::QvDataManager() {
+    loadItems();
+    loadProgress();
+    loadTasks();
+    _itemNames = ItemNameTable::read("data/item_name.xml");
+    _curMaxLevel = store()->getIntegerForKey("cur_max_level", 0);
+    _texts = TextTable::read("data/language.xml", "name", "text");
+    _soundFiles = TextTable::read("data/sound_config.xml", "key", "file_name");
+    loadRoles();
+    loadSettings();
+}
+
+void QvDataManager::loadItems() {
+    for (const auto& entry : CATALOGUE) {
+        if (entry.startingStock < 0) continue;
+        _items[entry.item] = store()->getIntegerForKey(key("item_%d", toId(entry.item)), entry.startingStock);
+    }
+}
+
+void QvDataManager::loadProgress() {
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+        _levelStars[level - 1] = store()->getIntegerForKey(key("star_%d", level), 0);
+    }
+    for (int type = 0; type < TASK_TYPE_COUNT; ++type) {
+        _dailyTaskCounts[static_cast<TaskType>(type)] = store()->getIntegerForKey(key("task_%d", type), 0);
+    }
+}
+
+void QvDataManager::loadTasks() {
+    _basicTaskAwards = TaskAwardTable::read("data/task_basic.xml");
+    _dailyTaskAwards = TaskAwardTable::read("data/task_daily.xml");
+    readFlags("task_basic_awarded_%d", _basicTaskAwarded);
+    readFlags("task_daily_awarded_%d", _dailyTaskAwarded);
+}
+
+void QvDataManager::loadRoles() {
+    _curRole = store()->getIntegerForKey("cur_role", 1);
+    if (_curRole < 1 || _curRole > ROLE_COUNT) {
+        eng::log("settings: \"cur_role\" is %d, not a character 1..%d; playing character 1", _curRole, ROLE_COUNT);
+        _curRole = 1;
+    }
+    // Character 1 is always unlocked; its stored flag is written but never read.
+    _roleUnlocked[0] = true;
+    readFlags("role_unlock_%d", _roleUnlocked, 2);
+}
+
+void QvDataManager::loadSettings() {
+    _dailyTaskPoint = store()->getIntegerForKey("daily_task_point", 0);
+    readFlags("daily_point_awarded_%d", _dailyPointAwarded);
+    _musicOn = store()->getBoolForKey("background_music_on", true);
+    _soundOn = store()->getBoolForKey("sound_effect_on", true);
+    _lastLoginDate = store()->getStringForKey("last_login_date", "");
+    _energyTimeStart = store()->getIntegerForKey("energy_time_start", 0);
+    readFlags("level_awarded_gift_%d", _levelGiftAwarded);
+    _guideSkill = store()->getBoolForKey("guide_skill", false);
+}
+
+// The store writes its file at the end of the frame; a save is one atomic write.
+void QvDataManager::saveData() {
+    saveItemData(QvItem::ALL);
+    saveProgress();
+    saveTasks();
+    saveSettings();
+}
+
+void QvDataManager::saveProgress() {
+    for (int level = 1; level <= LEVEL_COUNT; ++level) {
+        store()->setIntegerForKey(key("star_%d", level), _levelStars[level - 1]);
+    }
+    for (const auto& [type, count] : _dailyTaskCounts) {
+        store()->setIntegerForKey(key("task_%d", static_cast<int>(type)), count);
+    }
+}
+
+void QvDataManager::saveTasks() {
+    writeFlags("task_basic_awarded_%d", _basicTaskAwarded);
+    writeFlags("task_daily_awarded_%d", _dailyTaskAwarded);
+    store()->setIntegerForKey("cur_max_level", _curMaxLevel);
+    store()->setIntegerForKey("cur_role", _curRole);
+    writeFlags("role_unlock_%d", _roleUnlocked);
+    store()->setIntegerForKey("daily_task_point", _dailyTaskPoint);
+    writeFlags("daily_point_awarded_%d", _dailyPointAwarded);
+}
+
+void QvDataManager::saveSettings() {
+    store()->setBoolForKey("background_music_on", _musicOn);
+    store()->setBoolForKey("sound_effect_on", _soundOn);
+    store()->setStringForKey("last_login_date", _lastLoginDate);
+    store()->setIntegerForKey("energy_time_start", _energyTimeStart);
+    writeFlags("level_awarded_gift_%d", _levelGiftAwarded);
+    store()->setBoolForKey("guide_skill", _guideSkill);
+}
+
+int QvDataManager::getItemNumber(QvItem item) {
+    return clampToInt(static_cast<long long>(_items[item]) + _levelItems[item]);
+}
+
+float QvDataManager::addItem(QvItem item, int count, bool animate) {
+    if (count == 0) return 0;
+    int& owned = _items[item];
+    owned = clampToInt(static_cast<long long>(owned) + count);
+    if (item == QvItem::ENERGY && owned > ENERGY_CAP) owned = ENERGY_CAP;
+    LevelMapHook* map = LevelMapHook::getCurrent();
+    if (animate && map && map->getFlyInNode()) {
+        queueFlyIn(item, count);
+        return FLY_IN_SECONDS;
+    }
+    updateLevelSelectScene(item);
+    return 0;
+}
+
+// Rewards added in the same frame fly in together, one picture per item, on the next frame.
+void QvDataManager::queueFlyIn(QvItem item, int count) {
+    _pendingRewards[item] = clampToInt(static_cast<long long>(_pendingRewards[item]) + count);
+    auto* flyIn = eng::CallFunc::create([] { QvDataManager::getInstance()->flyInPendingRewards(); });
+    LevelMapHook::getCurrent()->getFlyInNode()->runAction(eng::Sequence::create(eng::DelayTime::create(0), flyIn));
+}
+
+void QvDataManager::flyInPendingRewards() {
+    LevelMapHook* map = LevelMapHook::getCurrent();
+    if (!map || _pendingRewards.empty()) return;
+    auto rewards = std::move(_pendingRewards);
+    _pendingRewards.clear();
+    map->flyInRewards(rewards);
+}
+
+bool QvDataManager::cutItem(QvItem item, int count) {
+    long long level = _levelItems[item];
+    long long owned = _items[item];
+    if (owned + level - count < 0) return false;
+    if (level - count >= 0) {
+        _levelItems[item] = clampToInt(level - count);
+    } else {
+        _levelItems[item] = 0;
+        _items[item] = clampToInt(owned + level - count);
+    }
+    updateLevelSelectScene(item);
+    return true;
+}
+
+void QvDataManager::saveItemData(QvItem item) {
+    if (item != QvItem::ALL) {
+        store()->setIntegerForKey(key("item_%d", toId(item)), _items[item]);
+        return;
+    }
+    for (const auto& [owned, count] : _items) store()->setIntegerForKey(key("item_%d", toId(owned)), count);
+}
+
+float QvDataManager::getItemPrice(QvItem item) const {
+    const CatalogueEntry* entry = findEntry(item);
+    return entry ? entry->price : 0;
+}
+
+float QvDataManager::getItemPrice_start(QvItem) const { return 0; }
+
+std::string QvDataManager::getItemFileName(QvItem item) const {
+    const CatalogueEntry* entry = findEntry(item);
+    return entry ? entry->picture : "";
+}
+
+std::string QvDataManager::getItemName(QvItem item) { return _itemNames[item]; }
+
+int QvDataManager::getLevelStar(int level) const {
+    ENG_ASSERT(level >= 1 && level <= LEVEL_COUNT, "getLevelStar: level outside 1..60");
+    if (level < 1 || level > LEVEL_COUNT) return 0;
+    return _levelStars[level - 1];
+}
+
+void QvDataManager::setLevelStar(int level, int stars) {
+    ENG_ASSERT(level >= 1 && level <= LEVEL_COUNT, "setLevelStar: level outside 1..60");
+    if (level >= 1 && level <= LEVEL_COUNT) _levelStars[level - 1] = stars;
+}
+
+void QvDataManager::setCurRole(int role) {
+    ENG_ASSERT(role >= 1 && role <= ROLE_COUNT, "setCurRole: role outside 1..3");
+    if (role >= 1 && role <= ROLE_COUNT) _curRole = role;
+}
+
+std::string QvDataManager::getRoleFileName(int role) const {
+    switch (role) {
+        case 1: return "LevelSelect/roleSelect.png";
+        case 2: return "LevelSelect/pangzi.png";
+        case 3: return "LevelSelect/xueli.png";
+        default: return "";
+    }
+}
+
+void QvDataManager::addDailyTaskCount(TaskType type, int count) {
+    int& counter = _dailyTaskCounts[type];
+    counter = clampToInt(static_cast<long long>(counter) + count);
+}
+
+int QvDataManager::getDailyTaskCount(TaskType type) const {
+    auto found = _dailyTaskCounts.find(type);
+    return found == _dailyTaskCounts.end() ? 0 : found->second;
+}
+
+void QvDataManager::resetDailyTask() {
+    for (int type = 0; type < TASK_TYPE_COUNT; ++type) _dailyTaskCounts[static_cast<TaskType>(type)] = 0;
+    _dailyTaskAwarded.fill(false);
+    _dailyTaskPoint = 0;
+    _dailyPointAwarded.fill(false);
+}
+
+std::map<QvItem, int> QvDataManager::getTaskAward(int kind, int id) const {
+    const auto& awards = kind == 1 ? _basicTaskAwards : _dailyTaskAwards;
+    auto found = awards.find(id);
+    return found == awards.end() ? std::map<QvItem, int>() : found->second;
+}
+
+// Index into the taken flags of task `id` of `kind`, or -1 for an id outside its range.
+int QvDataManager::taskIndex(int kind, int id) {
+    int count = kind == 1 ? BASIC_TASK_COUNT : DAILY_TASK_COUNT;
+    ENG_ASSERT(id >= 1 && id <= count, "task id outside its range");
+    return id >= 1 && id <= count ? id - 1 : -1;
+}
+
+bool QvDataManager::haveTaskAwarded(int kind, int id) const {
+    int index = taskIndex(kind, id);
+    if (index < 0) return false;
+    return kind == 1 ? _basicTaskAwarded[index] : _dailyTaskAwarded[index];
+}
+
+void QvDataManager::setTaskAwarded(int kind, int id, bool taken) {
+    int index = taskIndex(kind, id);
+    if (index < 0) return;
+    (kind == 1 ? _basicTaskAwarded[index] : _dailyTaskAwarded[index]) = taken;
+}
+
+int QvDataManager::getSkillPoint(int role) const { return SkillPointTable::find("data/skill_point.xml", role); }
+
+std::map<QvItem, int> QvDataManager::getLevelAward(int level, int from, int to) const {
+    std::map<QvItem, int> awards;
+    for (int star = from + 1; star <= to; ++star) {
+        LevelAwardTable::addAwards(key("data/level_award_%d.xml", star), level, awards);
+    }
+    return awards;
+}

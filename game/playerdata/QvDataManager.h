@@ -1,0 +1,129 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+
+#include "game/playerdata/QvItem.h"
+#include "game/playerdata/TaskType.h"
+
+// Everything the player owns and has achieved, and the data tables, for the whole process.
+//
+// Created by the first getInstance(), which reads every saved value from the settings
+// store (a missing key gives its default) and the five construction-time data tables;
+// never destroyed. Nothing is read again after that. Changes live in memory until
+// saveData(), which the game calls at its fixed save points (level end, going to the
+// background, ...). Main thread only.
+//
+// The fields are public: screens read and set the plain ones (switches, role unlocks,
+// energy clock, daily points, guide flag) directly.
+//
+// Stored values are taken as they are (a negative count stays negative), with one
+// exception: a chosen character outside 1..3 is read as character 1, since no screen has
+// a picture or a skill for it; the store keeps the bad value until the next save.
+class QvDataManager {
+public:
+    static constexpr int LEVEL_COUNT = 60;
+    static constexpr int ROLE_COUNT = 3;
+    static constexpr int BASIC_TASK_COUNT = 5;
+    static constexpr int DAILY_TASK_COUNT = 14;
+    static constexpr int DAILY_POINT_AWARD_COUNT = 3;
+    static constexpr int ENERGY_CAP = 50;
+    // How long the caller of an animated addItem waits for the fly-in.
+    static constexpr float FLY_IN_SECONDS = 1.3f;
+
+    static QvDataManager* getInstance();
+    QvDataManager(const QvDataManager&) = delete;
+    QvDataManager& operator=(const QvDataManager&) = delete;
+    // Test seam: forgets the singleton, so the next getInstance() reads everything afresh.
+    static void resetForTests();
+    // Rewards still waiting for a fly-in when the level map goes are dropped (their counts
+    // are already in the stock); does nothing before the singleton exists.
+    static void dropPendingRewards();
+
+    void saveData();
+
+    // Inventory: owned stock (saved) plus level stock (this attempt only). Looking an
+    // item up creates its entry with 0, which the next full save then writes.
+    int getItemNumber(QvItem item);
+    // Adds to the owned stock (ENERGY capped at ENERGY_CAP); returns the seconds to wait
+    // for the reward fly-in: FLY_IN_SECONDS when one was queued on the level map, else 0.
+    float addItem(QvItem item, int count, bool animate);
+    // Spends level stock first, then owned stock; false (nothing changed) when the two
+    // together hold less than `count`.
+    bool cutItem(QvItem item, int count);
+    // Writes the owned count under "item_%d"; ALL writes every owned entry, in id order.
+    void saveItemData(QvItem item);
+    float getItemPrice(QvItem item) const;
+    float getItemPrice_start(QvItem item) const;
+    std::string getItemFileName(QvItem item) const;
+    // "" (and an empty entry) for an item without a name.
+    std::string getItemName(QvItem item);
+
+    int getCurMaxLevel() const { return _curMaxLevel; }
+    void setCurMaxLevel(int level) { _curMaxLevel = level; }
+    // `level` is 1..LEVEL_COUNT.
+    int getLevelStar(int level) const;
+    void setLevelStar(int level, int stars);
+    int getCurRole() const { return _curRole; }
+    // `role` is 1..ROLE_COUNT; any other is refused and leaves the choice as it was.
+    void setCurRole(int role);
+    // The character's head picture; "" for a role outside 1..3.
+    std::string getRoleFileName(int role) const;
+
+    // Tasks: kind 1 is a basic task (ids 1..5), any other kind a daily one (ids 1..14);
+    // an id outside its range is a programming error (taken reads false, set is ignored).
+    void addDailyTaskCount(TaskType type, int count);
+    int getDailyTaskCount(TaskType type) const;
+    // New day: clears the daily counters, taken flags and points; basic tasks untouched.
+    void resetDailyTask();
+    std::map<QvItem, int> getTaskAward(int kind, int id) const;
+    bool haveTaskAwarded(int kind, int id) const;
+    void setTaskAwarded(int kind, int id, bool taken);
+
+    // Read from their data files on every call.
+    int getSkillPoint(int role) const;
+    // What the stars from + 1 up to `to` pay on `level` (one data file per star).
+    std::map<QvItem, int> getLevelAward(int level, int from, int to) const;
+
+    std::map<QvItem, int> _items;
+    std::map<QvItem, int> _levelItems;
+    std::array<int, LEVEL_COUNT> _levelStars{};
+    std::map<TaskType, int> _dailyTaskCounts;
+    std::map<int, std::map<QvItem, int>> _basicTaskAwards;
+    std::map<int, std::map<QvItem, int>> _dailyTaskAwards;
+    std::array<bool, BASIC_TASK_COUNT> _basicTaskAwarded{};
+    std::array<bool, DAILY_TASK_COUNT> _dailyTaskAwarded{};
+    std::array<bool, DAILY_POINT_AWARD_COUNT> _dailyPointAwarded{};
+    std::map<QvItem, std::string> _itemNames;
+    std::map<std::string, std::string> _texts;
+    std::map<std::string, std::string> _soundFiles;
+    std::map<QvItem, int> _pendingRewards;
+    int _curMaxLevel = 0;
+    int _curRole = 1;
+    std::array<bool, ROLE_COUNT> _roleUnlocked{};
+    int _dailyTaskPoint = 0;
+    bool _musicOn = true;
+    bool _soundOn = true;
+    std::string _lastLoginDate;
+    int _energyTimeStart = 0;
+    std::array<bool, LEVEL_COUNT> _levelGiftAwarded{};
+    bool _guideSkill = false;
+    bool _dailyShownThisRun = false;
+
+private:
+    QvDataManager();
+    void loadItems();
+    void loadProgress();
+    void loadTasks();
+    void loadRoles();
+    void loadSettings();
+    void saveProgress();
+    void saveTasks();
+    void saveSettings();
+    void queueFlyIn(QvItem item, int count);
+    void flyInPendingRewards();
+    static int taskIndex(int kind, int id);
+
+    static QvDataManager* _instance;
+};

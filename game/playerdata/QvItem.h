@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+// Everything the player can own. The ids are what the settings keys ("item_%d") and the
+// data files use, so they never change. Ids outside this list are accepted everywhere and
+// count from 0 (a data file may name one).
+enum class QvItem : int32_t {
+    TALISMAN = 1,
+    BOMB = 2,
+    SHOVEL = 3,
+    STEP_5 = 4,
+    ENERGY_SMALL = 5,
+    ENERGY_BIG = 6,
+    ENERGY_HUGE = 7,
+    ENERGY = 8,
+    GOLD = 100,
+    CION = 1000,
+    // Every item; only QvDataManager::saveItemData gives it a meaning.
+    ALL = 9999,
+};
+
+inline constexpr int toId(QvItem item) { return static_cast<int>(item); }

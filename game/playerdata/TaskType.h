@@ -1,0 +1,14 @@
+#pragma once
+
+// The daily task counters. Values 2 and 5 have counters (and daily tasks that read them)
+// but no event raises them.
+enum class TaskType : int {
+    LEVEL_WON = 0,
+    LEVEL_THREE_STARS = 1,
+    ITEM_USED = 3,
+    OBSTRUCTION_REMOVED = 4,
+    SKILL_USED = 6,
+};
+
+// Counters 0..6 are kept and saved, named or not.
+inline constexpr int TASK_TYPE_COUNT = 7;

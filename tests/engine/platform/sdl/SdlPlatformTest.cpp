@@ -1,0 +1,161 @@
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/core/Touch.h"
+#include "tests/engine/platform/sdl/SdlTestSupport.h"
+
+namespace {
+
+class SdlPlatformTest : public sftest::SdlTest {
+protected:
+    // Hears every touch and key, as "began 320,568" / "key-down 6".
+    void listen() {
+        auto* touches = eng::EventListenerTouch::create();
+        touches->onTouchBegan = [this](eng::Touch* t) { return heard("began", t), true; };
+        touches->onTouchMoved = [this](eng::Touch* t) { heard("moved", t); };
+        touches->onTouchEnded = [this](eng::Touch* t) { heard("ended", t); };
+        touches->onTouchCancelled = [this](eng::Touch* t) { heard("cancelled", t); };
+        auto* keys = eng::EventListenerKeyboard::create();
+        keys->onKeyPressed = [this](eng::KeyCode k) { events.push_back("key-down " + std::to_string(static_cast<int>(k))); };
+        keys->onKeyReleased = [this](eng::KeyCode k) { events.push_back("key-up " + std::to_string(static_cast<int>(k))); };
+        eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
+        dispatcher->addEventListenerWithFixedPriority(touches, 1);
+        dispatcher->addEventListenerWithFixedPriority(keys, 1);
+    }
+    void heard(const char* phase, eng::Touch* touch) {
+        events.push_back(std::string(phase) + " " + std::to_string(static_cast<int>(touch->getLocation().x)) + "," +
+                         std::to_string(static_cast<int>(touch->getLocation().y)));
+    }
+
+    void mouse(Uint32 type, Uint8 button, int x, int y) {
+        SDL_Event event{};
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.windowID = view()->getWindowId();
+            event.motion.x = x;
+            event.motion.y = y;
+        } else {
+            event.button.windowID = view()->getWindowId();
+            event.button.button = button;
+            event.button.x = x;
+            event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    }
+    void key(Uint32 type, SDL_Scancode code, Uint8 repeat = 0) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.windowID = view()->getWindowId();
+        event.key.keysym.scancode = code;
+        event.key.repeat = repeat;
+        SDL_PushEvent(&event);
+    }
+    void window(SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.windowID = view()->getWindowId();
+        event.window.event = static_cast<Uint8>(id);
+        SDL_PushEvent(&event);
+    }
+    void lifecycle(Uint32 type) {
+        SDL_Event event{};
+        event.type = type;
+        SDL_PushEvent(&event);
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(SdlPlatformTest, OpensTheGameWindowAtTheZoomedDesignSize) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(view()->getWindow(), &width, &height);
+    EXPECT_EQ(width, 480);
+    EXPECT_EQ(height, 852);
+    EXPECT_STREQ(SDL_GetWindowTitle(view()->getWindow()), "Sugarfall");
+    int stencil = 0;
+    SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);
+    EXPECT_EQ(stencil, 8);
+    EXPECT_EQ(eng::Director::getInstance()->getVisibleSize(), eng::Size(640, 1136));
+}
+
+TEST_F(SdlPlatformTest, TheLeftButtonIsTheTouchAndEscapeBackspaceAndBackAreTheBackKey) {
+    listen();
+    // The window's middle is the design's middle; its top-left quarter point is (160, 852).
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 240, 426);
+    mouse(SDL_MOUSEMOTION, 0, 120, 213);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 120, 213);
+    mouse(SDL_MOUSEMOTION, 0, 1, 1);  // not pressed: no touch
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE, 1);  // a repeat
+    key(SDL_KEYUP, SDL_SCANCODE_ESCAPE);
+    key(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE);
+    key(SDL_KEYUP, SDL_SCANCODE_AC_BACK);
+    key(SDL_KEYDOWN, SDL_SCANCODE_A);
+    step();
+    const std::vector<std::string> expected = {"began 320,568", "moved 160,852", "ended 160,852", "key-down 6",
+                                               "key-up 6",      "key-down 6",    "key-up 6"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(SdlPlatformTest, LosingFocusCancelsATouchInProgress) {
+    listen();
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 240, 426);
+    window(SDL_WINDOWEVENT_FOCUS_LOST);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 240, 426);
+    step();
+    const std::vector<std::string> expected = {"began 320,568", "cancelled 320,568"};
+    EXPECT_EQ(events, expected);
+}
+
+TEST_F(SdlPlatformTest, MinimiseRestoreAndAppEventsReachTheHooksOncePerTrip) {
+    window(SDL_WINDOWEVENT_MINIMIZED);
+    lifecycle(SDL_APP_WILLENTERBACKGROUND);
+    step();
+    EXPECT_TRUE(platform->isInBackground());
+    lifecycle(SDL_APP_DIDENTERFOREGROUND);
+    window(SDL_WINDOWEVENT_RESTORED);
+    step();
+    lifecycle(SDL_APP_WILLENTERBACKGROUND);
+    lifecycle(SDL_APP_DIDENTERFOREGROUND);
+    step();
+    const std::vector<std::string> expected = {"launch", "background", "foreground", "background", "foreground"};
+    EXPECT_EQ(app.hooks, expected);
+}
+
+TEST_F(SdlPlatformTest, ClosingTheWindowEndsTheLoopAndRunsTheEndHook) {
+    window(SDL_WINDOWEVENT_CLOSE);
+    step();
+    EXPECT_TRUE(eng::Director::getInstance()->isEnding());
+    platform->endApplication();
+    platform->endApplication();
+    EXPECT_EQ(app.hooks.back(), "end");
+    EXPECT_EQ(std::count(app.hooks.begin(), app.hooks.end(), "end"), 1);
+}
+
+// run() is what the game calls: it launches, loops until SDL quits and ends cleanly.
+TEST(SdlPlatformRunTest, RunsUntilQuitThenEnds) {
+    eng::Director::reset();
+    {
+        eng::SdlPlatform platform;
+        ASSERT_TRUE(platform.isReady());
+        sftest::SdlTestApp app;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        EXPECT_EQ(platform.run(app), 0);
+        const std::vector<std::string> expected = {"launch", "end"};
+        EXPECT_EQ(app.hooks, expected);
+        eng::Director::reset();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "engine/render/TextureCache.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Texture.h"
+#include "tests/engine/io/IoTestSupport.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace {
+
+using eng::Texture;
+using eng::TextureCache;
+
+class TextureCacheTest : public sftest::RenderTest {};
+
+TEST_F(TextureCacheTest, DecodesPngPixelsTopRowFirst) {
+    Texture* checker = TextureCache::getInstance()->addImage("checker.png");
+    ASSERT_NE(checker, nullptr);
+    EXPECT_EQ(checker->getPixelsWide(), 64);
+    EXPECT_EQ(checker->getPixelsHigh(), 64);
+    const uint8_t* topLeft = checker->getImage().pixel(0, 0);
+    EXPECT_EQ(topLeft[0], 250);
+    EXPECT_EQ(topLeft[1], 200);
+    EXPECT_EQ(topLeft[2], 40);
+    EXPECT_EQ(topLeft[3], 255);
+    // The second 8-pixel cell of the top row has the other colour.
+    EXPECT_EQ(checker->getImage().pixel(8, 0)[0], 120);
+
+    Texture* star = TextureCache::getInstance()->addImage("star.png");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->alphaAt(80, 80), 255);
+    EXPECT_EQ(star->alphaAt(2, 2), 0);
+    EXPECT_EQ(star->alphaAt(-1, 5), 0);
+    EXPECT_EQ(star->alphaAt(160, 5), 0);
+}
+
+TEST_F(TextureCacheTest, OnePictureIsOneTextureWhateverPathNamesIt) {
+    TextureCache* cache = TextureCache::getInstance();
+    Texture* byName = cache->addImage("candy_red.png");
+    Texture* byFullPath = cache->addImage(fixture("showcase/candy_red.png"));
+    EXPECT_EQ(byName, byFullPath);
+    EXPECT_EQ(cache->size(), 1u);
+    EXPECT_EQ(cache->getTextureForKey("candy_red.png"), byName);
+    EXPECT_EQ(cache->getTextureForKey("candy_blue.png"), nullptr);
+    // The cache keeps it alive after every user has gone.
+    EXPECT_EQ(byName->getReferenceCount(), 2u);
+}
+
+TEST_F(TextureCacheTest, MissingOrUndecodablePictureIsNullWithOneLineNamingIt) {
+    struct Case {
+        std::string path;
+        std::string named;
+    };
+    const Case cases[] = {{"no_such_picture.png", "no_such_picture.png"}, {fixture("broken.png"), "broken.png"}};
+    for (const Case& c : cases) {
+        sftest::LogCapture log;
+        EXPECT_EQ(TextureCache::getInstance()->addImage(c.path), nullptr) << c.path;
+        ASSERT_EQ(log.lines.size(), 1u) << c.path;
+        EXPECT_NE(log.lines[0].find(c.named), std::string::npos) << log.lines[0];
+    }
+    EXPECT_EQ(TextureCache::getInstance()->size(), 0u);
+}
+
+TEST_F(TextureCacheTest, TexturesMadeInCodeAreKeptUnderTheirKey) {
+    Texture* made = Texture::createWithPixels(1, 1, {1, 2, 3, 4}, "made");
+    ASSERT_NE(made, nullptr);
+    TextureCache::getInstance()->addTexture("generated:dot", made);
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("generated:dot"), made);
+    TextureCache::getInstance()->removeTextureForKey("generated:dot");
+    EXPECT_EQ(TextureCache::getInstance()->getTextureForKey("generated:dot"), nullptr);
+    // Pixels that do not fill the picture make no texture.
+    EXPECT_EQ(Texture::createWithPixels(2, 2, {0, 0, 0, 0}, "short"), nullptr);
+    EXPECT_EQ(Texture::createWithPixels(0, 0, {}, "empty"), nullptr);
+}
+
+}  // namespace

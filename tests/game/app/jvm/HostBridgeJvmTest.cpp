@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <thread>
+
+#include "engine/core/Application.h"
+#include "engine/core/Director.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "engine/platform/jni/JniHelper.h"
+#include "game/app/HostBridge.h"
+#include "game/app/HostCalls.h"
+#include "tests/game/app/HostCallCases.h"
+#include "tests/game/app/LogRecorder.h"
+#include "tests/support/jvm/TestJvm.h"
+
+namespace sftest {
+namespace {
+
+using Host = TestJvm::Host;
+
+class HostBridgeJvmTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _env = TestJvm::env();
+        ASSERT_NE(_env, nullptr);
+        TestJvm::useHost(Host::FULL);
+        TestJvm::takeRecord(Host::FULL);
+        TestJvm::takeRecord(Host::NO_ADS);
+        eng::Director::reset();
+    }
+    void TearDown() override {
+        if (!_env) return;
+        TestJvm::useHost(Host::FULL);
+        eng::Director::reset();
+    }
+
+    JNIEnv* _env = nullptr;
+};
+
+TEST_F(HostBridgeJvmTest, LoadingTheLibraryCapturesTheVmAndTheHostsClassLoader) {
+    EXPECT_NE(eng::JniHelper::getJavaVM(), nullptr);
+    EXPECT_TRUE(_env->IsSameObject(TestJvm::capturedLoader(), TestJvm::loader(Host::FULL)));
+}
+
+TEST_F(HostBridgeJvmTest, EveryCallReachesItsJavaMethodWithItsArgumentsAndReturnsItsResult) {
+    for (const HostCallCase& c : hostCallCases()) {
+        SCOPED_TRACE(c.name);
+        LogRecorder log;
+        EXPECT_EQ(c.call(), c.result);
+        std::vector<std::string> expected;
+        if (!c.record.empty()) expected.push_back(c.record);
+        EXPECT_EQ(TestJvm::takeRecord(), expected);
+        EXPECT_EQ(log.take(), std::vector<std::string>());
+        EXPECT_FALSE(_env->ExceptionCheck());
+    }
+}
+
+TEST_F(HostBridgeJvmTest, WithNoneOfTheHostsClassesEveryCallLogsItsFailureAndReturnsItsDefault) {
+    TestJvm::useHost(Host::NONE);
+    for (const HostCallCase& c : hostCallCases()) {
+        SCOPED_TRACE(c.name);
+        LogRecorder log;
+        EXPECT_EQ(c.call(), c.defaultResult);
+        EXPECT_EQ(log.take(), c.failureLog());
+        EXPECT_FALSE(_env->ExceptionCheck());
+    }
+}
+
+// What entering and leaving a level does with a host built without advertising.
+TEST_F(HostBridgeJvmTest, AHostWithoutAdvertisingLogsBothBannerCallsAndTheGameCarriesOn) {
+    TestJvm::useHost(Host::NO_ADS);
+    LogRecorder log;
+    xGetBanner();
+    xCloseBanner();
+    EXPECT_EQ(log.take(), (std::vector<std::string>{"call_java can not call function:showBannerStatic",
+                                                    "call_java can not call function:closeBannerStatic"}));
+    EXPECT_FALSE(_env->ExceptionCheck());
+    EXPECT_TRUE(xIsNetworkOk());
+    EXPECT_EQ(TestJvm::takeRecord(Host::NO_ADS), std::vector<std::string>{"AppHandler.isNetWorkOK()"});
+}
+
+TEST_F(HostBridgeJvmTest, AJavaMethodThatThrowsCountsAsAFailedCall) {
+    LogRecorder log;
+    call_java("com/brelto/CallProbe", "fail");
+    EXPECT_EQ(log.take(), std::vector<std::string>{"call_java can not call function:fail"});
+    EXPECT_FALSE(_env->ExceptionCheck());
+    EXPECT_EQ(TestJvm::takeRecord(), std::vector<std::string>{"CallProbe.fail()"});
+}
+
+// A thread the VM did not start sees only the system classes through FindClass.
+TEST_F(HostBridgeJvmTest, CallsFromANativeThreadFindTheHostsClasses) {
+    int gameId = 0;
+    std::thread([&gameId] { gameId = xGetGameId(); }).join();
+    EXPECT_EQ(gameId, 10086);
+    EXPECT_EQ(TestJvm::takeRecord(), std::vector<std::string>{"AppHandler.getGameId()"});
+}
+
+TEST_F(HostBridgeJvmTest, SetUserInfoLogsTheIdAsANumber) {
+    const std::pair<jlong, const char*> cases[] = {
+        {12345, "###UserID:12345"},
+        {INT64_MAX, "###UserID:9223372036854775807"},
+        {-1, "###UserID:-1"},
+    };
+    for (const auto& [id, line] : cases) {
+        LogRecorder log;
+        TestJvm::callJniHelper("setUserInfo", "(J)V", id);
+        EXPECT_EQ(log.take(), std::vector<std::string>{line});
+    }
+}
+
+TEST_F(HostBridgeJvmTest, TheOtherCallbacksAreBoundAndDoNothing) {
+    LogRecorder log;
+    for (const char* callback : {"setEntries", "onNetworkStateChanged", "onLoginCallBack", "onVideoComplete",
+                                 "showNotice"}) {
+        TestJvm::callJniHelper(callback, "()V");
+    }
+    eng::Director::getInstance()->mainLoop(1.0f / 60);
+    EXPECT_FALSE(eng::Director::getInstance()->isEnding());
+    EXPECT_EQ(log.take(), std::vector<std::string>());
+}
+
+// Pressing back asks the host, whose answer comes back from a Java thread of its own.
+class BackKeyApp : public eng::Application {
+public:
+    bool applicationDidFinishLaunching() override {
+        xPressBack();
+        endingBeforeTheFrame = eng::Director::getInstance()->isEnding();
+        return true;
+    }
+    bool endingBeforeTheFrame = true;
+};
+
+TEST_F(HostBridgeJvmTest, ExitGameFromAJavaThreadEndsTheLoopAtTheNextFrame) {
+    eng::HeadlessPlatform platform;
+    platform.setMaxFrames(10);
+    BackKeyApp app;
+    EXPECT_EQ(platform.run(app), 0);
+    EXPECT_FALSE(app.endingBeforeTheFrame);
+    EXPECT_EQ(eng::Director::getInstance()->getTotalFrames(), 1u);
+    EXPECT_EQ(TestJvm::takeRecord(), std::vector<std::string>{"AppHandler.onPressBack()"});
+}
+
+}  // namespace
+}  // namespace sftest

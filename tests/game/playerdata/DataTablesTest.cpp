@@ -1,0 +1,76 @@
+#include <iterator>
+
+#include "tests/game/playerdata/PlayerDataTest.h"
+
+namespace sftest {
+namespace {
+
+using DataTablesTest = PlayerDataTest;
+using Awards = std::map<QvItem, int>;
+
+TEST_F(DataTablesTest, TaskAwardsCombineByTaskAndItem) {
+    QvDataManager* d = data();
+    EXPECT_EQ(d->getTaskAward(1, 1), (Awards{{QvItem::TALISMAN, 2}, {QvItem::GOLD, 50}}));
+    EXPECT_EQ(d->getTaskAward(1, 3), (Awards{{QvItem::GOLD, 20}}));  // the later record wins
+    EXPECT_EQ(d->getTaskAward(1, 4), (Awards{{QvItem::BOMB, 0}}));   // no "number"
+    EXPECT_EQ(d->getTaskAward(1, 5), (Awards{{QvItem::SHOVEL, 0}}));  // "number" not a number
+    EXPECT_EQ(d->getTaskAward(1, 6), Awards{});
+    EXPECT_EQ(d->getTaskAward(2, 14), (Awards{{QvItem::ENERGY_SMALL, 1}, {QvItem::GOLD, 30}}));
+    EXPECT_EQ(d->getTaskAward(0, 1), (Awards{{QvItem::GOLD, 10}}));  // any kind but 1 is daily
+}
+
+TEST_F(DataTablesTest, TextTablesKeepTheLastRecordOfAKey) {
+    QvDataManager* d = data();
+    EXPECT_EQ(d->_itemNames, (std::map<QvItem, std::string>{{QvItem::BOMB, "Bomb"}, {QvItem::SHOVEL, ""}, {QvItem::GOLD, "Gold"}}));
+    EXPECT_EQ(d->_texts, (std::map<std::string, std::string>{{"bomb_des", "Blows up a 3 x 3 block."}, {"no_text", ""}}));
+    EXPECT_EQ(d->_soundFiles.at("tap_button"), "sound/tap.ogg");
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(DataTablesTest, SkillPointsComeFromTheFirstMatchingRecord) {
+    const std::pair<int, int> cases[] = {{1, 100}, {2, 120}, {3, 0}, {4, 0}, {0, 0}};
+    for (const auto& [role, points] : cases) EXPECT_EQ(data()->getSkillPoint(role), points) << role;
+}
+
+TEST_F(DataTablesTest, LevelAwardsSumTheFilesOfTheNewStarsOnly) {
+    QvDataManager* d = data();
+    // Star 1 of level 5 pays a talisman: reading its file would show.
+    EXPECT_EQ(d->getLevelAward(5, 1, 3), (Awards{{QvItem::BOMB, 1}, {QvItem::SHOVEL, 2}, {QvItem::GOLD, 30}}));
+    EXPECT_EQ(d->getLevelAward(5, 0, 1), (Awards{{QvItem::TALISMAN, 1}}));
+    EXPECT_EQ(d->getLevelAward(5, 2, 2), Awards{});
+    EXPECT_EQ(d->getLevelAward(5, 3, 1), Awards{});
+    EXPECT_EQ(d->getLevelAward(7, 1, 2), (Awards{{QvItem::GOLD, 7}}));  // pair 3 after a gap is not read
+    EXPECT_EQ(d->getLevelAward(8, 1, 2), (Awards{{QvItem::GOLD, 7}}));  // pairs of one item add up
+    EXPECT_EQ(d->getLevelAward(9, 0, 3), Awards{});
+}
+
+TEST_F(DataTablesTest, TheTablesAreReadAgainOnEveryCall) {
+    EXPECT_EQ(data()->getSkillPoint(1), 100);
+    useData(std::string(SUGARFALL_FIXTURES) + "/data/broken");
+    EXPECT_EQ(data()->getSkillPoint(1), 0);
+}
+
+// Empty, truncated, rootless, blank and absent files: every table stays empty, each file
+// gets one log line naming it, and the good file among them still counts.
+TEST_F(DataTablesTest, BadFilesLeaveTheirTablesEmpty) {
+    useData(std::string(SUGARFALL_FIXTURES) + "/data/broken");
+    QvDataManager* d = data();
+    EXPECT_TRUE(d->_basicTaskAwards.empty());
+    EXPECT_TRUE(d->_dailyTaskAwards.empty());
+    EXPECT_TRUE(d->_itemNames.empty());
+    EXPECT_TRUE(d->_texts.empty());
+    EXPECT_TRUE(d->_soundFiles.empty());
+    EXPECT_EQ(d->getItemNumber(QvItem::GOLD), 300);
+    EXPECT_EQ(d->getSkillPoint(1), 0);
+    EXPECT_EQ(d->getLevelAward(5, 0, 3), (Awards{{QvItem::GOLD, 20}}));
+
+    const char* files[] = {"task_basic", "task_daily", "item_name", "language", "sound_config", "skill_point",
+                           "level_award_1", "level_award_2"};
+    ASSERT_EQ(logLines.size(), std::size(files));
+    for (size_t i = 0; i < std::size(files); ++i) {
+        EXPECT_NE(logLines[i].find(std::string("\"data/") + files[i] + ".xml\""), std::string::npos) << logLines[i];
+    }
+}
+
+}  // namespace
+}  // namespace sftest

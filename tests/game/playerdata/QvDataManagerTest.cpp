@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <fstream>
+
+#include "tests/game/playerdata/PlayerDataTest.h"
+
+namespace sftest {
+namespace {
+
+using SavedProgressTest = PlayerDataTest;
+
+TEST_F(SavedProgressTest, FreshInstallStartsFromTheDefaults) {
+    QvDataManager* d = data();
+    std::map<QvItem, int> stock = {{QvItem::TALISMAN, 1},     {QvItem::BOMB, 1},       {QvItem::SHOVEL, 1},
+                                   {QvItem::STEP_5, 1},       {QvItem::ENERGY_SMALL, 1}, {QvItem::ENERGY_BIG, 1},
+                                   {QvItem::ENERGY_HUGE, 1},  {QvItem::ENERGY, 30},    {QvItem::GOLD, 300},
+                                   {QvItem::CION, 0}};
+    EXPECT_EQ(d->_items, stock);
+    EXPECT_TRUE(d->_levelItems.empty());
+    for (int level = 1; level <= 60; ++level) EXPECT_EQ(d->getLevelStar(level), 0) << level;
+    for (int type = 0; type < 7; ++type) EXPECT_EQ(d->getDailyTaskCount(TaskType(type)), 0) << type;
+    EXPECT_EQ(d->_dailyTaskCounts.size(), 7u);
+    EXPECT_EQ(d->getCurMaxLevel(), 0);
+    EXPECT_EQ(d->getCurRole(), 1);
+    EXPECT_EQ(d->_roleUnlocked, (std::array<bool, 3>{true, false, false}));
+    EXPECT_TRUE(d->_musicOn);
+    EXPECT_TRUE(d->_soundOn);
+    EXPECT_EQ(d->_lastLoginDate, "");
+    EXPECT_EQ(d->_energyTimeStart, 0);
+    EXPECT_EQ(d->_dailyTaskPoint, 0);
+    EXPECT_FALSE(d->_guideSkill);
+    EXPECT_FALSE(d->_dailyShownThisRun);
+    EXPECT_TRUE(d->_pendingRewards.empty());
+    auto none = [](const auto& flags) { return std::none_of(flags.begin(), flags.end(), [](bool b) { return b; }); };
+    EXPECT_TRUE(none(d->_basicTaskAwarded) && none(d->_dailyTaskAwarded) && none(d->_dailyPointAwarded) &&
+                none(d->_levelGiftAwarded));
+}
+
+TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
+    const std::map<QvItem, int> items = {{QvItem::TALISMAN, 4},     {QvItem::BOMB, 0},       {QvItem::SHOVEL, 7},
+                                         {QvItem::STEP_5, 2},       {QvItem::ENERGY_SMALL, 3}, {QvItem::ENERGY_BIG, 9},
+                                         {QvItem::ENERGY_HUGE, 5},  {QvItem::ENERGY, 12},    {QvItem::GOLD, 1234},
+                                         {QvItem::CION, 77}};
+    std::array<int, 60> stars{};
+    std::array<bool, 60> gifts{};
+    for (int i = 0; i < 60; ++i) {
+        stars[i] = (i + 1) % 4;
+        gifts[i] = (i + 1) % 7 == 0;
+    }
+    std::map<TaskType, int> counts;
+    for (int type = 0; type < 7; ++type) counts[TaskType(type)] = 10 + type;
+    const std::array<bool, 5> basic = {true, false, true, false, true};
+    std::array<bool, 14> daily{};
+    for (int i = 0; i < 14; ++i) daily[i] = (i + 1) % 3 == 0;
+
+    QvDataManager* d = data();
+    d->_items = items;
+    d->_levelItems[QvItem::BOMB] = 3;  // this attempt only: never saved
+    d->_levelStars = stars;
+    d->_dailyTaskCounts = counts;
+    d->_basicTaskAwarded = basic;
+    d->_dailyTaskAwarded = daily;
+    d->_dailyPointAwarded = {true, false, true};
+    d->setCurMaxLevel(41);
+    d->setCurRole(3);
+    d->_roleUnlocked = {true, false, true};
+    d->_dailyTaskPoint = 45;
+    d->_musicOn = false;
+    d->_soundOn = false;
+    d->_lastLoginDate = "2024-03-05 09:07:02";
+    d->_energyTimeStart = 1709629622;
+    d->_levelGiftAwarded = gifts;
+    d->_guideSkill = true;
+    d->_dailyShownThisRun = true;
+    d->saveData();
+
+    QvDataManager* after = restart();
+    EXPECT_EQ(after->_items, items);
+    EXPECT_TRUE(after->_levelItems.empty());
+    EXPECT_EQ(after->_levelStars, stars);
+    EXPECT_EQ(after->_dailyTaskCounts, counts);
+    EXPECT_EQ(after->_basicTaskAwarded, basic);
+    EXPECT_EQ(after->_dailyTaskAwarded, daily);
+    EXPECT_EQ(after->_dailyPointAwarded, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(after->_curMaxLevel, 41);
+    EXPECT_EQ(after->_curRole, 3);
+    EXPECT_EQ(after->_roleUnlocked, (std::array<bool, 3>{true, false, true}));
+    EXPECT_EQ(after->_dailyTaskPoint, 45);
+    EXPECT_FALSE(after->_musicOn);
+    EXPECT_FALSE(after->_soundOn);
+    EXPECT_EQ(after->_lastLoginDate, "2024-03-05 09:07:02");
+    EXPECT_EQ(after->_energyTimeStart, 1709629622);
+    EXPECT_EQ(after->_levelGiftAwarded, gifts);
+    EXPECT_TRUE(after->_guideSkill);
+    EXPECT_FALSE(after->_dailyShownThisRun);  // per run, never saved
+}
+
+TEST_F(SavedProgressTest, CharacterOneIsUnlockedWhateverItsStoredFlagSays) {
+    data()->saveData();
+    EXPECT_TRUE(store()->getBoolForKey("role_unlock_1", false));  // written...
+    store()->setBoolForKey("role_unlock_1", false);
+    EXPECT_TRUE(restart()->_roleUnlocked[0]);  // ...but never read
+}
+
+TEST_F(SavedProgressTest, AnItemOutsideTheCatalogueIsSavedButNotReadBack) {
+    EXPECT_EQ(data()->getItemNumber(QvItem(42)), 0);
+    data()->saveData();
+    EXPECT_TRUE(store()->hasKey("item_42"));
+    EXPECT_EQ(restart()->_items.count(QvItem(42)), 0u);
+}
+
+// A stored character outside 1..3 has no head picture and no skill: it plays as
+// character 1, and the store keeps the bad value only until the next save.
+TEST_F(SavedProgressTest, AStoredCharacterOutsideOneToThreeIsReadAsCharacterOne) {
+    for (int stored : {0, 4, -2, 1000}) {
+        store()->setIntegerForKey("cur_role", stored);
+        QvDataManager* d = restart();
+        EXPECT_EQ(d->getCurRole(), 1) << stored;
+        EXPECT_EQ(store()->getIntegerForKey("cur_role", 1), stored);
+        EXPECT_EQ(logLines.size(), 1u) << stored;
+        logLines.clear();
+        d->saveData();
+        EXPECT_EQ(store()->getIntegerForKey("cur_role", 0), 1);
+    }
+}
+
+TEST_F(SavedProgressTest, OtherStoredValuesAreTakenAsTheyAre) {
+    store()->setIntegerForKey("item_2", -3);
+    store()->setIntegerForKey("star_7", 9);
+    store()->setIntegerForKey("cur_role", 2);
+    QvDataManager* d = restart();
+    EXPECT_EQ(d->getItemNumber(QvItem::BOMB), -3);
+    EXPECT_EQ(d->getLevelStar(7), 9);
+    EXPECT_EQ(d->getCurRole(), 2);
+}
+
+TEST_F(SavedProgressTest, AnUnreadableSettingsFileGivesTheDefaults) {
+    eng::SettingsStore::reset();
+    std::ofstream(settingsDir + "/" + eng::SettingsStore::FILE_NAME) << "<settings><int key=\"item_100\" va";
+    store()->setDirectory(settingsDir);
+    QvDataManager::resetForTests();
+    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 300);
+    EXPECT_EQ(data()->getCurRole(), 1);
+}
+
+TEST_F(SavedProgressTest, RoleHeadPictures) {
+    const std::pair<int, const char*> cases[] = {{1, "LevelSelect/roleSelect.png"},
+                                                 {2, "LevelSelect/pangzi.png"},
+                                                 {3, "LevelSelect/xueli.png"},
+                                                 {0, ""},
+                                                 {4, ""}};
+    for (const auto& [role, picture] : cases) EXPECT_EQ(data()->getRoleFileName(role), picture) << role;
+}
+
+}  // namespace
+}  // namespace sftest

@@ -1,0 +1,171 @@
+#include <ctime>
+
+#include "engine/core/Director.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Scene.h"
+#include "game/playerdata/GameClock.h"
+#include "tests/game/playerdata/PlayerDataTest.h"
+
+namespace sftest {
+namespace {
+
+using Call = eng::SilentAudioPlayer::Call;
+
+class QvHelperTest : public PlayerDataTest {
+protected:
+    static QvHelper* helper() { return QvHelper::getInstance(); }
+
+    std::vector<eng::Node*> hands() const {
+        std::vector<eng::Node*> found;
+        for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (child->getLocalZOrder() == 9999) found.push_back(child);
+        }
+        return found;
+    }
+
+    void replaceScene() {
+        eng::Director::getInstance()->replaceScene(eng::Scene::create());
+        step();
+    }
+};
+
+class FixedClock : public GameClock {
+public:
+    explicit FixedClock(std::time_t time) : _time(time) {}
+    std::time_t now() const override { return _time; }
+
+private:
+    std::time_t _time;
+};
+
+TEST_F(QvHelperTest, SoundsFollowTheSwitches) {
+    struct Case {
+        bool soundOn;
+        bool musicOn;
+        std::vector<std::string> played;  // playEffect / playBackgroundMusic paths, in order
+    };
+    const Case cases[] = {
+        {true, true, {"sound/tap.ogg", "sound/match.ogg", "sound/main.ogg"}},
+        {false, true, {"sound/main.ogg"}},
+        {true, false, {"sound/tap.ogg", "sound/match.ogg"}},
+        {false, false, {}},
+    };
+    for (const auto& c : cases) {
+        audio->clearCalls();
+        data()->_soundOn = c.soundOn;
+        data()->_musicOn = c.musicOn;
+        helper()->playButtonSound();
+        helper()->playSoundEffect_1("match_3");
+        helper()->playBGM("main_bgm");
+        std::vector<std::string> played;
+        for (const auto& call : audio->calls()) played.push_back(call.path);
+        EXPECT_EQ(played, c.played) << c.soundOn << c.musicOn;
+    }
+}
+
+TEST_F(QvHelperTest, EffectsPlayOnceAndMusicLoops) {
+    helper()->playButtonSound();
+    ASSERT_EQ(audio->calls().size(), 1u);
+    Call call = audio->calls()[0];
+    call.id = 0;
+    EXPECT_EQ(call, (Call{"playEffect", "sound/tap.ogg", false, 1.0f, 0.0f, 1.0f, 0, 0}));
+    helper()->playBGM("fight_bgm");
+    EXPECT_EQ(audio->getMusicPath(), "sound/fight.ogg");
+    EXPECT_TRUE(audio->isMusicLooping());
+}
+
+TEST_F(QvHelperTest, MusicOffLeavesThePlayingMusicAlone) {
+    helper()->playBGM("main_bgm");
+    data()->_musicOn = false;
+    helper()->playBGM("fight_bgm");
+    EXPECT_EQ(audio->getMusicPath(), "sound/main.ogg");
+    EXPECT_EQ(audio->getMusicState(), eng::SilentAudioPlayer::MusicState::PLAYING);
+}
+
+TEST_F(QvHelperTest, AnUnknownSoundKeyPlaysNothingAndLogsOnce) {
+    helper()->playSoundEffect_1("no_such_key");
+    helper()->playSoundEffect_1("no_such_key");
+    helper()->playBGM("no_such_music");
+    EXPECT_TRUE(audio->calls().empty());
+    ASSERT_EQ(logLines.size(), 2u);
+    EXPECT_NE(logLines[0].find("no_such_key"), std::string::npos);
+}
+
+TEST_F(QvHelperTest, DatesInLocalTime) {
+    std::tm local{};
+    local.tm_year = 2024 - 1900;
+    local.tm_mon = 2;
+    local.tm_mday = 5;
+    local.tm_hour = 9;
+    local.tm_min = 7;
+    local.tm_sec = 2;
+    local.tm_isdst = -1;
+    std::time_t when = std::mktime(&local);
+    helper()->setClock(std::make_unique<FixedClock>(when));
+    EXPECT_EQ(helper()->getOnlineDate(), "2024-03-05 09:07:02");
+    EXPECT_EQ(helper()->getOnlineDateOfYear(), "64-09-07-02");
+    EXPECT_EQ(helper()->getOnlineSecond(), static_cast<int>(when));
+}
+
+TEST_F(QvHelperTest, ADeviceWithoutTimeGivesZero) {
+    helper()->setClock(std::make_unique<FixedClock>(-1));
+    EXPECT_EQ(helper()->getOnlineSecond(), 0);
+    EXPECT_EQ(helper()->getOnlineDate(), "");
+    EXPECT_EQ(helper()->getOnlineDateOfYear(), "");
+}
+
+TEST_F(QvHelperTest, OneGuideHandAtATime) {
+    helper()->removeGuideHand();  // none yet: nothing happens
+    helper()->addGuideHand(100, 200);
+    helper()->addGuideHand(eng::Vec2(300, 400));
+    ASSERT_EQ(hands().size(), 1u);
+    eng::Node* hand = hands()[0];
+    EXPECT_EQ(hand->getPosition(), eng::Vec2(100, 200));
+    EXPECT_EQ(hand->getAnchorPoint(), eng::Vec2(0, 1));
+    EXPECT_EQ(hand->getNumberOfRunningActions(), 2u);
+    for (int frame = 0; frame < 30; ++frame) step();  // half a pulse
+    EXPECT_NEAR(hand->getScale(), 1.2f, 0.01f);
+    helper()->removeGuideHand();
+    EXPECT_TRUE(hands().empty());
+    EXPECT_FALSE(helper()->hasGuideHand());
+}
+
+TEST_F(QvHelperTest, AHandWhoseSceneWentAwayCountsAsRemoved) {
+    helper()->addGuideHand(100, 200);
+    helper()->addGuideTouchHand(eng::Vec2(0, 0), eng::Vec2(64, 0));
+    replaceScene();
+    EXPECT_FALSE(helper()->hasGuideHand());
+    EXPECT_FALSE(helper()->hasGuideTouchHand());
+    helper()->removeGuideHand();  // nothing left to remove
+    helper()->removeGuideTouchHand();
+    helper()->addGuideHand(10, 20);
+    ASSERT_EQ(hands().size(), 1u);
+    EXPECT_EQ(hands()[0]->getPosition(), eng::Vec2(10, 20));
+}
+
+TEST_F(QvHelperTest, TheTouchHandSwipesUntilRemoved) {
+    helper()->addGuideTouchHand(eng::Vec2(0, 0), eng::Vec2(64, 0));
+    helper()->addGuideTouchHand(eng::Vec2(500, 500), eng::Vec2(564, 500));
+    ASSERT_EQ(hands().size(), 1u);
+    eng::Node* hand = scene->getChildByName(QvHelper::TOUCH_HAND_NAME);
+    ASSERT_EQ(hand, hands()[0]);
+    EXPECT_EQ(hand->getAnchorPoint(), eng::Vec2(0, 1));
+    for (int frame = 0; frame < 48; ++frame) step();  // 0.8 s: at the far end
+    EXPECT_NEAR(hand->getPositionX(), 64, 0.5f);
+    helper()->removeGuideTouchHand();
+    EXPECT_EQ(scene->getChildByName(QvHelper::TOUCH_HAND_NAME), nullptr);
+}
+
+TEST_F(QvHelperTest, RisingTextFadesOutAndGoes) {
+    helper()->riseWord("Well done", eng::Color3B(255, 0, 0));
+    ASSERT_EQ(hands().size(), 1u);
+    auto* label = dynamic_cast<eng::Label*>(hands()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Well done");
+    EXPECT_EQ(label->getPosition(), eng::Vec2(320, 568));
+    for (int frame = 0; frame < 200; ++frame) step();
+    EXPECT_TRUE(hands().empty());
+}
+
+}  // namespace
+}  // namespace sftest

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// Every file the generator makes, by its path below res/, held in memory until it is
+// written or compared. Paths are unique: adding one twice is a generator bug and aborts.
+class AssetSet {
+public:
+    void add(const std::string& path, std::string bytes);
+    bool has(const std::string& path) const { return _files.count(path) != 0; }
+    const std::string& bytes(const std::string& path) const { return _files.at(path); }
+    const std::map<std::string, std::string>& files() const { return _files; }
+
+    // Writes every file below `root`, creating folders; false (with a message) on failure.
+    bool writeTo(const std::string& root) const;
+
+private:
+    std::map<std::string, std::string> _files;
+};

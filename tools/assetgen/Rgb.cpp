@@ -1,0 +1,17 @@
+#include "tools/assetgen/Rgb.h"
+
+Rgb Rgb::hex(unsigned value) {
+    return Rgb{((value >> 16) & 0xff) / 255.0, ((value >> 8) & 0xff) / 255.0, (value & 0xff) / 255.0};
+}
+
+Rgb Rgb::mix(const Rgb& other, double t) const {
+    return Rgb{r + (other.r - r) * t, g + (other.g - g) * t, b + (other.b - b) * t};
+}
+
+void Rgb::use(cairo_t* cr, double alpha) const {
+    cairo_set_source_rgba(cr, r, g, b, alpha);
+}
+
+void Rgb::addStop(cairo_pattern_t* pattern, double offset, double alpha) const {
+    cairo_pattern_add_color_stop_rgba(pattern, offset, r, g, b, alpha);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cairo.h>
+
+// A colour with channels 0..1, the currency of every painter.
+struct Rgb {
+    double r = 0, g = 0, b = 0;
+
+    static Rgb hex(unsigned value);
+    Rgb mix(const Rgb& other, double t) const;
+    Rgb lighter(double t) const { return mix(Rgb{1, 1, 1}, t); }
+    Rgb darker(double t) const { return mix(Rgb{0, 0, 0}, t); }
+
+    void use(cairo_t* cr, double alpha = 1.0) const;
+    void addStop(cairo_pattern_t* pattern, double offset, double alpha = 1.0) const;
+};
