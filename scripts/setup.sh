@@ -9,6 +9,7 @@ SUGARFALL_PACKAGES=(
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
   tiled xvfb xauth
   openjdk-17-jdk-headless
+  libcairo2-dev libvorbis-dev espeak-ng
 )
 
 as_root() {

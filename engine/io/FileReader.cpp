@@ -34,6 +34,26 @@ std::string workingDirectory() {
     return error ? std::string("/") : cwd;
 }
 
+bool isDirectory(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
+// The folder that holds "res": the working directory when it does, else the nearest of
+// the executable's folder and its parents that does (a build tree inside the checkout),
+// else the working directory.
+std::string defaultAssetRoot() {
+    std::string cwd = workingDirectory();
+    if (isDirectory(cwd + "/res")) return cwd;
+    std::error_code error;
+    std::filesystem::path dir = std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+    for (int up = 0; !error && up < 5 && !dir.empty(); ++up, dir = dir.parent_path()) {
+        if (isDirectory((dir / "res").string())) return dir.string();
+        if (dir == dir.root_path()) break;
+    }
+    return cwd;
+}
+
 bool isRegularFile(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(path, error);
@@ -70,7 +90,7 @@ FileReader* FileReader::getInstance() {
 
 void FileReader::reset() { instance().reset(); }
 
-FileReader::FileReader() : _assetRoot(withSlash(workingDirectory())), _searchPaths{""} {}
+FileReader::FileReader() : _assetRoot(withSlash(defaultAssetRoot())), _searchPaths{""} {}
 
 void FileReader::setAssetRoot(const std::string& dir) {
     _assetRoot = withSlash(isAbsolute(dir) ? dir : withSlash(workingDirectory()) + dir);

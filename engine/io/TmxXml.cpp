@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/io/TmxError.h"

@@ -39,6 +39,12 @@ bool Node::init() { return true; }
 
 void Node::markDirty() { Director::getInstance()->setNeedsRedraw(); }
 
+void Node::makeFullScreen() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    setContentSize(Director::getInstance()->getVisibleSize());
+}
+
 void Node::setPosition(const Vec2& position) {
     if (position == _position) return;
     _position = position;

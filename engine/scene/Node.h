@@ -174,6 +174,8 @@ protected:
 
     // Called whenever something that changes the picture changed.
     void markDirty();
+    // Screens and layers: as large as the visible size, placed by their origin.
+    void makeFullScreen();
     void childrenChanged();
     virtual void onOpacityChanged() {}
     virtual void onColorChanged() {}

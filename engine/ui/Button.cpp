@@ -1,12 +1,12 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Label.h"
+#include "engine/ui/Text.h"
 
 namespace eng {
 
 namespace {
 constexpr Color3B kDimTint{128, 128, 128};
-const char* const kTitleFont = "DejaVu Sans";
 
 Color4B multiply(const Color4B& color, const Color3B& tint) {
     return Color4B(static_cast<uint8_t>(color.r * tint.r / 255), static_cast<uint8_t>(color.g * tint.g / 255),
@@ -96,7 +96,7 @@ void Button::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
 void Button::setTitleText(const std::string& text) {
     _titleText = text;
     if (!_title && !text.empty()) {
-        _title = Label::createWithSystemFont(text, kTitleFont, _titleFontSize);
+        _title = Label::createWithSystemFont(text, Text::DEFAULT_FONT, _titleFontSize);
         if (_title) _title->retain();
     }
     refreshTitle();
@@ -133,9 +133,9 @@ void Button::onOpacityChanged() {
 
 // Cloning
 
-Widget* Button::createCloneInstance() const { return Button::create(); }
+Widget* Button::makeEmptyCopy() const { return Button::create(); }
 
-void Button::copySpecialProperties(const Widget* from) {
+void Button::copyKindSettings(const Widget* from) {
     auto* button = static_cast<const Button*>(from);
     _normal = button->_normal;
     _pressed = button->_pressed;

@@ -49,8 +49,8 @@ public:
     ~Button() override;
 
 protected:
-    Widget* createCloneInstance() const override;
-    void copySpecialProperties(const Widget* from) override;
+    Widget* makeEmptyCopy() const override;
+    void copyKindSettings(const Widget* from) override;
     void onColorChanged() override;
     void onOpacityChanged() override;
     void onSizeChanged() override { refreshTitle(); }

@@ -25,9 +25,9 @@ void ImageView::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     _picture.draw(renderer, nodeToWorld, contentBox(), displayedColor4B());
 }
 
-Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
+Widget* ImageView::makeEmptyCopy() const { return ImageView::create(); }
 
-void ImageView::copySpecialProperties(const Widget* from) {
+void ImageView::copyKindSettings(const Widget* from) {
     _picture = static_cast<const ImageView*>(from)->_picture;
 }
 

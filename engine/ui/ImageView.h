@@ -23,8 +23,8 @@ public:
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
 
 protected:
-    Widget* createCloneInstance() const override;
-    void copySpecialProperties(const Widget* from) override;
+    Widget* makeEmptyCopy() const override;
+    void copyKindSettings(const Widget* from) override;
 
 private:
     WidgetPicture _picture;

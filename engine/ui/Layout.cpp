@@ -33,9 +33,9 @@ void Layout::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     _background.draw(renderer, nodeToWorld, contentBox(), displayedColor4B());
 }
 
-Widget* Layout::createCloneInstance() const { return Layout::create(); }
+Widget* Layout::makeEmptyCopy() const { return Layout::create(); }
 
-void Layout::copySpecialProperties(const Widget* from) {
+void Layout::copyKindSettings(const Widget* from) {
     auto* layout = static_cast<const Layout*>(from);
     _backgroundColor = layout->_backgroundColor;
     _background = layout->_background;

@@ -18,15 +18,15 @@ enum class LayoutKind { NODE, PANEL, BUTTON, IMAGE_VIEW, TEXT, TEXT_ATLAS, LOADI
 
 using LayoutValue = std::variant<bool, int, float, Vec2, Color4B, std::string>;
 
-struct LayoutNodeSpec {
+struct LayoutNodeData {
     LayoutKind kind = LayoutKind::NODE;
     // (index into LayoutSchema::attributes(), value), in the schema's order.
     std::vector<std::pair<size_t, LayoutValue>> values;
-    std::vector<LayoutNodeSpec> children;
+    std::vector<LayoutNodeData> children;
 };
 
 struct LayoutDocument {
-    LayoutNodeSpec root;
+    LayoutNodeData root;
     // Never null; empty (no tracks, duration 0) when the file has no timeline.
     std::shared_ptr<const LayoutTimeline::Data> timeline;
 };

@@ -74,7 +74,7 @@ bool LayoutParser::parse(const std::string& text, const std::string& file, Layou
     return true;
 }
 
-bool LayoutParser::parseNode(const tinyxml2::XMLElement& element, LayoutNodeSpec& out, std::string& error) {
+bool LayoutParser::parseNode(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error) {
     if (!Schema::kindNamed(element.Name(), out.kind))
         return fail(error, element, "unknown widget kind " + quoted(element.Name()));
     if (!parseAttributes(element, out, error)) return false;
@@ -85,7 +85,7 @@ bool LayoutParser::parseNode(const tinyxml2::XMLElement& element, LayoutNodeSpec
     return true;
 }
 
-bool LayoutParser::parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeSpec& out, std::string& error) {
+bool LayoutParser::parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error) {
     for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
         int index = Schema::findAttribute(attribute->Name(), out.kind);
         if (index < 0)

@@ -22,8 +22,8 @@ public:
     static bool parse(const std::string& text, const std::string& file, LayoutDocument& out, std::string& error);
 
 private:
-    static bool parseNode(const tinyxml2::XMLElement& element, LayoutNodeSpec& out, std::string& error);
-    static bool parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeSpec& out, std::string& error);
+    static bool parseNode(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error);
+    static bool parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error);
     static bool parseTimeline(const tinyxml2::XMLElement& element, LayoutTimeline::Data& out, std::string& error);
     static bool parseTrack(const tinyxml2::XMLElement& element, float duration, LayoutTimeline::Track& out,
                            std::string& error);

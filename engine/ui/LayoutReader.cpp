@@ -48,11 +48,11 @@ std::shared_ptr<const LayoutDocument> LayoutReader::load(const std::string& path
     return document;
 }
 
-Widget* LayoutReader::build(const LayoutNodeSpec& spec) {
-    Widget* widget = LayoutSchema::createWidget(spec.kind);
-    for (const auto& [index, value] : spec.values) LayoutSchema::attributes()[index].apply(widget, value);
-    for (const LayoutNodeSpec& childSpec : spec.children) {
-        Widget* child = build(childSpec);
+Widget* LayoutReader::build(const LayoutNodeData& node) {
+    Widget* widget = LayoutSchema::createWidget(node.kind);
+    for (const auto& [index, value] : node.values) LayoutSchema::attributes()[index].apply(widget, value);
+    for (const LayoutNodeData& childData : node.children) {
+        Widget* child = build(childData);
         widget->addChild(child, child->getLocalZOrder());
     }
     return widget;

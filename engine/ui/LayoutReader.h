@@ -33,7 +33,7 @@ public:
 
 private:
     static std::shared_ptr<const LayoutDocument> load(const std::string& path);
-    static Widget* build(const LayoutNodeSpec& spec);
+    static Widget* build(const LayoutNodeData& node);
     static std::unordered_map<std::string, std::shared_ptr<const LayoutDocument>>& cache();
 };
 

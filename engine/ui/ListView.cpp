@@ -136,10 +136,10 @@ void ListView::cloneChildrenInto(Widget* copy) const {
         if (Widget* itemCopy = item->clone()) copy->addChild(itemCopy, item->getLocalZOrder());
 }
 
-Widget* ListView::createCloneInstance() const { return ListView::create(); }
+Widget* ListView::makeEmptyCopy() const { return ListView::create(); }
 
-void ListView::copySpecialProperties(const Widget* from) {
-    ScrollView::copySpecialProperties(from);
+void ListView::copyKindSettings(const Widget* from) {
+    ScrollView::copyKindSettings(from);
     auto* list = static_cast<const ListView*>(from);
     _margin = list->_margin;
     _gravity = list->_gravity;

@@ -48,8 +48,8 @@ public:
     ~ListView() override;
 
 protected:
-    Widget* createCloneInstance() const override;
-    void copySpecialProperties(const Widget* from) override;
+    Widget* makeEmptyCopy() const override;
+    void copyKindSettings(const Widget* from) override;
     void onSizeChanged() override;
     void cloneChildrenInto(Widget* copy) const override;
 

@@ -44,9 +44,9 @@ void LoadingBar::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     _picture.drawPart(renderer, nodeToWorld, area, Rect(start, 0, fraction, 1), displayedColor4B());
 }
 
-Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
+Widget* LoadingBar::makeEmptyCopy() const { return LoadingBar::create(); }
 
-void LoadingBar::copySpecialProperties(const Widget* from) {
+void LoadingBar::copyKindSettings(const Widget* from) {
     auto* bar = static_cast<const LoadingBar*>(from);
     _picture = bar->_picture;
     _percent = bar->_percent;

@@ -232,9 +232,9 @@ void ScrollView::onTouchCancelled(Touch* touch) {
     endDrag();
 }
 
-void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+void ScrollView::onDescendantTouch(TouchEventType type, Widget* sender, Touch* touch) {
     if (!isTouchEnabled()) {
-        Layout::interceptTouchEvent(type, sender, touch);
+        Layout::onDescendantTouch(type, sender, touch);
         return;
     }
     switch (type) {
@@ -271,16 +271,17 @@ void ScrollView::drawScrollBar(Renderer& renderer, const AffineTransform& nodeTo
 
 // Cloning
 
-Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
+Widget* ScrollView::makeEmptyCopy() const { return ScrollView::create(); }
 
-void ScrollView::copySpecialProperties(const Widget* from) {
-    Layout::copySpecialProperties(from);
+void ScrollView::copyKindSettings(const Widget* from) {
+    Layout::copyKindSettings(from);
     auto* view = static_cast<const ScrollView*>(from);
     _bounce = view->_bounce;
     _inertiaEnabled = view->_inertiaEnabled;
     _scrollBar = view->_scrollBar;
     _inner->setContentSize(view->_inner->getContentSize());
-    setInnerY(view->innerY());
 }
+
+void ScrollView::finishClone(const Widget* from) { setInnerY(static_cast<const ScrollView*>(from)->innerY()); }
 
 }  // namespace eng

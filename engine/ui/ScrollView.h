@@ -62,14 +62,15 @@ public:
     void removeChild(Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
-    void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
+    void onDescendantTouch(TouchEventType type, Widget* sender, Touch* touch) override;
     void onEnter() override;
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 protected:
-    Widget* createCloneInstance() const override;
-    void copySpecialProperties(const Widget* from) override;
+    Widget* makeEmptyCopy() const override;
+    void copyKindSettings(const Widget* from) override;
+    void finishClone(const Widget* from) override;
     void onSizeChanged() override;
     bool onTouchBegan(Touch* touch) override;
     void onTouchMoved(Touch* touch) override;

@@ -99,9 +99,9 @@ void Text::onOpacityChanged() {
     if (_label) _label->updateDisplayedOpacity(getDisplayedOpacity());
 }
 
-Widget* Text::createCloneInstance() const { return Text::create(); }
+Widget* Text::makeEmptyCopy() const { return Text::create(); }
 
-void Text::copySpecialProperties(const Widget* from) {
+void Text::copyKindSettings(const Widget* from) {
     auto* text = static_cast<const Text*>(from);
     _text = text->_text;
     if (text->_font != _font) setFontName(text->_font);

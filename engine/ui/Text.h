@@ -38,8 +38,8 @@ public:
     ~Text() override;
 
 protected:
-    Widget* createCloneInstance() const override;
-    void copySpecialProperties(const Widget* from) override;
+    Widget* makeEmptyCopy() const override;
+    void copyKindSettings(const Widget* from) override;
     void onColorChanged() override;
     void onOpacityChanged() override;
     void onSizeChanged() override { placeLabel(); }

@@ -75,9 +75,9 @@ void TextAtlas::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
     }
 }
 
-Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }
+Widget* TextAtlas::makeEmptyCopy() const { return TextAtlas::create(); }
 
-void TextAtlas::copySpecialProperties(const Widget* from) {
+void TextAtlas::copyKindSettings(const Widget* from) {
     auto* atlas = static_cast<const TextAtlas*>(from);
     _atlas = atlas->_atlas;
     _text = atlas->_text;

@@ -135,12 +135,12 @@ void Widget::dispatchTouchEvent(TouchEventType type) {
 
 void Widget::propagate(TouchEventType type, Touch* touch) {
     if (!_propagateTouches) return;
-    if (Widget* parent = parentWidget()) parent->interceptTouchEvent(type, this, touch);
+    if (Widget* parent = parentWidget()) parent->onDescendantTouch(type, this, touch);
 }
 
-void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+void Widget::onDescendantTouch(TouchEventType type, Widget* sender, Touch* touch) {
     if (!_propagateTouches) return;
-    if (Widget* parent = parentWidget()) parent->interceptTouchEvent(type, sender, touch);
+    if (Widget* parent = parentWidget()) parent->onDescendantTouch(type, sender, touch);
 }
 
 Widget* Widget::parentWidget() const {
@@ -222,15 +222,16 @@ Widget* Widget::getChildWidgetByName(const std::string& name) const { return fin
 
 // Cloning
 
-Widget* Widget::createCloneInstance() const { return Widget::create(); }
+Widget* Widget::makeEmptyCopy() const { return Widget::create(); }
 
-void Widget::copySpecialProperties(const Widget*) {}
+void Widget::copyKindSettings(const Widget*) {}
 
 Widget* Widget::clone() const {
-    Widget* copy = createCloneInstance();
+    Widget* copy = makeEmptyCopy();
     if (!copy) return nullptr;
     copy->copyProperties(this);
     cloneChildrenInto(copy);
+    copy->finishClone(this);
     return copy;
 }
 
@@ -255,7 +256,7 @@ void Widget::copyProperties(const Widget* from) {
     setSwallowTouches(from->_swallowTouches);
     _propagateTouches = from->_propagateTouches;
     _clipping = from->_clipping;
-    copySpecialProperties(from);
+    copyKindSettings(from);
     onSizeChanged();
 }
 

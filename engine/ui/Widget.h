@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -14,15 +15,15 @@ class Touch;
 //
 // Touch: only a touch-enabled widget takes touches. It then registers its own single-touch
 // listener (scene-graph priority, swallowing by default) while it is running, claims a
-// touch that begins on it (see hitTest) and reports the phases to its touch callback:
-// BEGAN, MOVED, then ENDED when the finger is lifted inside it or CANCELED when it is
-// lifted outside, when the platform cancels the touch, or when a parent scroll view took
-// the touch over for a drag. The click callback follows an ENDED.
+// touch that begins on it (see hitTest; a widget without a size is never hit) and reports
+// the phases to its touch callback: BEGAN, MOVED, then ENDED when the finger is lifted
+// inside it or CANCELED when it is lifted outside, when the platform cancels the touch, or
+// when a parent scroll view took the touch over for a drag. The click callback follows an ENDED.
 //
 // Bright / dim is the widget's look only: a dim widget still reports touches, and the
 // game's handlers check isBright() before acting.
 //
-// Touches also go to the nearest ancestor widget (interceptTouchEvent) while propagation
+// Touches also go to the nearest ancestor widget (onDescendantTouch) while propagation
 // is on, which is how a button inside a scroll view lets a drag scroll it.
 //
 // Children: widgets enable cascading colour and opacity, so fading or tinting a panel
@@ -86,7 +87,7 @@ public:
 
     // A descendant widget's touch phase. The default hands it on to the next ancestor
     // widget while this one propagates; scroll views act on it.
-    virtual void interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch);
+    virtual void onDescendantTouch(TouchEventType type, Widget* sender, Touch* touch);
     // Ends the current press without an ENDED: the release reports CANCELED.
     void cancelPress();
 
@@ -94,14 +95,16 @@ public:
 
 protected:
     // A new, empty widget of the same kind (autoreleased).
-    virtual Widget* createCloneInstance() const;
+    virtual Widget* makeEmptyCopy() const;
     // Copies the kind's own settings; called after the common ones.
-    virtual void copySpecialProperties(const Widget* from);
+    virtual void copyKindSettings(const Widget* from);
     virtual void onHighlightChanged() {}
     virtual void onBrightChanged() {}
     virtual void onSizeChanged() {}
     // Adds clones of the widget children to the copy.
     virtual void cloneChildrenInto(Widget* copy) const;
+    // Runs on the copy once its children are in (a scroll view restores its offset).
+    virtual void finishClone(const Widget*) {}
 
     virtual bool onTouchBegan(Touch* touch);
     virtual void onTouchMoved(Touch* touch);

@@ -9,6 +9,10 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
+#include "engine/io/TmxParser.h"
+#include "engine/scene/TmxMap.h"
+#include "game/board/LevelTargets.h"
+#include "game/board/MapLayer.h"
 #include "engine/scene/Node.h"
 #include "game/playerdata/ItemNameTable.h"
 #include "game/playerdata/LevelAwardTable.h"
@@ -330,4 +334,15 @@ std::map<QvItem, int> QvDataManager::getLevelAward(int level, int from, int to) 
         LevelAwardTable::addAwards(key("data/level_award_%d.xml", star), level, awards);
     }
     return awards;
+}
+
+std::map<std::string, int> QvDataManager::getLevelTarget(const eng::TmxMap* map) const {
+    if (!map) return {};
+    return LevelTargets::read(map->getMapInfo(), map->getMapInfo().getPath());
+}
+
+std::map<std::string, int> QvDataManager::getLevelTarget(int level) const {
+    std::string file = MapLayer::levelFile(level);
+    auto map = eng::TmxParser::parseFile(file);
+    return map ? LevelTargets::read(*map, file) : std::map<std::string, int>();
 }

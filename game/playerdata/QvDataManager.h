@@ -7,6 +7,10 @@
 #include "game/playerdata/QvItem.h"
 #include "game/playerdata/TaskType.h"
 
+namespace eng {
+class TmxMap;
+}  // namespace eng
+
 // Everything the player owns and has achieved, and the data tables, for the whole process.
 //
 // Created by the first getInstance(), which reads every saved value from the settings
@@ -85,6 +89,12 @@ public:
     int getSkillPoint(int role) const;
     // What the stars from + 1 up to `to` pay on `level` (one data file per star).
     std::map<QvItem, int> getLevelAward(int level, int from, int to) const;
+
+    // A level's targets, target key text ("e3", "o12") to count, in key text order: of a
+    // loaded map, or read from "map/map_<level>.tmx". Empty when the map cannot be read or
+    // names none; malformed tokens are left out with a log line (game/board/LevelTargets.h).
+    std::map<std::string, int> getLevelTarget(const eng::TmxMap* map) const;
+    std::map<std::string, int> getLevelTarget(int level) const;
 
     std::map<QvItem, int> _items;
     std::map<QvItem, int> _levelItems;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 void AssetSet::add(const std::string& path, std::string bytes) {
     if (!_files.emplace(path, std::move(bytes)).second) {
@@ -24,6 +25,18 @@ bool AssetSet::writeTo(const std::string& root) const {
             std::fprintf(stderr, "assetgen: cannot write %s\n", target.c_str());
             return false;
         }
+    }
+    return true;
+}
+
+bool AssetSet::readFrom(const std::string& root, const AssetSet& names, AssetSet& out) {
+    for (const auto& [path, bytes] : names.files()) {
+        std::ifstream in(std::filesystem::path(root) / path, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "assetgen: cannot read back %s\n", path.c_str());
+            return false;
+        }
+        out.add(path, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
     return true;
 }

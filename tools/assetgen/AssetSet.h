@@ -14,6 +14,8 @@ public:
 
     // Writes every file below `root`, creating folders; false (with a message) on failure.
     bool writeTo(const std::string& root) const;
+    // Reads back below `root` the files `names` lists, into `out`; false if one is missing.
+    static bool readFrom(const std::string& root, const AssetSet& names, AssetSet& out);
 
 private:
     std::map<std::string, std::string> _files;

@@ -4,7 +4,7 @@
 
 #include "tools/assetgen/Shapes.h"
 
-void CandyPainter::shadow(cairo_t* cr, Shape shape, double dy, double alpha) {
+void CandyPainter::shadow(cairo_t* cr, const Shape& shape, double dy, double alpha) {
     cairo_save(cr);
     cairo_translate(cr, 0, dy);
     cairo_scale(cr, 1.02, 1.0);
@@ -15,7 +15,7 @@ void CandyPainter::shadow(cairo_t* cr, Shape shape, double dy, double alpha) {
     cairo_restore(cr);
 }
 
-void CandyPainter::body(cairo_t* cr, Shape shape, const CandyColour& colour) {
+void CandyPainter::body(cairo_t* cr, const Shape& shape, const CandyColour& colour) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
@@ -39,7 +39,7 @@ void CandyPainter::body(cairo_t* cr, Shape shape, const CandyColour& colour) {
     cairo_restore(cr);
 }
 
-void CandyPainter::gloss(cairo_t* cr, Shape shape, double strength) {
+void CandyPainter::gloss(cairo_t* cr, const Shape& shape, double strength) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
@@ -58,13 +58,13 @@ void CandyPainter::gloss(cairo_t* cr, Shape shape, double strength) {
     cairo_restore(cr);
 }
 
-void CandyPainter::candy(cairo_t* cr, Shape shape, const CandyColour& colour) {
+void CandyPainter::candy(cairo_t* cr, const Shape& shape, const CandyColour& colour) {
     shadow(cr, shape);
     body(cr, shape, colour);
     gloss(cr, shape);
 }
 
-void CandyPainter::glow(cairo_t* cr, Shape shape, const Rgb& colour, double width, double alpha) {
+void CandyPainter::glow(cairo_t* cr, const Shape& shape, const Rgb& colour, double width, double alpha) {
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int i = 6; i >= 1; --i) {
@@ -77,7 +77,7 @@ void CandyPainter::glow(cairo_t* cr, Shape shape, const Rgb& colour, double widt
     cairo_restore(cr);
 }
 
-void CandyPainter::stripes(cairo_t* cr, Shape shape, const Rgb& colour, double alpha, double spacing) {
+void CandyPainter::stripes(cairo_t* cr, const Shape& shape, const Rgb& colour, double alpha, double spacing) {
     cairo_save(cr);
     cairo_new_path(cr);
     shape(cr);
@@ -106,5 +106,29 @@ void CandyPainter::sparkle(cairo_t* cr, double x, double y, double size, double 
     cairo_close_path(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, alpha);
     cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void CandyPainter::cane(cairo_t* cr, double x0, double y0, double x1, double y1, double width) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_move_to(cr, x0, y0);
+    cairo_line_to(cr, x1, y1);
+    cairo_set_line_width(cr, width);
+    Rgb::hex(0x8a1020).use(cr);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, width * 0.7);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_stroke_preserve(cr);
+    const double dashes[] = {width * 0.55, width * 0.55};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+    Rgb::hex(0xe8253d).use(cr);
+    cairo_stroke_preserve(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_width(cr, width * 0.18);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_stroke(cr);
     cairo_restore(cr);
 }

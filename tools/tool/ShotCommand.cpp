@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "game/GameInfo.h"
+#include "game/app/AppDelegate.h"
 #include "tools/tool/ShowcaseScene.h"
 
 namespace {
@@ -44,7 +45,7 @@ public:
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: sugarfall-tool shot --scene showcase [--frames N] --out FILE.png\n");
+    std::fprintf(stderr, "usage: sugarfall-tool shot [--scene game|showcase] [--frames N] --out FILE.png\n");
     return 2;
 }
 
@@ -76,12 +77,15 @@ bool renderShot(eng::SdlPlatform& platform, const ShotOptions& options, eng::Ima
 int runShotCommand(int argc, char** argv) {
     ShotOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
-    if (options.scene != "showcase") {
-        std::fprintf(stderr, "shot: only --scene showcase is available yet\n");
+    if (options.scene.empty()) options.scene = "game";
+    if (options.scene != "showcase" && options.scene != "game") {
+        std::fprintf(stderr, "shot: unknown scene \"%s\" (game or showcase)\n", options.scene.c_str());
         return 2;
     }
     eng::SdlPlatform platform;
-    ShowcaseApp app;
+    ShowcaseApp showcase;
+    AppDelegate game;
+    eng::Application& app = options.scene == "game" ? static_cast<eng::Application&>(game) : showcase;
     eng::Image frame;
     bool ok = platform.isReady() && platform.launch(app) && renderShot(platform, options, frame) &&
               frame.savePng(options.out);

@@ -86,10 +86,11 @@ void ShowcaseScene::addPictures() {
         scaled->setScale(1.5f, 0.75f);
         addChild(scaled);
     }
-    if (eng::Sprite* tinted = eng::Sprite::create("frame_2.png")) {
+    // Flipped upside down, its highlight is at the bottom; the tint turns it teal.
+    if (eng::Sprite* tinted = eng::Sprite::create("candy_blue.png")) {
         tinted->setPosition(450, y);
-        tinted->setFlippedX(true);
-        tinted->setColor(eng::Color3B(255, 160, 160));
+        tinted->setFlippedY(true);
+        tinted->setColor(eng::Color3B(120, 255, 180));
         addChild(tinted);
     }
     if (eng::Sprite* animated = eng::Sprite::create("frame_1.png")) {

@@ -1,5 +1,8 @@
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -39,7 +42,32 @@ struct SdlAudioPlayer::State {
     std::array<float, kChannels> channelGain{};
 };
 
+namespace {
+
+bool exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+// Whether opening a device can work at all. Probing ALSA on a machine without a card
+// fills the terminal with the sound library's own complaints, so a machine with neither a
+// card nor a sound server is told apart first. A driver chosen by name is always tried.
+bool anySoundOutput() {
+    if (std::getenv("SDL_AUDIODRIVER")) return true;
+    if (exists("/dev/snd/controlC0") || exists("/dev/snd/pcmC0D0p")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime) return false;
+    std::string dir = runtime;
+    return exists(dir + "/pulse/native") || exists(dir + "/pipewire-0");
+}
+
+}  // namespace
+
 std::unique_ptr<AudioPlayer> SdlAudioPlayer::open() {
+    if (!anySoundOutput()) {
+        log("audio: no sound device (no sound card and no sound server), sound is off");
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("audio: no sound device (%s), sound is off", SDL_GetError());
         return nullptr;

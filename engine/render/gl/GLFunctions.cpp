@@ -6,8 +6,8 @@ namespace eng {
 
 bool GLFunctions::load(GLProcLoader loader) {
     const char* missing = nullptr;
-#define ENG_GL_LOAD(name)                                                  \
-    name = reinterpret_cast<decltype(name)>(loader(#name));                \
+#define ENG_GL_LOAD(name, type)                   \
+    name = reinterpret_cast<type>(loader(#name)); \
     if (!name && !missing) missing = #name;
     ENG_GL2_FUNCTIONS(ENG_GL_LOAD)
 #undef ENG_GL_LOAD

@@ -3,9 +3,6 @@
 // The GL entry points the renderer uses. GL 1.1 functions are linked directly (every GL
 // and GLES library exports them); the GL 2.0 / GLES 2.0 ones are looked up at run time,
 // which is the only portable way on desktop GL.
-#ifndef GL_GLEXT_PROTOTYPES
-#define GL_GLEXT_PROTOTYPES 1
-#endif
 #if defined(__ANDROID__)
 #include <GLES2/gl2.h>
 #else
@@ -17,17 +14,37 @@ namespace eng {
 
 using GLProcLoader = void* (*)(const char* name);
 
-#define ENG_GL2_FUNCTIONS(X)                                                                    \
-    X(glCreateShader) X(glShaderSource) X(glCompileShader) X(glGetShaderiv) X(glGetShaderInfoLog) \
-    X(glDeleteShader) X(glCreateProgram) X(glAttachShader) X(glBindAttribLocation)             \
-    X(glLinkProgram) X(glGetProgramiv) X(glGetProgramInfoLog) X(glDeleteProgram) X(glUseProgram) \
-    X(glGetUniformLocation) X(glUniform1i) X(glUniform1f) X(glUniform4f) X(glGenBuffers) X(glBindBuffer)       \
-    X(glBufferData) X(glDeleteBuffers) X(glEnableVertexAttribArray) X(glVertexAttribPointer)    \
-    X(glActiveTexture) X(glBlendFuncSeparate)
+#define ENG_GL2_FUNCTIONS(X) \
+    X(glCreateShader, PFNGLCREATESHADERPROC) \
+    X(glShaderSource, PFNGLSHADERSOURCEPROC) \
+    X(glCompileShader, PFNGLCOMPILESHADERPROC) \
+    X(glGetShaderiv, PFNGLGETSHADERIVPROC) \
+    X(glGetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC) \
+    X(glDeleteShader, PFNGLDELETESHADERPROC) \
+    X(glCreateProgram, PFNGLCREATEPROGRAMPROC) \
+    X(glAttachShader, PFNGLATTACHSHADERPROC) \
+    X(glBindAttribLocation, PFNGLBINDATTRIBLOCATIONPROC) \
+    X(glLinkProgram, PFNGLLINKPROGRAMPROC) \
+    X(glGetProgramiv, PFNGLGETPROGRAMIVPROC) \
+    X(glGetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC) \
+    X(glDeleteProgram, PFNGLDELETEPROGRAMPROC) \
+    X(glUseProgram, PFNGLUSEPROGRAMPROC) \
+    X(glGetUniformLocation, PFNGLGETUNIFORMLOCATIONPROC) \
+    X(glUniform1i, PFNGLUNIFORM1IPROC) \
+    X(glUniform1f, PFNGLUNIFORM1FPROC) \
+    X(glUniform4f, PFNGLUNIFORM4FPROC) \
+    X(glGenBuffers, PFNGLGENBUFFERSPROC) \
+    X(glBindBuffer, PFNGLBINDBUFFERPROC) \
+    X(glBufferData, PFNGLBUFFERDATAPROC) \
+    X(glDeleteBuffers, PFNGLDELETEBUFFERSPROC) \
+    X(glEnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC) \
+    X(glVertexAttribPointer, PFNGLVERTEXATTRIBPOINTERPROC) \
+    X(glActiveTexture, PFNGLACTIVETEXTUREPROC) \
+    X(glBlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)
 
 // One table per context. Members are named after the GL functions they hold.
 struct GLFunctions {
-#define ENG_GL_DECLARE(name) decltype(&::name) name = nullptr;
+#define ENG_GL_DECLARE(name, type) type name = nullptr;
     ENG_GL2_FUNCTIONS(ENG_GL_DECLARE)
 #undef ENG_GL_DECLARE
 

@@ -160,7 +160,9 @@ TEST_F(ArmatureTest, BadFilesAndNamesLogOneLineAndGiveNothing) {
     const Case cases[] = {
         {"absent.ExportJson", "", "missing"},
         {"comma.ExportJson", R"({"armatures": [],})", "not valid JSON (line 1, column 18: expected a key in quotes)"},
+        {"separator.ExportJson", R"({"armatures": [] "version": 1})", "expected ',' or '}'"},
         {"escape.ExportJson", R"({"armatures": "\q"})", "bad escape"},
+        {"surrogate.ExportJson", R"({"armatures": "\ud800"})", "lone surrogate"},
         {"deep.ExportJson", std::string(200, '[') + std::string(200, ']'), "nesting too deep"},
         {"empty.ExportJson", R"({"armatures": []})", "no 'armatures' list"},
         {"version.ExportJson", R"({"version": 2, "armatures": []})", "'version'"},

@@ -167,3 +167,26 @@ TEST_F(LayoutReaderTest, TheFilesTimelineLoopsOnTheRoot) {
     EXPECT_NEAR(head->getOpacity(), 255 * 10 / 60.0, 1);
     EXPECT_EQ(root->getNumberOfRunningActions(), 1u);
 }
+
+TEST_F(LayoutReaderTest, AScreenIsFreedWithEverythingItHeld) {
+    LayoutReader::createNode(kSample);  // warms the picture cache
+    step();
+    long before = eng::Ref::liveCount();
+
+    root = LayoutReader::createNode(kSample);
+    scene->addChild(root);
+    eng::LayoutTimeline* timeline = LayoutReader::createTimeline(kSample);
+    root->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, true);
+    auto* list = find<eng::ListView>("listview_item");
+    list->pushBackCustomItem(list->getItem(0)->clone());
+    list->getItem(0)->removeFromParent();  // behind the list's back
+    EXPECT_EQ(list->getItems().size(), 1u);
+    find<eng::ScrollView>("scrollbg")->scrollToPercentVertical(50, 1, true);
+    platform.tap(find<Widget>("pause")->convertToWorldSpaceAR(eng::Vec2::ZERO));
+    for (int i = 0; i < 5; ++i) step();
+
+    root->removeFromParent();
+    step();
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}

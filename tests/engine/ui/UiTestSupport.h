@@ -67,12 +67,12 @@ protected:
         step();
     }
 
-    struct PictureSpec {
+    struct Picture {
         const char* name;
         int width;
         int height;
     };
-    static constexpr PictureSpec kPictures[] = {
+    static constexpr Picture kPictures[] = {
         {"ui/button.png", 40, 20}, {"ui/pressed.png", 40, 20}, {"ui/disabled.png", 40, 20},
         {"ui/image.png", 30, 30},  {"ui/bar.png", 200, 10},    {"ui/digits.png", 60, 40},
     };

@@ -152,6 +152,7 @@ TEST(SdlPlatformRunTest, RunsUntilQuitThenEnds) {
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
         EXPECT_EQ(platform.run(app), 0);
+        sftest::keepLoadedLibrariesMapped();
         const std::vector<std::string> expected = {"launch", "end"};
         EXPECT_EQ(app.hooks, expected);
         eng::Director::reset();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <memory>
 #include <string>
@@ -18,6 +20,19 @@
 #include "engine/scene/Scene.h"
 
 namespace sftest {
+
+// Keeps every shared library loaded now (the GL driver, EGL, LLVM) mapped until the process
+// ends. The driver keeps its caches for the life of the process but is unloaded when SDL
+// quits, after which the leak checker can no longer see the pointers that held them and
+// reports them all as leaks; kept mapped, they are reachable and nothing is reported.
+inline void keepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
 
 // The game's view set-up (640 x 1136 stretched over a 480 x 852 window) around an empty
 // scene; records the lifecycle hooks it hears.
@@ -52,6 +67,7 @@ protected:
         platform = std::make_unique<eng::SdlPlatform>();
         ASSERT_TRUE(platform->isReady());
         ASSERT_TRUE(platform->launch(app));
+        keepLoadedLibrariesMapped();
         scene = app.scene;
     }
     void TearDown() override {

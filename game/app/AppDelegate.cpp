@@ -1,0 +1,43 @@
+#include "game/app/AppDelegate.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/core/Platform.h"
+#include "engine/io/FileReader.h"
+#include "game/GameInfo.h"
+#include "game/app/FirstScene.h"
+#include "game/playerdata/QvDataManager.h"
+
+void AppDelegate::initGLContextAttrs() {
+    eng::GLContextAttrs attrs;
+    attrs.redBits = attrs.greenBits = attrs.blueBits = attrs.alphaBits = 8;
+    attrs.depthBits = 24;
+    attrs.stencilBits = 8;
+    eng::GLView::setGLContextAttrs(attrs);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    eng::Director* director = eng::Director::getInstance();
+    if (!director->getOpenGLView()) director->setOpenGLView(eng::Platform::current()->createView(gameTitle()));
+    eng::GLView* view = director->getOpenGLView();
+    view->setFrameZoomFactor(FRAME_ZOOM);
+    view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, eng::ResolutionPolicy::EXACT_FIT);
+    director->setAnimationInterval(1.0f / 60);
+    eng::FileReader::getInstance()->addSearchPath("res");
+    director->runWithScene(createFirstScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+    eng::Director::getInstance()->stopAnimation();
+    QvDataManager::getInstance()->saveData();
+    if (QvDataManager::getInstance()->_musicOn) eng::AudioPlayer::getInstance()->pauseBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+    eng::Director::getInstance()->startAnimation();
+    if (QvDataManager::getInstance()->_musicOn) eng::AudioPlayer::getInstance()->resumeBackgroundMusic();
+}
+
+void AppDelegate::applicationWillEnd() { QvDataManager::getInstance()->saveData(); }

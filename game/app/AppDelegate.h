@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/core/Application.h"
+
+// The application object: sets up the view and the frame driver, adds the "res" search
+// path and runs the first scene; saves and pauses the music when the app goes to the
+// background, and saves once more when it ends.
+class AppDelegate : public eng::Application {
+public:
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void applicationWillEnd() override;
+
+    static constexpr float FRAME_ZOOM = 0.75f;
+    static constexpr float DESIGN_WIDTH = 640;
+    static constexpr float DESIGN_HEIGHT = 1136;
+};

@@ -1,0 +1,61 @@
+#include "game/board/Collector.h"
+
+#include "engine/action/Actions.h"
+#include "game/board/BoardCell.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/play/GameScene.h"
+
+namespace {
+
+constexpr float COLLECT_SECONDS = 0.2f;
+constexpr float REFILL_DELAY = 0.1f;
+
+}  // namespace
+
+Collector* Collector::create(int id, int row, int col, int zorder) {
+    return eng::createWith(&Collector::initCollector, id, row, col, zorder);
+}
+
+bool Collector::initCollector(int id, int row, int col, int zorder) {
+    if (!initObstruction(id, row, col, 3, false, false, false, false, zorder, COLLECTOR, false, false)) return false;
+    _turnAction = [this](int phase) { return collect(phase); };
+    return true;
+}
+
+// Phase 1 only. The piece flies into the basket and shrinks; then it leaves the board and
+// a fall starts, after which the next spawn may be another collectable.
+float Collector::collect(int phase) {
+    if (phase != 1) return 0;
+    MapLayer* board = MapLayer::boardOf(this);
+    int row = _row + 1;
+    if (!board || !board::inGrid(row, _col)) return 0;
+    EliminateElement* piece = board->_elements[row][_col];
+    if (!piece || piece->isEmptyCell() || !piece->_canBeCollected) return 0;
+    piece->retain();  // until it has left the board
+    piece->runAction(eng::Spawn::create(eng::MoveTo::create(COLLECT_SECONDS, getPosition()),
+                                        eng::ScaleTo::create(COLLECT_SECONDS, 0)));
+    auto refill = [this] {
+        MapLayer* owner = MapLayer::boardOf(this);
+        if (!owner) return;
+        GameScene* scene = GameScene::getRunningGameScene();
+        if (!scene || !scene->isTargetFinish()) owner->_spawnCollectable = true;
+        owner->down();
+    };
+    runAction(eng::Sequence::create(eng::DelayTime::create(COLLECT_SECONDS),
+                                    eng::CallFunc::create([this, piece] { takeOff(MapLayer::boardOf(this), piece); }),
+                                    eng::DelayTime::create(REFILL_DELAY), eng::CallFunc::create(refill)));
+    return COLLECT_SECONDS;
+}
+
+void Collector::takeOff(MapLayer* board, EliminateElement* piece) {
+    int row = _row + 1;
+    if (board && board->_elements[row][_col] == piece) {
+        piece->remove();
+        piece->removeFromParent();
+        EliminateElement* empty = EliminateElement::createElement(0, 0, row, _col, 0, false, GIFT_NONE);
+        board->_elements[row][_col] = empty;
+        board->_container->addChild(empty);
+    }
+    piece->release();
+}

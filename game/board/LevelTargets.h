@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace eng {
+class TmxMapInfo;
+}  // namespace eng
+
+// A level's targets, read from the "target" text of its "element" group: tokens KEY-COUNT
+// separated by single spaces, KEY the letter "e" (pieces by id) or "o" (obstructions by
+// id) followed by a decimal id, COUNT a decimal number. The table is in key text order; a
+// key given twice keeps its last count.
+//
+// A token that does not fit (no "-", an empty token, an unknown letter, a count that is
+// not a plain decimal number or does not fit an int) is left out with one log line naming
+// the file and the token; the rest of the text still counts.
+class LevelTargets {
+public:
+    using Table = std::map<std::string, int>;
+
+    // `file` names the level in log lines.
+    static Table parse(const std::string& text, const std::string& file);
+    // The "target" of the map's "element" group; empty when there is no such group.
+    static Table read(const eng::TmxMapInfo& map, const std::string& file);
+    // True when `key` is `letter` followed by the decimal number `id` ("e3", "o12").
+    static bool keyNames(const std::string& key, char letter, int id);
+
+private:
+    // The key and count of one token; false when the token does not fit.
+    static bool parseToken(const std::string& token, std::string& key, int& count);
+    static bool isDecimal(const std::string& text, size_t from);
+};

@@ -1,0 +1,196 @@
+#include "game/board/MapLayer.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/scene/ClippingNode.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/Obstruction.h"
+#include "game/board/WarpGate.h"
+
+MapLayer* MapLayer::create(int level) { return eng::createWith(&MapLayer::initWithLevel, level); }
+
+bool MapLayer::initWithLevel(int level) {
+    if (!Layer::init()) return false;
+    _level = level;
+    setName("MapLayer");
+    _container = eng::Node::create();
+    _clipper = eng::ClippingNode::create();
+    _clipper->setAlphaThreshold(1.0f);
+    _clipper->addChild(_container);
+    addChild(_clipper);
+    auto* listener = eng::EventListenerTouch::create();
+    listener->onTouchBegan = [this](eng::Touch* touch) { return touchBegan(touch); };
+    listener->onTouchMoved = [this](eng::Touch* touch) { touchMoved(touch); };
+    listener->onTouchEnded = [this](eng::Touch* touch) { touchEnded(touch); };
+    listener->setSwallowTouches(false);
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    scheduleOnce([this](float dt) { afkCallback(dt); }, AFK_SECONDS, AFK_TIMER);
+    readMap();
+    prepareGuide();
+    return true;
+}
+
+MapLayer* MapLayer::boardOf(const eng::Node* node) {
+    for (eng::Node* up = node ? node->getParent() : nullptr; up; up = up->getParent()) {
+        if (auto* board = dynamic_cast<MapLayer*>(up)) return board;
+    }
+    return nullptr;
+}
+
+std::string MapLayer::levelFile(int level) {
+    char path[32];
+    std::snprintf(path, sizeof path, "map/map_%d.tmx", level);
+    return path;
+}
+
+void MapLayer::clearMap() {
+    for (auto& row : _elements) {
+        for (EliminateElement*& piece : row) {
+            if (piece) piece->removeFromParent();
+            piece = nullptr;
+        }
+    }
+    for (auto& row : _obstructions) {
+        for (auto& stack : row) {
+            for (Obstruction* obstruction : stack) obstruction->removeFromParent();
+            stack.clear();
+        }
+    }
+    // Nothing may keep pointing at the pieces just removed.
+    _hintElements.clear();
+    _guideElements.clear();
+    _guideFrom = _guideTo = _selected = nullptr;
+}
+
+int MapLayer::getRowByY(float y) {
+    float cells = y * (1.0f / board::CELL_SIZE);
+    return static_cast<int>(static_cast<double>(cells) + 1.5);
+}
+
+int MapLayer::getColByX(float x) {
+    float cells = x * (1.0f / board::CELL_SIZE);
+    return static_cast<int>(static_cast<double>(cells) + 0.5);
+}
+
+// The first and last column (or row) that holds any piece object; 0 and 10 when none does.
+void MapLayer::scanUsedLines(bool byColumn, int& first, int& last) const {
+    first = last = -1;
+    for (int line = 0; line < board::GRID; ++line) {
+        bool used = false;
+        for (int i = 0; i < board::GRID && !used; ++i) used = byColumn ? _elements[i][line] : _elements[line][i];
+        if (!used) continue;
+        if (first < 0) first = line;
+        last = line;
+    }
+    if (first < 0) {
+        first = 0;
+        last = board::GRID - 1;
+    }
+}
+
+float MapLayer::getMapMidX() const {
+    int first = 0, last = 0;
+    scanUsedLines(true, first, last);
+    return static_cast<float>(((first + last) * 64) >> 1);
+}
+
+float MapLayer::getMapMidY() const {
+    int first = 0, last = 0;
+    scanUsedLines(false, first, last);
+    return static_cast<float>(((first + last) * 64) >> 1);
+}
+
+bool MapLayer::canTouchMap() const {
+    return !_touching && !_swapping && !_settling && !_eliminating && !_effectRunning;
+}
+
+std::string MapLayer::printElement() const {
+    std::string text;
+    for (int row = board::GRID - 1; row >= 0; --row) {
+        std::string line;
+        for (const EliminateElement* piece : _elements[row]) {
+            char cell[48] = "   -";
+            if (piece) std::snprintf(cell, sizeof cell, " %d%d%d", piece->_type, piece->_effect, piece->_marked ? 1 : 0);
+            line += cell;
+        }
+        eng::log("%s", line.c_str());
+        text += line + "\n";
+    }
+    return text;
+}
+
+std::string MapLayer::printObs() const {
+    std::string text;
+    for (int row = board::GRID - 1; row >= 0; --row) {
+        std::string line;
+        for (int col = 0; col < board::GRID; ++col) {
+            char cell[48] = "  -";
+            if (const Obstruction* top = getTopObstruction(row, col)) {
+                std::snprintf(cell, sizeof cell, " %d%d", top->_id, top->_canMove ? 1 : 0);
+            }
+            line += cell;
+        }
+        eng::log("%s", line.c_str());
+        text += line + "\n";
+    }
+    return text;
+}
+
+Obstruction* MapLayer::getTopObstruction(int row, int col) const {
+    if (!board::inGrid(row, col) || _obstructions[row][col].empty()) return nullptr;
+    return _obstructions[row][col].back();
+}
+
+// Only tops are ever marked; a neighbour off the grid counts as an empty stack.
+void MapLayer::removeObsWhenElementEliminated(int row, int col) {
+    auto mark = [this](int r, int c, int typeA, int typeB) {
+        Obstruction* top = getTopObstruction(r, c);
+        if (top && (top->_eliminateType == typeA || top->_eliminateType == typeB)) top->_marked = true;
+    };
+    mark(row, col, 0, 0);
+    mark(row + 1, col, 1, 6);
+    mark(row - 1, col, 1, 4);
+    mark(row, col + 1, 1, 7);
+    mark(row, col - 1, 1, 5);
+}
+
+WarpGate* MapLayer::findWarpGate(int row, int col, int gateType) const {
+    if (!board::inGrid(row, col)) return nullptr;
+    for (Obstruction* obstruction : _obstructions[row][col]) {
+        auto* gate = dynamic_cast<WarpGate*>(obstruction);
+        if (gate && gate->_specialType == WARP_GATE && gate->_gateType == gateType) return gate;
+    }
+    return nullptr;
+}
+
+Obstruction* MapLayer::findStick(int row, int col, SpecialType type) const {
+    if (!board::inGrid(row, col)) return nullptr;
+    for (Obstruction* obstruction : _obstructions[row][col]) {
+        if (obstruction->_specialType == type) return obstruction;
+    }
+    return nullptr;
+}
+
+// The actions are gathered first: a monster that jumps changes the stacks being walked.
+float MapLayer::doSpecialFunc(int phase) {
+    std::vector<Obstruction*> acting;
+    for (const auto& row : _obstructions) {
+        for (const auto& stack : row) {
+            for (Obstruction* obstruction : stack) {
+                if (obstruction->_turnAction) acting.push_back(obstruction);
+            }
+        }
+    }
+    float longest = 0;
+    for (Obstruction* obstruction : acting) {
+        obstruction->retain();
+        longest = std::max(longest, obstruction->_turnAction(phase));
+        obstruction->release();
+    }
+    return longest;
+}

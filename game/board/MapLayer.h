@@ -1,0 +1,160 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/io/TmxProperties.h"
+#include "engine/scene/Layer.h"
+#include "game/board/BoardCell.h"
+#include "game/board/SpecialType.h"
+
+namespace eng {
+class ClippingNode;
+class TmxMap;
+class TmxObjectGroup;
+class Touch;
+struct TmxObject;
+}  // namespace eng
+
+class EliminateElement;
+class Obstruction;
+class WarpGate;
+
+// The board of one level: an 11 x 11 grid of cells (row 0 at the bottom, column 0 at the
+// left), the pieces in them and the obstruction stacks on them, read from the level file
+// "map/map_<level>.tmx" (docs/levels.md) when the board is created.
+//
+// _elements holds a piece object for every cell that belongs to the level (null: no cell
+// there); a piece with id 0 is an empty cell waiting for the next fall. _obstructions
+// holds each cell's stack, bottom first; the last entry is the cell's top obstruction.
+// Both hold non-owning pointers to children of _container, which sits in _clipper and
+// shows only where _stencil has a cell picture.
+//
+// A level file that cannot be used (missing, unreadable, no "element" group, no readable
+// target) gives an empty board that plays nothing, with one log line naming the file and
+// the problem; objects off the grid or on a cell their group already uses are left out
+// with a log line each. Nothing here ever touches saved progress.
+//
+// The fields are public: the play scene and the board's rules read and set them directly.
+class MapLayer : public eng::Layer {
+public:
+    // No fall runs more passes than this; a ring of warp gates could otherwise go round
+    // for ever.
+    static constexpr int MAX_FALL_PASSES = 256;
+    // The idle-hint timer: one pending one-shot under this key.
+    static constexpr const char* AFK_TIMER = "afkCallback";
+    static constexpr float AFK_SECONDS = 3.0f;
+
+    static MapLayer* create(int level);
+    bool initWithLevel(int level);
+    // The board a piece or obstruction belongs to (the nearest MapLayer above it), or null.
+    static MapLayer* boardOf(const eng::Node* node);
+
+    // Level file.
+    void readMap();
+    void clearMap();
+    bool isLevelLoaded() const { return _levelLoaded; }
+    static std::string levelFile(int level);
+
+    // Coordinates: level-file object points to cells (truncated towards zero, the product
+    // in single and the sum in double precision), and the middle of the used cells.
+    static int getRowByY(float y);
+    static int getColByX(float x);
+    float getMapMidX() const;
+    float getMapMidY() const;
+
+    bool canTouchMap() const;
+    // Diagnostic dumps, row 10 first, also written to the log.
+    std::string printElement() const;
+    std::string printObs() const;
+
+    // Obstructions.
+    Obstruction* getTopObstruction(int row, int col) const;
+    void removeObsWhenElementEliminated(int row, int col);
+    WarpGate* findWarpGate(int row, int col, int gateType) const;
+    Obstruction* findStick(int row, int col, SpecialType type) const;
+    float doSpecialFunc(int phase);
+
+    // Falling and refill (MapLayerFall.cpp).
+    void down();
+    void downOnce(int row, int col);
+    int getMaxElementStep() const { return _maxElementStep; }
+    int getRdElementIDCanCreate();
+
+    // Touch and idle hint; they act once swapping arrives (MapLayerTouch.cpp).
+    bool touchBegan(eng::Touch* touch);
+    void touchMoved(eng::Touch* touch);
+    void touchEnded(eng::Touch* touch);
+    void afkCallback(float dt);
+
+    int _level = 0;
+    std::array<std::array<EliminateElement*, board::GRID>, board::GRID> _elements{};
+    std::array<std::array<std::vector<Obstruction*>, board::GRID>, board::GRID> _obstructions;
+    eng::Node* _container = nullptr;
+    eng::ClippingNode* _clipper = nullptr;
+    eng::Node* _stencil = nullptr;
+    eng::TmxProperties _levelProps;
+    int _maxElementStep = 0;
+    bool _spawnCollectable = false;
+    int _gameState = 0;
+    bool _effectRunning = false;
+    bool _eliminating = false;
+    bool _settling = false;
+    bool _swapping = false;
+    bool _touching = false;
+    bool _swapStarted = false;
+    bool _somethingFell = false;
+    bool _guideShown = false;
+    int _selectedItem = -1;
+    int _selectedSkill = -1;
+    int _comboCount = 0;
+    std::vector<EliminateElement*> _hintElements;
+    std::array<std::array<unsigned char, board::GRID>, board::GRID> _effectVisited{};
+    std::vector<EliminateElement*> _guideElements;
+    EliminateElement* _guideFrom = nullptr;
+    EliminateElement* _guideTo = nullptr;
+    int _touchRow = -1;
+    int _touchCol = -1;
+    eng::Vec2 _touchStartPos;
+    EliminateElement* _selected = nullptr;
+
+private:
+    struct Cell {
+        int row = -1;
+        int col = -1;
+    };
+    using CellUse = std::array<std::array<bool, board::GRID>, board::GRID>;
+
+    // Reading (MapLayerRead.cpp).
+    bool readElementGroup(const eng::TmxMap& map);
+    void readElements(const eng::TmxObjectGroup& group);
+    void readObstructionGroups(const eng::TmxMap& map);
+    void readObstructions(const eng::TmxObjectGroup& group);
+    Obstruction* createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell);
+    WarpGate* createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell, int zorder);
+    void installRemovalHook(Obstruction* obstruction, int id);
+    // The cell of an object; false (logged) when it lies off the grid or its group
+    // already has an object there.
+    bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const;
+    void addStencilCell(const eng::Vec2& position);
+    void refuseLevel(const char* problem);
+    void prepareGuide();
+    void scanUsedLines(bool byColumn, int& first, int& last) const;
+
+    // Falling (MapLayerFall.cpp).
+    std::vector<Cell> cellsToFill() const;
+    bool isOpen(int row, int col) const;
+    bool canFeedStraight(int row, int col) const;
+    bool canFeedDiagonal(int row, int col, int fromCol) const;
+    bool hasWall(int row, int col, SpecialType wall) const;
+    void fillFromGate(int row, int col);
+    void spawnInto(int row, int col);
+    void fillFrom(int sr, int sc, int tr, int tc);
+    void moveObstruction(int sr, int sc, Cell to);
+
+    bool _levelLoaded = false;
+    int _fallDepth = 0;
+    bool _fallCutShort = false;
+};

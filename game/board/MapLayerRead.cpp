@@ -1,0 +1,246 @@
+// Reading the level file into the board.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/TmxObjectGroup.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/TmxMap.h"
+#include "game/board/BoardPicture.h"
+#include "game/board/Collector.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/ElementCreator.h"
+#include "game/board/JumpMonster.h"
+#include "game/board/LevelTargets.h"
+#include "game/board/MapLayer.h"
+#include "game/board/WarpGate.h"
+#include "game/play/GameScene.h"
+#include "game/playerdata/QvDataManager.h"
+
+namespace {
+
+struct GuideCell {
+    int row;
+    int col;
+};
+
+// The scripted first move of the tutorial levels: the pieces it highlights and the ends
+// of the hand's swipe.
+struct Guide {
+    int level;
+    std::vector<GuideCell> highlighted;
+    GuideCell from;
+    GuideCell to;
+};
+
+const Guide GUIDES[] = {
+    {1, {{6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
+    {2, {{9, 3}, {9, 4}, {9, 6}, {8, 5}}, {8, 5}, {9, 5}},
+    {3, {{8, 4}, {8, 5}, {6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
+    {4, {{5, 2}, {6, 2}, {8, 2}, {9, 2}, {7, 3}}, {7, 3}, {7, 2}},
+    {5, {{7, 4}, {8, 4}}, {7, 4}, {8, 4}},
+    {6, {{8, 5}, {8, 6}}, {8, 5}, {8, 6}},
+    {10, {{5, 5}, {6, 5}}, {5, 5}, {6, 5}},
+};
+
+constexpr const char* STENCIL_PICTURE = "element/e_1_0.png";
+
+// "true" and "false" say it; anything else falls with the piece exactly when it moves with it.
+bool readCanDown(const eng::TmxProperties& properties, bool canMove) {
+    const std::string& text = properties["canDown"].asString();
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return canMove;
+}
+
+}  // namespace
+
+void MapLayer::readMap() {
+    clearMap();
+    _levelLoaded = false;
+    _levelProps = eng::TmxProperties();
+    eng::TmxMap* map = eng::TmxMap::create(levelFile(_level));
+    if (!map) {
+        refuseLevel(nullptr);  // the map reader has logged the file and the problem
+        return;
+    }
+    map->setPosition(-32, -32);
+    _container->addChild(map, 0);
+    if (!readElementGroup(*map)) return;
+    readObstructionGroups(*map);
+    _levelLoaded = true;
+}
+
+// An empty board: no cells, no moves, no targets. Nothing on it can be touched, so no
+// turn ever ends and the attempt can be neither won nor lost.
+void MapLayer::refuseLevel(const char* problem) {
+    if (problem) {
+        eng::log("level file \"%s\" %s; the board stays empty and the level cannot be played",
+                 levelFile(_level).c_str(), problem);
+    }
+    _levelProps = eng::TmxProperties();
+    if (GameScene* scene = GameScene::getRunningGameScene()) scene->initInfo(0, {});
+    _stencil = eng::Node::create();
+    _clipper->setStencil(_stencil);
+}
+
+bool MapLayer::readElementGroup(const eng::TmxMap& map) {
+    const eng::TmxObjectGroup* group = map.getObjectGroup("element");
+    if (!group) {
+        refuseLevel("has no object group \"element\"");
+        return false;
+    }
+    std::map<std::string, int> targets = QvDataManager::getInstance()->getLevelTarget(&map);
+    if (targets.empty()) {
+        refuseLevel("has no readable target (property \"target\" of group \"element\")");
+        return false;
+    }
+    _levelProps = group->getProperties();
+    int count = _levelProps["count"].asInt();
+    if (GameScene* scene = GameScene::getRunningGameScene()) scene->initInfo(count, targets);
+    _stencil = eng::Node::create();
+    _clipper->setStencil(_stencil);
+    readElements(*group);
+    return true;
+}
+
+void MapLayer::readElements(const eng::TmxObjectGroup& group) {
+    CellUse used{};
+    for (const eng::TmxObject& object : group.getObjects()) {
+        Cell cell;
+        if (!claimCell(object, group.getName(), used, cell)) continue;
+        const eng::TmxProperties& p = object.properties;
+        auto* piece = EliminateElement::createElement(p["id"].asInt(), p["e_type"].asInt(), cell.row, cell.col,
+                                                      p["effect"].asInt(), p["canBeCollected"].asBool(),
+                                                      static_cast<GiftType>(p["giftType"].asInt()));
+        _elements[cell.row][cell.col] = piece;
+        _container->addChild(piece);
+        addStencilCell(piece->getPosition());
+    }
+}
+
+// Groups obstruction_1, obstruction_2, ... up to the first number missing; a group whose
+// "isVisible" is "false" is skipped but the numbers go on.
+void MapLayer::readObstructionGroups(const eng::TmxMap& map) {
+    for (int n = 1;; ++n) {
+        const eng::TmxObjectGroup* group = map.getObjectGroup("obstruction_" + std::to_string(n));
+        if (!group) return;
+        if (group->getProperties()["isVisible"].asString() == "false") continue;
+        readObstructions(*group);
+    }
+}
+
+void MapLayer::readObstructions(const eng::TmxObjectGroup& group) {
+    CellUse used{};
+    for (const eng::TmxObject& object : group.getObjects()) {
+        Cell cell;
+        if (!claimCell(object, group.getName(), used, cell)) continue;
+        Obstruction* obstruction = createObstruction(object, group, cell);
+        installRemovalHook(obstruction, object.properties["id"].asInt());
+        _obstructions[cell.row][cell.col].push_back(obstruction);
+        _container->addChild(obstruction);
+    }
+}
+
+// Gates, collectors, creators and the monster have fixed flags; the object's are not read.
+Obstruction* MapLayer::createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell) {
+    const eng::TmxProperties& p = object.properties;
+    int id = p["id"].asInt();
+    int zorder = p["zorder"].asInt();
+    int special = p["specialType"].asInt();
+    switch (special) {
+        case WARP_GATE:
+            return createGate(object, group, cell, zorder);
+        case COLLECTOR:
+            addStencilCell(board::cellPoint(cell.row, cell.col));
+            return Collector::create(id, cell.row, cell.col, zorder);
+        case CREATOR:
+            return ElementCreator::create(id, cell.row, cell.col, zorder);
+        case JUMP_MONSTER:
+            return JumpMonster::create(id, cell.row, cell.col, zorder);
+        default: {
+            bool canMove = p["canMove"].asBool();
+            return Obstruction::create(id, cell.row, cell.col, p["eliminateType"].asInt(), p["canThrough"].asBool(),
+                                       canMove, p["canEliminatedByEffect"].asBool(), p["protectElement"].asBool(),
+                                       zorder, static_cast<SpecialType>(special), p["stopElement"].asBool(),
+                                       readCanDown(p, canMove));
+        }
+    }
+}
+
+// The partner is the first other gate of the group with the same "gateId" and another
+// "gateType"; an exit learns its entrance, an entrance its exit. A partner off the grid
+// counts as none.
+WarpGate* MapLayer::createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell,
+                               int zorder) {
+    const eng::TmxProperties& p = object.properties;
+    int gateId = p["gateId"].asInt();
+    int gateType = p["gateType"].asInt();
+    GateCell partner;
+    for (const eng::TmxObject& other : group.getObjects()) {
+        if (gateType != WarpGate::EXIT && gateType != WarpGate::ENTRANCE) break;
+        const eng::TmxProperties& q = other.properties;
+        if (&other == &object || q["specialType"].asInt() != WARP_GATE || q["gateId"].asInt() != gateId ||
+            q["gateType"].asInt() == gateType) {
+            continue;
+        }
+        int row = getRowByY(other.y);
+        int col = getColByX(other.x);
+        if (board::inGrid(row, col)) partner = GateCell{static_cast<float>(row), static_cast<float>(col)};
+        break;
+    }
+    GateCell exitCell = gateType == WarpGate::ENTRANCE ? partner : GateCell();
+    GateCell entranceCell = gateType == WarpGate::EXIT ? partner : GateCell();
+    return WarpGate::create(p["id"].asInt(), cell.row, cell.col, zorder, exitCell, entranceCell, gateType);
+}
+
+// Removing the obstruction counts it for every "o" target that names its id.
+void MapLayer::installRemovalHook(Obstruction* obstruction, int id) {
+    obstruction->_onRemoved = [id] {
+        GameScene* scene = GameScene::getRunningGameScene();
+        if (!scene) return;
+        for (auto& [key, count] : scene->_eliminated) {
+            if (LevelTargets::keyNames(key, 'o', id)) count += 1;
+        }
+    };
+}
+
+bool MapLayer::claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const {
+    cell.row = getRowByY(object.y);
+    cell.col = getColByX(object.x);
+    const std::string file = levelFile(_level);
+    if (!board::inGrid(cell.row, cell.col)) {
+        eng::log("level file \"%s\": object %d of group \"%s\" lands on row %d, column %d, off the board "
+                 "(rows and columns 0 to 10); it is left out",
+                 file.c_str(), object.id, group.c_str(), cell.row, cell.col);
+        return false;
+    }
+    if (used[cell.row][cell.col]) {
+        eng::log("level file \"%s\": object %d of group \"%s\" is a second object of that group on row %d, "
+                 "column %d; it is left out",
+                 file.c_str(), object.id, group.c_str(), cell.row, cell.col);
+        return false;
+    }
+    used[cell.row][cell.col] = true;
+    return true;
+}
+
+void MapLayer::addStencilCell(const eng::Vec2& position) {
+    eng::Sprite* cell = board::picture(STENCIL_PICTURE);
+    cell->setPosition(position);
+    _stencil->addChild(cell);
+}
+
+// The pieces in the guide's cells right after reading, before any fall.
+void MapLayer::prepareGuide() {
+    for (const Guide& guide : GUIDES) {
+        if (guide.level != _level) continue;
+        auto at = [this](GuideCell cell) { return _elements[cell.row][cell.col]; };
+        for (GuideCell cell : guide.highlighted) {
+            if (EliminateElement* piece = at(cell)) _guideElements.push_back(piece);
+        }
+        _guideFrom = at(guide.from);
+        _guideTo = at(guide.to);
+    }
+}

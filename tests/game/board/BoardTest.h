@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/SilentAudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/SettingsStore.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/board/Obstruction.h"
+#include "game/play/GameScene.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+#include "tests/support/EngineTest.h"
+
+namespace sftest {
+
+// Boards on the headless Director. Levels are found as "map/map_<n>.tmx" in the board's
+// fixture folder first and then in res/ (the fixture levels are numbered from 101, see
+// tests/fixtures/board/make_fixtures.py); saved settings live in a temporary folder,
+// sounds go to a recording silent backend and log lines are collected.
+class BoardTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        char pattern[] = "/tmp/sugarfall-board-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        settingsDir = pattern;
+        eng::SettingsStore::reset();
+        eng::SettingsStore::getInstance()->setDirectory(settingsDir);
+        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/board", SUGARFALL_RES});
+        auto player = std::make_unique<eng::SilentAudioPlayer>();
+        audio = player.get();
+        eng::AudioPlayer::setInstance(std::move(player));
+        previousSink = eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
+        QvDataManager::resetForTests();
+        QvHelper::resetForTests();
+    }
+
+    void TearDown() override {
+        EngineTest::TearDown();
+        QvHelper::resetForTests();
+        QvDataManager::resetForTests();
+        eng::setLogSink(previousSink);
+        eng::AudioPlayer::setInstance(nullptr);
+        eng::SettingsStore::reset();
+        eng::FileReader::reset();
+        std::filesystem::remove_all(settingsDir);
+    }
+
+    // A play scene for the level on stage, its random numbers reseeded.
+    GameScene* play(int level, long seed = 1) {
+        GameScene* game = GameScene::create(level);
+        scene->addChild(game);
+        srand48(seed);
+        return game;
+    }
+
+    // A board on stage with no play scene around it.
+    MapLayer* boardOnly(int level, long seed = 1) {
+        MapLayer* board = MapLayer::create(level);
+        scene->addChild(board);
+        srand48(seed);
+        return board;
+    }
+
+    // The board's piece ids, row 10 first, one text per row: "." no cell, the id otherwise,
+    // each cell followed by a space; rows without any cell are left out.
+    static std::vector<std::string> ids(const MapLayer* board) {
+        std::vector<std::string> rows;
+        for (int row = board::GRID - 1; row >= 0; --row) {
+            std::string text;
+            bool any = false;
+            for (const EliminateElement* piece : board->_elements[row]) {
+                text += (piece ? std::to_string(piece->_id) : std::string(".")) + " ";
+                any = any || piece;
+            }
+            if (any) rows.push_back(text);
+        }
+        return rows;
+    }
+
+    // The cells the fall leaves waiting (empty cells), as "row,col" texts.
+    static std::vector<std::string> emptyCells(const MapLayer* board) {
+        std::vector<std::string> cells;
+        for (int row = 0; row < board::GRID; ++row) {
+            for (int col = 0; col < board::GRID; ++col) {
+                const EliminateElement* piece = board->_elements[row][col];
+                if (piece && piece->isEmptyCell()) cells.push_back(std::to_string(row) + "," + std::to_string(col));
+            }
+        }
+        return cells;
+    }
+
+    bool logged(const std::string& part) const {
+        for (const std::string& line : logLines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    static eng::Vec2 cell(int row, int col) { return board::cellPoint(row, col); }
+
+    std::string settingsDir;
+    eng::SilentAudioPlayer* audio = nullptr;
+    std::vector<std::string> logLines;
+    eng::LogSink previousSink;
+};
+
+}  // namespace sftest

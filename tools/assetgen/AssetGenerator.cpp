@@ -1,0 +1,34 @@
+#include "tools/assetgen/AssetGenerator.h"
+
+#include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/CharacterArt.h"
+#include "tools/assetgen/EffectArt.h"
+#include "tools/assetgen/HudArt.h"
+#include "tools/assetgen/HudLayout.h"
+#include "tools/assetgen/ItemArt.h"
+#include "tools/assetgen/MusicArt.h"
+#include "tools/assetgen/ObstructionArt.h"
+#include "tools/assetgen/ParticleArt.h"
+#include "tools/assetgen/PopupArt.h"
+#include "tools/assetgen/PopupLayout.h"
+#include "tools/assetgen/SoundArt.h"
+#include "tools/assetgen/PieceArt.h"
+#include "tools/assetgen/TileArt.h"
+#include "tools/assetgen/WordArt.h"
+
+bool AssetGenerator::generate(AssetSet& assets) {
+    PieceArt::generate(assets);
+    ObstructionArt::generate(assets);
+    WordArt::generate(assets);
+    EffectArt::generate(assets);
+    ItemArt::generate(assets);
+    HudArt::generate(assets);
+    PopupArt::generate(assets);
+    TileArt::generate(assets);
+    ParticleArt::generate(assets);
+    HudLayout::generate(assets);
+    PopupLayout::generate(assets);
+    CharacterArt::generate(assets);
+    MusicArt::generate(assets);
+    return SoundArt::generate(assets);
+}

@@ -1,0 +1,249 @@
+#include "tools/assetgen/PieceArt.h"
+
+#include <cmath>
+#include <string>
+
+#include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/CandyPainter.h"
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/Rng.h"
+#include "tools/assetgen/Shapes.h"
+
+const int PieceArt::kIds[11] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 50, 100};
+
+namespace {
+
+using Shape = CandyPainter::Shape;
+
+void seeds(cairo_t* cr, const CandyColour&) {
+    const Pt spots[] = {{-0.4, -0.2}, {0.05, -0.3}, {0.45, -0.18}, {-0.2, 0.18}, {0.25, 0.2}, {0.02, 0.55}};
+    for (const Pt& p : spots) Shapes::ellipse(cr, p.x, p.y, 0.06, 0.09, 20);
+    cairo_set_source_rgba(cr, 1, 0.93, 0.55, 0.9);
+    cairo_fill(cr);
+}
+
+void innerStar(cairo_t* cr, const CandyColour& c) {
+    std::vector<Pt> p = Shapes::starPoints(5, 0.24, 0.5);
+    for (Pt& q : p) q.y += 0.08;
+    Shapes::polygon(cr, p, 0.06);
+    c.light.use(cr, 0.55);
+    cairo_fill(cr);
+}
+
+void facets(cairo_t* cr, const CandyColour& c) {
+    Shapes::polygon(cr, {{0, -0.5}, {0.38, 0}, {0, 0.5}, {-0.38, 0}}, 0.05);
+    c.light.use(cr, 0.4);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 0.05);
+    c.light.use(cr, 0.7);
+    cairo_stroke(cr);
+}
+
+void dropShine(cairo_t* cr, const CandyColour& c) {
+    cairo_set_line_width(cr, 0.09);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_arc(cr, 0, 0.26, 0.48, -0.1, 0.9);
+    c.light.use(cr, 0.7);
+    cairo_stroke(cr);
+}
+
+void vein(cairo_t* cr, const CandyColour& c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.07);
+    cairo_move_to(cr, -0.62, 0.62);
+    cairo_curve_to(cr, -0.2, 0.1, 0.1, -0.2, 0.62, -0.62);
+    for (double t : {-0.3, 0.05, 0.35}) {
+        cairo_move_to(cr, t, -t);
+        cairo_line_to(cr, t + 0.22, -t + 0.12);
+        cairo_move_to(cr, t, -t);
+        cairo_line_to(cr, t - 0.12, -t - 0.22);
+    }
+    c.dark.use(cr, 0.55);
+    cairo_stroke(cr);
+}
+
+void segments(cairo_t* cr, const CandyColour& c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.06);
+    for (int i = 0; i < 8; ++i) {
+        double a = i * M_PI / 4 + M_PI / 8;
+        cairo_move_to(cr, 0.14 * std::cos(a), 0.14 * std::sin(a));
+        cairo_line_to(cr, 0.62 * std::cos(a), 0.62 * std::sin(a));
+    }
+    c.light.use(cr, 0.7);
+    cairo_stroke(cr);
+    Shapes::circle(cr, 0, 0, 0.7);
+    c.light.use(cr, 0.45);
+    cairo_stroke(cr);
+}
+
+void blossom(cairo_t* cr, const CandyColour&) {
+    Shapes::circle(cr, 0, 0.04, 0.26);
+    cairo_pattern_t* p = cairo_pattern_create_radial(-0.08, -0.04, 0.02, 0, 0.04, 0.28);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1, 0.98, 0.7);
+    cairo_pattern_add_color_stop_rgb(p, 1, 1, 0.75, 0.15);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
+void bevel(cairo_t* cr, const CandyColour& c) {
+    Shapes::polygon(cr, {{0, -0.52}, {0.55, 0.45}, {-0.55, 0.45}}, 0.12);
+    cairo_set_line_width(cr, 0.08);
+    c.light.use(cr, 0.65);
+    cairo_stroke(cr);
+}
+
+void twists(cairo_t* cr, const CandyColour& c) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.06);
+    for (double s : {-1.0, 1.0}) {
+        cairo_move_to(cr, s * 0.62, -0.3);
+        cairo_line_to(cr, s * 0.5, 0);
+        cairo_line_to(cr, s * 0.62, 0.3);
+    }
+    c.dark.use(cr, 0.5);
+    cairo_stroke(cr);
+    Shapes::ellipse(cr, 0, 0, 0.32, 0.26);
+    c.light.use(cr, 0.35);
+    cairo_fill(cr);
+}
+
+struct PieceLook {
+    Shape shape;
+    void (*detail)(cairo_t*, const CandyColour&);
+};
+
+const PieceLook kLooks[9] = {
+    {Shapes::heart, seeds},     {Shapes::star, innerStar}, {Shapes::rhombus, facets},
+    {Shapes::drop, dropShine},  {Shapes::leaf, vein},      {Shapes::round, segments},
+    {Shapes::flower, blossom},  {Shapes::triangle, bevel}, {Shapes::wrapped, twists},
+};
+
+void colouredPiece(cairo_t* cr, int id) {
+    const PieceLook& look = kLooks[id - 1];
+    CandyColour colour = Palette::piece(id);
+    CandyPainter::shadow(cr, look.shape);
+    CandyPainter::body(cr, look.shape, colour);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    look.detail(cr, colour);
+    cairo_restore(cr);
+    CandyPainter::gloss(cr, look.shape);
+}
+
+void cupShape(cairo_t* cr) {
+    Shapes::polygon(cr, {{-0.66, 0.05}, {0.66, 0.05}, {0.46, 0.95}, {-0.46, 0.95}}, 0.1);
+}
+
+void frostingShape(cairo_t* cr) {
+    Shapes::ellipse(cr, 0, 0.02, 0.8, 0.26);
+    Shapes::ellipse(cr, 0, -0.26, 0.62, 0.26);
+    Shapes::ellipse(cr, 0, -0.5, 0.38, 0.22);
+}
+
+void cherryShape(cairo_t* cr) {
+    Shapes::circle(cr, 0.04, -0.76, 0.2);
+}
+
+void cupcakeShape(cairo_t* cr) {
+    cupShape(cr);
+    frostingShape(cr);
+    cherryShape(cr);
+}
+
+// The collectable: a cupcake, nothing like a coloured piece.
+void cupcake(cairo_t* cr) {
+    CandyPainter::shadow(cr, cupcakeShape);
+    CandyPainter::body(cr, cupShape, Palette::sky());
+    cairo_set_line_width(cr, 0.06);
+    for (double x : {-0.3, 0.0, 0.3}) {
+        cairo_move_to(cr, x * 1.2, 0.14);
+        cairo_line_to(cr, x, 0.88);
+    }
+    Palette::sky().dark.use(cr, 0.5);
+    cairo_stroke(cr);
+    CandyPainter::body(cr, frostingShape, Palette::berry());
+    CandyPainter::body(cr, cherryShape, Palette::piece(1));
+    CandyPainter::gloss(cr, frostingShape, 0.8);
+}
+
+// The colour bomb: a dark chocolate ball covered in sprinkles of every colour.
+void sprinkleBall(cairo_t* cr) {
+    CandyPainter::shadow(cr, Shapes::round);
+    CandyPainter::body(cr, Shapes::round, Palette::chocolate());
+    Rng rng(100);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_width(cr, 0.1);
+    for (int i = 0; i < 22; ++i) {
+        double a = rng.range(0, 2 * M_PI), r = 0.72 * std::sqrt(rng.unit());
+        double x = r * std::cos(a), y = r * std::sin(a), turn = rng.range(0, M_PI);
+        cairo_move_to(cr, x - 0.09 * std::cos(turn), y - 0.09 * std::sin(turn));
+        cairo_line_to(cr, x + 0.09 * std::cos(turn), y + 0.09 * std::sin(turn));
+        Palette::piece(i % 8 + 1).light.mix(Palette::piece(i % 8 + 1).base, 0.5).use(cr);
+        cairo_stroke(cr);
+    }
+    CandyPainter::gloss(cr, Shapes::round);
+}
+
+Shape silhouette(int id) {
+    if (id == 50) return cupcakeShape;
+    if (id == 100) return Shapes::round;
+    return kLooks[id - 1].shape;
+}
+
+void plainPiece(cairo_t* cr, int id) {
+    if (id == 50) cupcake(cr);
+    else if (id == 100) sprinkleBall(cr);
+    else colouredPiece(cr, id);
+}
+
+void rainbowGlow(cairo_t* cr) {
+    for (int i = 0; i < 6; ++i) {
+        cairo_new_path(cr);
+        cairo_arc(cr, 0, 0, 1.06, i * M_PI / 3, (i + 1) * M_PI / 3);
+        cairo_set_line_width(cr, 0.16);
+        Palette::piece(i + 1).base.use(cr, 0.9);
+        cairo_stroke(cr);
+    }
+}
+
+void specialPiece(cairo_t* cr, int id) {
+    Shape shape = silhouette(id);
+    cairo_save(cr);
+    cairo_scale(cr, 0.84, 0.84);
+    CandyPainter::glow(cr, shape, Rgb::hex(0xffe14d), 0.7, 0.95);
+    if (id == 100) rainbowGlow(cr);
+    plainPiece(cr, id);
+    CandyPainter::stripes(cr, shape, Palette::white(), 0.3);
+    cairo_new_path(cr);
+    shape(cr);
+    cairo_set_line_width(cr, 0.07);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    CandyPainter::sparkle(cr, 0.6, -0.62, 0.3, 0.95);
+    CandyPainter::sparkle(cr, -0.66, 0.58, 0.18, 0.8);
+}
+
+}  // namespace
+
+void PieceArt::draw(cairo_t* cr, int id, bool special, double size) {
+    cairo_save(cr);
+    cairo_scale(cr, size * 0.43, size * 0.43);
+    cairo_translate(cr, 0, -0.03);
+    if (special) specialPiece(cr, id);
+    else plainPiece(cr, id);
+    cairo_restore(cr);
+}
+
+void PieceArt::generate(AssetSet& assets) {
+    for (int id : kIds) {
+        for (int special = 0; special < 2; ++special) {
+            Canvas canvas(kCell, kCell);
+            cairo_translate(canvas.cr(), kCell / 2.0, kCell / 2.0);
+            draw(canvas.cr(), id, special == 1, kCell);
+            assets.add("element/e_" + std::to_string(id) + "_" + std::to_string(special) + ".png", canvas.png());
+        }
+    }
+}

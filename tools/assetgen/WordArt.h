@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "tools/assetgen/StrokeFont.h"
+
+class AssetSet;
+class Canvas;
+
+// Lettering pictures: the four combo words ("GameLayer/combo_word_%d.png" for 3, 5, 7, 9:
+// GOOD, GREAT, PERFECT, UNBELIEVABLE) and the digit atlases of the counters (docs/art.md
+// lists their cells).
+class WordArt {
+public:
+    struct Atlas {
+        const char* path;
+        int cellWidth, cellHeight;
+        const char* characters;  // consecutive from the first, which is the atlas's start char
+    };
+    static const Atlas kStepDigits;   // moves left
+    static const Atlas kScoreDigits;  // score
+    static const Atlas kSmallDigits;  // level, item and target counts
+    static const Atlas kBerryDigits;  // numbers on the popups' light cards
+
+    static void generate(AssetSet& assets);
+    // A picture of `text` in the given style, with a margin for its outline.
+    static std::unique_ptr<Canvas> label(const std::string& text, double height, const StrokeFont::Style& style);
+
+    static StrokeFont::Style sugar();   // white to cream, the counters' style
+    static StrokeFont::Style honey();   // gold, the score's style
+    static StrokeFont::Style berry();   // pink to raspberry, for light backgrounds
+};
