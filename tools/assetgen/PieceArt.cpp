@@ -39,12 +39,15 @@ void facets(cairo_t* cr, const CandyColour& c) {
     cairo_stroke(cr);
 }
 
-void dropShine(cairo_t* cr, const CandyColour& c) {
-    cairo_set_line_width(cr, 0.09);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_arc(cr, 0, 0.26, 0.48, -0.1, 0.9);
-    c.light.use(cr, 0.7);
-    cairo_stroke(cr);
+void moonStars(cairo_t* cr, const CandyColour& c) {
+    const Pt spots[] = {{-0.55, 0.1}, {-0.2, 0.55}, {-0.62, -0.32}};
+    for (const Pt& p : spots) {
+        std::vector<Pt> star = Shapes::starPoints(4, 0.04, 0.11);
+        for (Pt& q : star) q = Pt{q.x + p.x, q.y + p.y};
+        Shapes::polygon(cr, star, 0.01);
+    }
+    c.light.lighter(0.5).use(cr, 0.9);
+    cairo_fill(cr);
 }
 
 void vein(cairo_t* cr, const CandyColour& c) {
@@ -62,18 +65,22 @@ void vein(cairo_t* cr, const CandyColour& c) {
     cairo_stroke(cr);
 }
 
+// The segments of an orange slice, fanning out from the middle of its flat side.
 void segments(cairo_t* cr, const CandyColour& c) {
+    cairo_translate(cr, 0, 0.42);
+    cairo_scale(cr, 1.0, 1.1);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, 0.06);
-    for (int i = 0; i < 8; ++i) {
-        double a = i * M_PI / 4 + M_PI / 8;
-        cairo_move_to(cr, 0.14 * std::cos(a), 0.14 * std::sin(a));
-        cairo_line_to(cr, 0.62 * std::cos(a), 0.62 * std::sin(a));
+    cairo_set_line_width(cr, 0.07);
+    for (int i = 1; i < 6; ++i) {
+        double a = M_PI + i * M_PI / 6;
+        cairo_move_to(cr, 0.12 * std::cos(a), 0.12 * std::sin(a));
+        cairo_line_to(cr, 0.66 * std::cos(a), 0.66 * std::sin(a));
     }
-    c.light.use(cr, 0.7);
+    c.light.use(cr, 0.75);
     cairo_stroke(cr);
-    Shapes::circle(cr, 0, 0, 0.7);
-    c.light.use(cr, 0.45);
+    cairo_arc(cr, 0, 0.04, 0.8, M_PI * 1.04, M_PI * 1.96);
+    cairo_set_line_width(cr, 0.08);
+    c.light.use(cr, 0.5);
     cairo_stroke(cr);
 }
 
@@ -95,6 +102,7 @@ void bevel(cairo_t* cr, const CandyColour& c) {
 }
 
 void twists(cairo_t* cr, const CandyColour& c) {
+    cairo_rotate(cr, -0.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 0.06);
     for (double s : {-1.0, 1.0}) {
@@ -116,7 +124,7 @@ struct PieceLook {
 
 const PieceLook kLooks[9] = {
     {Shapes::heart, seeds},     {Shapes::star, innerStar}, {Shapes::rhombus, facets},
-    {Shapes::drop, dropShine},  {Shapes::leaf, vein},      {Shapes::round, segments},
+    {Shapes::crescent, moonStars},  {Shapes::leaf, vein},      {Shapes::slice, segments},
     {Shapes::flower, blossom},  {Shapes::triangle, bevel}, {Shapes::wrapped, twists},
 };
 

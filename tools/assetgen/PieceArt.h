@@ -6,8 +6,8 @@ class AssetSet;
 
 // The pieces: "element/e_%d_0.png" (plain) and "element/e_%d_1.png" (special) for the
 // colours 1 to 9, the collectable 50 and the colour bomb 100, each 64 x 64, the cell.
-// Every colour has its own silhouette (heart, star, rhombus, drop, leaf, round, flower,
-// triangle, wrapped sweet), so no piece is told apart by colour alone. The special look
+// Every colour has its own silhouette (heart, star, rhombus, moon, leaf, orange slice,
+// flower, triangle, wrapped sweet), so no piece is told apart by colour alone. The special look
 // keeps the silhouette, shrinks it a little and wraps it in a glow with white stripes.
 class PieceArt {
 public:

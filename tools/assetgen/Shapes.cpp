@@ -91,7 +91,7 @@ void Shapes::star(cairo_t* cr) {
 }
 
 void Shapes::rhombus(cairo_t* cr) {
-    polygon(cr, {{0, -1.0}, {0.78, 0}, {0, 1.0}, {-0.78, 0}}, 0.16);
+    polygon(cr, {{0, -1.0}, {0.68, 0}, {0, 1.0}, {-0.68, 0}}, 0.14);
 }
 
 void Shapes::drop(cairo_t* cr) {
@@ -101,6 +101,34 @@ void Shapes::drop(cairo_t* cr) {
     cairo_arc(cr, 0, 0.26, 0.7, 0, M_PI);
     cairo_curve_to(cr, -0.7, -0.25, -0.22, -0.62, 0, -1.0);
     cairo_close_path(cr);
+}
+
+namespace {
+
+// Points of the arc of the circle (cx, cy, r) from angle a0 to a1 that passes through the
+// angle `via` (radians).
+void arcThrough(std::vector<Pt>& out, double cx, double cy, double r, double a0, double a1, double via) {
+    auto turn = [](double a) { return a - 2 * M_PI * std::floor(a / (2 * M_PI)); };
+    double span = turn(a1 - a0);
+    if (turn(via - a0) > span) span -= 2 * M_PI;
+    for (int i = 0; i <= 32; ++i) {
+        double a = a0 + span * i / 32;
+        out.push_back(Pt{cx + r * std::cos(a), cy + r * std::sin(a)});
+    }
+}
+
+}  // namespace
+
+// A crescent moon opening to the top right: the outer circle less an inner one.
+void Shapes::crescent(cairo_t* cr) {
+    const double R = 0.94, cx = 0.42, cy = -0.34, r = 0.74;
+    const double d = std::hypot(cx, cy), a = (R * R - r * r + d * d) / (2 * d), h = std::sqrt(R * R - a * a);
+    const double ux = cx / d, uy = cy / d;
+    const Pt p1{a * ux - h * uy, a * uy + h * ux}, p2{a * ux + h * uy, a * uy - h * ux};
+    std::vector<Pt> p;
+    arcThrough(p, 0, 0, R, std::atan2(p1.y, p1.x), std::atan2(p2.y, p2.x), std::atan2(-uy, -ux));
+    arcThrough(p, cx, cy, r, std::atan2(p2.y - cy, p2.x - cx), std::atan2(p1.y - cy, p1.x - cx), std::atan2(-uy, -ux));
+    polygon(cr, p, 0.04);
 }
 
 void Shapes::leaf(cairo_t* cr) {
@@ -115,22 +143,35 @@ void Shapes::round(cairo_t* cr) {
     circle(cr, 0, 0, 0.9);
 }
 
+void Shapes::slice(cairo_t* cr) {
+    std::vector<Pt> p;
+    for (int i = 0; i <= 24; ++i) {
+        double a = M_PI + i * M_PI / 24;
+        p.push_back(Pt{std::cos(a), 0.46 + 1.1 * std::sin(a)});
+    }
+    polygon(cr, p, 0.12);
+}
+
 void Shapes::flower(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) {
-        double a = (-90 + i * 72) * M_PI / 180;
-        circle(cr, 0.55 * std::cos(a), 0.55 * std::sin(a) + 0.04, 0.42);
+        double a = (-54 + i * 72) * M_PI / 180;  // petals between a star's points
+        circle(cr, 0.6 * std::cos(a), 0.6 * std::sin(a) + 0.04, 0.37);
     }
-    circle(cr, 0, 0.04, 0.56);
+    circle(cr, 0, 0.04, 0.46);
 }
 
 void Shapes::triangle(cairo_t* cr) {
     polygon(cr, {{0, -1.0}, {1.0, 0.76}, {-1.0, 0.76}}, 0.26);
 }
 
+// A wrapped sweet, tilted so that it reads as itself and not as a wide bar.
 void Shapes::wrapped(cairo_t* cr) {
-    std::vector<Pt> wing = {{-0.3, -0.16}, {-1.0, -0.62}, {-0.86, 0}, {-1.0, 0.62}, {-0.3, 0.16}};
+    cairo_save(cr);
+    cairo_rotate(cr, -0.5);
+    std::vector<Pt> wing = {{-0.3, -0.16}, {-1.0, -0.6}, {-0.86, 0}, {-1.0, 0.6}, {-0.3, 0.16}};
     polygon(cr, wing, 0.1);
     for (Pt& p : wing) p.x = -p.x;
     polygon(cr, wing, 0.1);
     ellipse(cr, 0, 0, 0.56, 0.5);
+    cairo_restore(cr);
 }

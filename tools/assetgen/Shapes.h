@@ -21,13 +21,15 @@ public:
     // Regular star with `points` tips, outer radius 1 and the given inner radius.
     static std::vector<Pt> starPoints(int points, double inner, double outer = 1.0, double degrees = -90);
 
-    // The nine piece silhouettes, the collectable and the colour bomb.
+    // The nine piece silhouettes; the colour bomb is round.
     static void heart(cairo_t* cr);
     static void star(cairo_t* cr);
     static void rhombus(cairo_t* cr);
     static void drop(cairo_t* cr);
+    static void crescent(cairo_t* cr);
     static void leaf(cairo_t* cr);
     static void round(cairo_t* cr);
+    static void slice(cairo_t* cr);
     static void flower(cairo_t* cr);
     static void triangle(cairo_t* cr);
     static void wrapped(cairo_t* cr);

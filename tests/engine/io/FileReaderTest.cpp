@@ -107,11 +107,13 @@ TEST_F(FileReaderTest, ReadFileTellsEmptyFromMissingAndKeepsEveryByte) {
     EXPECT_FALSE(reader->readFile("nothing.txt", out));
 }
 
-TEST_F(FileReaderTest, ResetGoesBackToTheWorkingDirectory) {
+TEST_F(FileReaderTest, ResetGoesBackToTheFolderHoldingTheAssets) {
     FileReader::reset();
-    std::string cwd = std::filesystem::current_path().string() + "/";
-    EXPECT_EQ(FileReader::getInstance()->getAssetRoot(), cwd);
-    EXPECT_EQ(FileReader::getInstance()->getSearchPaths(), std::vector<std::string>{cwd});
+    // The tests run inside the build tree, so the default root is the checkout that holds
+    // res/ above it, not the working directory.
+    std::string root = std::filesystem::path(SUGARFALL_RES).parent_path().string() + "/";
+    EXPECT_EQ(FileReader::getInstance()->getAssetRoot(), root);
+    EXPECT_EQ(FileReader::getInstance()->getSearchPaths(), std::vector<std::string>{root});
 }
 
 // Sets an environment variable for one scope and puts the old value back after.

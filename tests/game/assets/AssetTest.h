@@ -10,14 +10,17 @@
 
 namespace sftest {
 
-// The committed assets of res/, found the way the game finds them (the file reader with
-// res/ as its search path), on the headless Director; every log line is collected, since
+// The committed assets of res/, found the way the game finds them: the asset root is the
+// folder that holds res/, searched first, then "res" (so "res/public/coin.png" and
+// "public/coin.png" both resolve), on the headless Director; every log line is collected, since
 // a missing or broken asset shows up as one.
 class AssetTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        eng::FileReader::getInstance()->setSearchPaths({SUGARFALL_RES});
+        eng::FileReader* files = eng::FileReader::getInstance();
+        files->setAssetRoot(std::string(SUGARFALL_RES) + "/..");
+        files->setSearchPaths({std::string(SUGARFALL_RES) + "/..", "res"});
         previousSink = eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,12 +45,72 @@ double overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
     return either ? static_cast<double>(both) / either : 1.0;
 }
 
+// Every picture the board and the play screen name, by the paths the code uses.
+std::vector<std::string> namedPictures() {
+    std::vector<std::string> paths = {
+        "effect/select_element.png", "effect/arrow.png", "effect/4line_effect.png", "GuideLayer/27.png",
+        "GameLayer/combo_word_3.png", "GameLayer/combo_word_5.png", "GameLayer/combo_word_7.png",
+        "GameLayer/combo_word_9.png", "obstruction/ob_12_1.png", "res/GameLayer/glass_bottle_mouth.png",
+        "res/GameLayer/helpButton.png", "public/multiply3.png", "public/noCoin.png", "res/LevelSelect/energy.png",
+        "res/public/goldss.png", "res/public/coin.png", "LevelSelect/roleSelect.png", "LevelSelect/pangzi.png",
+        "LevelSelect/xueli.png", "map/board_tiles.png",
+    };
+    for (int item = 1; item <= 7; ++item) paths.push_back("res/public/item_" + std::to_string(item) + ".png");
+    return paths;
+}
+
 }  // namespace
 
-TEST_F(PictureAssetsTest, ProbeOverlap) {
-    for (int a = 1; a <= 9; ++a) {
-        std::string row;
-        for (int b = 1; b <= 9; ++b) row += std::to_string(static_cast<int>(overlap(mask(piece(a, 0)), mask(piece(b, 0))) * 100)) + " ";
-        std::printf("%d: %s\n", a, row.c_str());
+TEST_F(PictureAssetsTest, EveryNamedPictureLoads) {
+    std::vector<std::string> paths = namedPictures();
+    for (int id : obstructionIds()) {
+        paths.push_back("obstruction/ob_" + std::to_string(id) + ".png");
+        for (int frame = 1; frame <= 3; ++frame)
+            paths.push_back("effect/remove_ani_" + std::to_string(removalNumber(id)) + "_" + std::to_string(frame) + ".png");
+    }
+    for (const std::string& path : paths) EXPECT_NE(eng::TextureCache::getInstance()->addImage(path), nullptr) << path;
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+// The board clips itself to one "element/e_1_0.png" quad per cell, so every piece picture
+// is exactly one cell.
+TEST_F(PictureAssetsTest, EveryPieceFillsExactlyOneCell) {
+    for (int id : pieceIds()) {
+        for (int special = 0; special < 2; ++special) {
+            eng::Texture* texture = eng::TextureCache::getInstance()->addImage(piece(id, special));
+            ASSERT_NE(texture, nullptr) << piece(id, special);
+            EXPECT_EQ(texture->getPixelsWide(), 64) << piece(id, special);
+            EXPECT_EQ(texture->getPixelsHigh(), 64) << piece(id, special);
+        }
+    }
+}
+
+// No two colours share a silhouette: the opaque parts of any two plain pieces overlap by
+// well under their union, so a player who cannot tell the colours apart still can the
+// pieces.
+TEST_F(PictureAssetsTest, NinePieceSilhouettesStayDistinct) {
+    std::vector<std::vector<bool>> masks;
+    for (int id = 1; id <= 9; ++id) masks.push_back(mask(piece(id, 0)));
+    for (int a = 0; a < 9; ++a)
+        for (int b = a + 1; b < 9; ++b)
+            EXPECT_LT(overlap(masks[a], masks[b]), 0.72) << "pieces " << a + 1 << " and " << b + 1;
+}
+
+// A special keeps its colour's silhouette inside (so it still matches by look) and adds
+// a glow around it that the plain piece does not have.
+TEST_F(PictureAssetsTest, SpecialsKeepTheirShapeAndGlow) {
+    for (int id : pieceIds()) {
+        Image plain = decode(piece(id, 0)), special = decode(piece(id, 1));
+        int glowing = 0, changed = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const uint8_t* p = plain.pixel(x, y);
+                const uint8_t* s = special.pixel(x, y);
+                glowing += p[3] < 40 && s[3] >= 60;
+                changed += std::abs(p[0] - s[0]) + std::abs(p[1] - s[1]) + std::abs(p[2] - s[2]) > 60;
+            }
+        }
+        EXPECT_GT(glowing, 150) << piece(id, 1);
+        EXPECT_GT(changed, 64 * 64 / 5) << piece(id, 1);
     }
 }

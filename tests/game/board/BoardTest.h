@@ -69,18 +69,22 @@ protected:
         return board;
     }
 
-    // The board's piece ids, row 10 first, one text per row: "." no cell, the id otherwise,
-    // each cell followed by a space; rows without any cell are left out.
+    // The board's piece ids, row 10 first, one text per row up to its last cell: "." for
+    // no cell, the id otherwise, space-separated; rows without any cell are left out.
     static std::vector<std::string> ids(const MapLayer* board) {
         std::vector<std::string> rows;
         for (int row = board::GRID - 1; row >= 0; --row) {
             std::string text;
-            bool any = false;
+            std::string pending;
             for (const EliminateElement* piece : board->_elements[row]) {
-                text += (piece ? std::to_string(piece->_id) : std::string(".")) + " ";
-                any = any || piece;
+                if (!piece) {
+                    pending += ". ";
+                    continue;
+                }
+                text += pending + std::to_string(piece->_id) + " ";
+                pending.clear();
             }
-            if (any) rows.push_back(text);
+            if (!text.empty()) rows.push_back(text.substr(0, text.size() - 1));
         }
         return rows;
     }

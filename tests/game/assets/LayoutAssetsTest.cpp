@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LayoutTimeline.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/WidgetLookup.h"
+#include "tests/game/assets/AssetTest.h"
+
+namespace {
+
+using eng::Widget;
+using eng::WidgetLookup;
+
+enum class Kind { ANY, PANEL, BUTTON, IMAGE, TEXT, ATLAS, BAR };
+
+bool isKind(Widget* w, Kind kind) {
+    switch (kind) {
+        case Kind::ANY: return true;
+        case Kind::PANEL: return dynamic_cast<eng::Layout*>(w) != nullptr;
+        case Kind::BUTTON: return dynamic_cast<eng::Button*>(w) != nullptr;
+        case Kind::IMAGE: return dynamic_cast<eng::ImageView*>(w) != nullptr;
+        case Kind::TEXT: return dynamic_cast<eng::Text*>(w) != nullptr;
+        case Kind::ATLAS: return dynamic_cast<eng::TextAtlas*>(w) != nullptr;
+        case Kind::BAR: return dynamic_cast<eng::LoadingBar*>(w) != nullptr;
+    }
+    return false;
+}
+
+// A widget a screen looks up: under `parent` ("" for the layout's root), either anywhere
+// below it or, when `direct`, among its direct children.
+struct Wanted {
+    std::string parent;
+    bool direct;
+    std::string name;
+    Kind kind;
+};
+
+std::vector<Wanted> playScreen() {
+    std::vector<Wanted> w = {
+        {"", false, "panel_map", Kind::PANEL},   {"", false, "bg", Kind::PANEL},
+        {"", false, "level", Kind::ATLAS},       {"", false, "pause", Kind::BUTTON},
+        {"", false, "panel_item_effect", Kind::PANEL}, {"panel_item_effect", false, "img_item", Kind::IMAGE},
+        {"panel_item_effect", false, "des", Kind::TEXT}, {"", false, "bt_cover", Kind::BUTTON},
+        {"", false, "skill_bar", Kind::BAR},     {"", false, "ex_skill", Kind::ANY},
+        {"ex_skill", true, "full_effect", Kind::ANY}, {"", false, "head", Kind::IMAGE},
+        {"", false, "step_left", Kind::ATLAS},   {"", false, "bar", Kind::BAR},
+        {"bar", true, "bar_tail", Kind::ANY},    {"", false, "score", Kind::ATLAS},
+    };
+    for (int n = 1; n <= 4; ++n) {
+        std::string slot = "item_" + std::to_string(n);
+        w.push_back({"", false, slot, Kind::PANEL});
+        w.push_back({slot, false, "item_bt", Kind::BUTTON});
+        w.push_back({slot, false, "add", Kind::IMAGE});
+        w.push_back({slot, false, "number", Kind::ATLAS});
+    }
+    for (int n = 1; n <= 3; ++n) {
+        std::string holder = "star" + std::to_string(n) + "_bg";
+        w.push_back({"bar", false, holder, Kind::ANY});
+        w.push_back({holder, true, "star", Kind::ANY});
+        w.push_back({holder, true, "star_effect", Kind::ANY});
+    }
+    for (int n = 1; n <= 6; ++n) {
+        std::string icon = "target_" + std::to_string(n);
+        w.push_back({"", false, icon, Kind::IMAGE});
+        w.push_back({icon, true, "number", Kind::ATLAS});
+        w.push_back({icon, true, "finish", Kind::ANY});
+    }
+    return w;
+}
+
+class LayoutAssetsTest : public sftest::AssetTest {
+protected:
+    void expectWidgets(const std::string& file, const std::vector<Wanted>& wanted) {
+        Widget* root = eng::LayoutReader::createNode(file);
+        ASSERT_NE(root, nullptr) << file << "\n" << logText();
+        for (const Wanted& w : wanted) {
+            const eng::Node* parent = w.parent.empty() ? root : WidgetLookup::findWidget(root, w.parent);
+            ASSERT_NE(parent, nullptr) << file << ": " << w.parent;
+            Widget* found = w.direct ? WidgetLookup::findChildWidget(parent, w.name) : WidgetLookup::findWidget(parent, w.name);
+            ASSERT_NE(found, nullptr) << file << ": " << w.parent << " / " << w.name;
+            EXPECT_TRUE(isKind(found, w.kind)) << file << ": " << w.name;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(LayoutAssetsTest, PlayScreenHasEveryWidgetByNameKindAndNesting) {
+    expectWidgets("GameLayer/GameLayer.csb", playScreen());
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+TEST_F(LayoutAssetsTest, MessagePopupsHaveTheirWidgets) {
+    expectWidgets("TipLayer/TipLayer.csb",
+                  {{"", false, "text", Kind::TEXT}, {"", false, "sure", Kind::BUTTON}, {"", false, "close", Kind::BUTTON}});
+    expectWidgets("TipLayer/TipBuyLayer.csb",
+                  {{"", false, "sure", Kind::BUTTON}, {"", false, "close", Kind::BUTTON}, {"", false, "word", Kind::ANY},
+                   {"", false, "buy_success", Kind::ANY}, {"word", false, "gold_num", Kind::ATLAS},
+                   {"word", false, "item_num", Kind::ATLAS}, {"word", false, "img_item", Kind::IMAGE}});
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+// The play screen loops its timeline from frame 0; every track finds its widget.
+TEST_F(LayoutAssetsTest, PlayScreenTimelineLoopsOverItsOwnWidgets) {
+    Widget* root = eng::LayoutReader::createNode("GameLayer/GameLayer.csb");
+    eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline("GameLayer/GameLayer.csb");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_GT(timeline->getDuration(), 0.0f);
+    scene->addChild(root);
+    root->runAction(timeline);
+    timeline->gotoFrameAndPlay(0, true);
+    for (int frame = 0; frame < 600; ++frame) step();
+    EXPECT_TRUE(timeline->isPlaying());
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
