@@ -68,7 +68,7 @@ void reportStrays(const AssetSet& made, const fs::path& root, AssetCompare::Resu
         std::error_code error;
         for (const fs::directory_entry& entry : fs::directory_iterator(root / folder, error)) {
             std::string path = (fs::path(folder) / entry.path().filename()).string();
-            if (entry.is_regular_file() && generatedKind(path) && !made.has(path))
+            if (entry.is_regular_file() && generatedKind(path) && !made.has(path) && !made.isHandmade(path))
                 result.problems.push_back(path + ": not made by the generator");
         }
     }

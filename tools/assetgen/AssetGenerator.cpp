@@ -30,5 +30,5 @@ bool AssetGenerator::generate(AssetSet& assets) {
     PopupLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
-    return SoundArt::generate(assets);
+    return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);
 }

@@ -40,3 +40,23 @@ bool AssetSet::readFrom(const std::string& root, const AssetSet& names, AssetSet
     }
     return true;
 }
+
+void AssetSet::markHandmade(const std::string& path) {
+    _files.erase(path);
+    _handmade.insert(path);
+}
+
+bool AssetSet::applyHandmadeList(const std::string& listFile) {
+    std::ifstream in(listFile);
+    if (!in) {
+        std::fprintf(stderr, "assetgen: cannot read the handmade list %s\n", listFile.c_str());
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        size_t end = line.find_last_not_of(" \t\r");
+        if (line.empty() || line[0] == '#' || end == std::string::npos) continue;
+        markHandmade(line.substr(0, end + 1));
+    }
+    return true;
+}

@@ -16,8 +16,7 @@ CandyColour icing() { return CandyColour{Rgb::hex(0xff8fc4), Rgb::hex(0xffd4ea),
 void dockingHoles(cairo_t* cr) {
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j) Shapes::circle(cr, i * 0.48, j * 0.48 + 0.05, 0.075);
-    biscuit().dark.use(cr, 0.7);
-    cairo_fill(cr);
+    biscuit().dark.fill(cr, 0.7);
 }
 
 void icingShape(cairo_t* cr) {
@@ -45,8 +44,7 @@ void drizzle(cairo_t* cr) {
     const Pt bits[] = {{-0.5, 0.5}, {0.1, 0.6}, {0.55, 0.45}, {-0.15, 0.25}};
     for (int i = 0; i < 4; ++i) {
         Shapes::ellipse(cr, bits[i].x, bits[i].y, 0.1, 0.045, 35 + i * 50);
-        Rgb::hex(i % 2 ? 0x7ee0ff : 0xfff06a).use(cr);
-        cairo_fill(cr);
+        Rgb::hex(i % 2 ? 0x7ee0ff : 0xfff06a).fill(cr);
     }
 }
 
@@ -83,14 +81,10 @@ void iceBlock(cairo_t* cr, double alpha, bool thick) {
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    cairo_set_line_width(cr, 0.1);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, 0.1, 0.9);
     if (thick) {
         Shapes::roundedRect(cr, -0.74, -0.74, 1.48, 1.48, 0.2);
-        cairo_set_line_width(cr, 0.07);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
-        cairo_stroke(cr);
+        Rgb{1, 1, 1}.stroke(cr, 0.07, 0.7);
     }
     CandyPainter::gloss(cr, fullTile, 0.7);
     frost(cr, thick ? 0.9 : 0.7);
@@ -100,18 +94,13 @@ void jelly(cairo_t* cr, const Rgb& colour, double alpha, bool inner) {
     fullTile(cr);
     colour.use(cr, alpha);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 0.08);
-    colour.darker(0.3).use(cr, 0.8);
-    cairo_stroke(cr);
+    colour.darker(0.3).stroke(cr, 0.08, 0.8);
     if (inner) {
         Shapes::roundedRect(cr, -0.7, -0.7, 1.4, 1.4, 0.2);
-        cairo_set_line_width(cr, 0.08);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-        cairo_stroke(cr);
+        Rgb{1, 1, 1}.stroke(cr, 0.08, 0.55);
     }
     Shapes::roundedRect(cr, -0.78, -0.86, 1.56, 0.3, 0.14);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.35);
 }
 
 void padlockShape(cairo_t* cr) { Shapes::roundedRect(cr, -0.24, 0.5, 0.48, 0.38, 0.08); }
@@ -168,9 +157,7 @@ void BlockerArt::cage(cairo_t* cr) {
     CandyPainter::cane(cr, 0.86, -0.86, 0.86, 0.86, 0.22);
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0.5, 0.15, M_PI, 2 * M_PI);
-    cairo_set_line_width(cr, 0.08);
-    Rgb::hex(0x8a6a00).use(cr);
-    cairo_stroke(cr);
+    Rgb::hex(0x8a6a00).stroke(cr, 0.08);
     CandyPainter::body(cr, padlockShape, Palette::gold());
 }
 
@@ -195,8 +182,7 @@ void BlockerArt::giftBox(cairo_t* cr) {
     CandyPainter::body(cr, tile, CandyColour{Rgb::hex(0x4fd6b0), Rgb::hex(0xb8fbe6), Rgb::hex(0x17866a)});
     cairo_rectangle(cr, -0.17, -0.9, 0.34, 1.8);
     cairo_rectangle(cr, -0.9, -0.17, 1.8, 0.34);
-    Rgb::hex(0xff3b54).use(cr);
-    cairo_fill(cr);
+    Rgb::hex(0xff3b54).fill(cr);
     CandyPainter::body(cr, bowLoop, Palette::piece(1));
     CandyPainter::gloss(cr, tile, 0.5);
 }

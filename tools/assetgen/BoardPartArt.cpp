@@ -23,16 +23,13 @@ void chevron(cairo_t* cr, double y, double alpha) {
     cairo_set_line_width(cr, 0.2);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.3, alpha * 0.6);
     cairo_stroke_preserve(cr);
-    cairo_set_line_width(cr, 0.11);
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, 0.11, alpha);
 }
 
 void portal(cairo_t* cr, double y, const Rgb& glow) {
     for (int i = 4; i >= 1; --i) {
         Shapes::ellipse(cr, 0, y, 0.78 + i * 0.04, 0.22 + i * 0.04);
-        glow.use(cr, 0.22);
-        cairo_fill(cr);
+        glow.fill(cr, 0.22);
     }
     Shapes::ellipse(cr, 0, y, 0.78, 0.22);
     cairo_pattern_t* hole = cairo_pattern_create_radial(0, y, 0.05, 0, y, 0.8);
@@ -41,9 +38,7 @@ void portal(cairo_t* cr, double y, const Rgb& glow) {
     cairo_set_source(cr, hole);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(hole);
-    cairo_set_line_width(cr, 0.08);
-    glow.lighter(0.5).use(cr);
-    cairo_stroke(cr);
+    glow.lighter(0.5).stroke(cr, 0.08);
     cairo_set_line_width(cr, 0.05);
     for (double r : {0.25, 0.5}) {
         Shapes::ellipse(cr, 0.04, y, r, r * 0.28);
@@ -94,14 +89,11 @@ void horns(cairo_t* cr) {
 void face(cairo_t* cr) {
     for (double x : {-0.3, 0.3}) {
         Shapes::ellipse(cr, x, -0.02, 0.2, 0.24);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Rgb{1, 1, 1}.fill(cr);
         Shapes::circle(cr, x + 0.04, 0.03, 0.11);
-        Rgb::hex(0x2a1030).use(cr);
-        cairo_fill(cr);
+        Rgb::hex(0x2a1030).fill(cr);
         Shapes::circle(cr, x + 0.08, -0.02, 0.04);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Rgb{1, 1, 1}.fill(cr);
     }
     cairo_arc(cr, 0, 0.3, 0.26, 0.15 * M_PI, 0.85 * M_PI);
     cairo_set_line_width(cr, 0.08);
@@ -109,11 +101,9 @@ void face(cairo_t* cr) {
     Rgb::hex(0x2a1030).use(cr);
     cairo_stroke(cr);
     Shapes::polygon(cr, {{0.06, 0.53}, {0.2, 0.5}, {0.13, 0.64}}, 0.02);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr);
     for (double x : {-0.56, 0.56}) Shapes::ellipse(cr, x, 0.3, 0.12, 0.07);
-    Rgb::hex(0xff7ab8).use(cr, 0.8);
-    cairo_fill(cr);
+    Rgb::hex(0xff7ab8).fill(cr, 0.8);
 }
 
 void rainbowRing(cairo_t* cr, double radius, double width) {
@@ -125,15 +115,12 @@ void rainbowRing(cairo_t* cr, double radius, double width) {
         cairo_set_line_width(cr, width + 0.08);
         cairo_set_source_rgba(cr, 0.2, 0.05, 0.25, 0.55);
         cairo_stroke_preserve(cr);
-        cairo_set_line_width(cr, width);
-        Palette::piece(i + 1).base.use(cr);
-        cairo_stroke(cr);
+        Palette::piece(i + 1).base.stroke(cr, width);
         double tipX = radius * std::cos(a1), tipY = radius * std::sin(a1);
         Shapes::polygon(cr, {{tipX - 0.12 * std::cos(a1), tipY - 0.12 * std::sin(a1)},
                              {tipX + 0.12 * std::cos(a1), tipY + 0.12 * std::sin(a1)},
                              {tipX - 0.16 * std::sin(a1), tipY + 0.16 * std::cos(a1)}}, 0.02);
-        Palette::piece(i + 1).base.use(cr);
-        cairo_fill(cr);
+        Palette::piece(i + 1).base.fill(cr);
     }
 }
 
@@ -167,9 +154,7 @@ void BoardPartArt::creator(cairo_t* cr) {
 
 void BoardPartArt::collector(cairo_t* cr) {
     cairo_arc(cr, 0, -0.3, 0.62, M_PI, 2 * M_PI);
-    cairo_set_line_width(cr, 0.14);
-    Rgb::hex(0x9c5f22).use(cr);
-    cairo_stroke(cr);
+    Rgb::hex(0x9c5f22).stroke(cr, 0.14);
     CandyColour wicker{Rgb::hex(0xe0a45e), Rgb::hex(0xffd9a0), Rgb::hex(0x8a5220)};
     CandyPainter::shadow(cr, basket, 0.06);
     CandyPainter::body(cr, basket, wicker);
@@ -193,13 +178,5 @@ void BoardPartArt::colourChangerRing(cairo_t* cr) {
 
 void BoardPartArt::colourChangerIcon(cairo_t* cr) {
     rainbowRing(cr, 0.82, 0.18);
-    cairo_new_path(cr);
-    for (double t = 0; t < 4 * M_PI; t += 0.1) {
-        double r = 0.05 + t * 0.04;
-        cairo_line_to(cr, r * std::cos(t), r * std::sin(t));
-    }
-    cairo_set_line_width(cr, 0.12);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-    cairo_stroke(cr);
+    CandyPainter::swirl(cr, 2, 0.05, 0.04, 0.12);
 }

@@ -33,9 +33,7 @@ void CandyPainter::body(cairo_t* cr, const Shape& shape, const CandyColour& colo
     cairo_clip(cr);
     cairo_new_path(cr);
     shape(cr);
-    cairo_set_line_width(cr, 0.22);
-    colour.dark.use(cr, 0.28);
-    cairo_stroke(cr);
+    colour.dark.stroke(cr, 0.22, 0.28);
     cairo_restore(cr);
 }
 
@@ -53,8 +51,7 @@ void CandyPainter::gloss(cairo_t* cr, const Shape& shape, double strength) {
     cairo_fill(cr);
     cairo_pattern_destroy(shine);
     Shapes::circle(cr, 0.38, 0.36, 0.07);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55 * strength);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.55 * strength);
     cairo_restore(cr);
 }
 
@@ -70,9 +67,7 @@ void CandyPainter::glow(cairo_t* cr, const Shape& shape, const Rgb& colour, doub
     for (int i = 6; i >= 1; --i) {
         cairo_new_path(cr);
         shape(cr);
-        cairo_set_line_width(cr, width * i / 6.0);
-        colour.use(cr, alpha / 6.0 * 1.6);
-        cairo_stroke(cr);
+        colour.stroke(cr, width * i / 6.0, alpha / 6.0 * 1.6);
     }
     cairo_restore(cr);
 }
@@ -104,8 +99,7 @@ void CandyPainter::sparkle(cairo_t* cr, double x, double y, double size, double 
     cairo_curve_to(cr, -0.12, 0.12, -0.12, 0.12, -1, 0);
     cairo_curve_to(cr, -0.12, -0.12, -0.12, -0.12, 0, -1);
     cairo_close_path(cr);
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, alpha);
     cairo_restore(cr);
 }
 
@@ -127,8 +121,18 @@ void CandyPainter::cane(cairo_t* cr, double x0, double y0, double x1, double y1,
     Rgb::hex(0xe8253d).use(cr);
     cairo_stroke_preserve(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    cairo_set_line_width(cr, width * 0.18);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, width * 0.18, 0.45);
+    cairo_restore(cr);
+}
+
+void CandyPainter::swirl(cairo_t* cr, double turns, double start, double growth, double width) {
+    cairo_save(cr);
+    cairo_new_path(cr);
+    for (double t = 0; t < turns * 2 * M_PI; t += 0.1) {
+        double r = start + t * growth;
+        cairo_line_to(cr, r * std::cos(t), r * std::sin(t));
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    Rgb{1, 1, 1}.stroke(cr, width, 0.95);
     cairo_restore(cr);
 }

@@ -25,6 +25,8 @@ public:
     static void stripes(cairo_t* cr, const Shape& shape, const Rgb& colour, double alpha, double spacing = 0.42);
     // A red and white striped stick from (x0, y0) to (x1, y1), `width` thick.
     static void cane(cairo_t* cr, double x0, double y0, double x1, double y1, double width);
+    // A white spiral swirl from the centre out, `turns` round, `growth` radius per radian.
+    static void swirl(cairo_t* cr, double turns, double start, double growth, double width);
     // A four-pointed twinkle centred on (x, y).
     static void sparkle(cairo_t* cr, double x, double y, double size, double alpha);
 };

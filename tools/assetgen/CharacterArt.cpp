@@ -31,11 +31,9 @@ void body(cairo_t* cr) {
     CandyPainter::body(cr, dressShape, dress());
     CandyPainter::stripes(cr, dressShape, Palette::white(), 0.25, 0.5);
     Shapes::roundedRect(cr, -0.9, 0.58, 1.8, 0.22, 0.1);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.85);
     for (double y : {-0.5, -0.1}) Shapes::circle(cr, 0, y, 0.09);
-    Palette::piece(2).base.use(cr);
-    cairo_fill(cr);
+    Palette::piece(2).base.fill(cr);
 }
 
 void arm(cairo_t* cr) {

@@ -21,9 +21,7 @@ void selectRing(AssetSet& assets) {
     auto ring = [](cairo_t* c) { Shapes::roundedRect(c, -0.86, -0.86, 1.72, 1.72, 0.36); };
     CandyPainter::glow(cr, ring, Rgb::hex(0xffe14d), 0.3, 0.9);
     ring(cr);
-    cairo_set_line_width(cr, 0.09);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, 0.09);
     CandyPainter::sparkle(cr, 0.72, -0.72, 0.2, 1);
     CandyPainter::sparkle(cr, -0.72, 0.72, 0.14, 0.9);
     assets.add("effect/select_element.png", canvas.png());
@@ -107,15 +105,6 @@ void whiteShape(AssetSet& assets, const char* path, int size, CandyPainter::Shap
     assets.add(path, canvas.png());
 }
 
-void sparkleShape(cairo_t* cr) {
-    cairo_move_to(cr, 0, -1);
-    cairo_curve_to(cr, 0.1, -0.1, 0.1, -0.1, 1, 0);
-    cairo_curve_to(cr, 0.1, 0.1, 0.1, 0.1, 0, 1);
-    cairo_curve_to(cr, -0.1, 0.1, -0.1, 0.1, -1, 0);
-    cairo_curve_to(cr, -0.1, -0.1, -0.1, -0.1, 0, -1);
-    cairo_close_path(cr);
-}
-
 void crumbShape(cairo_t* cr) {
     Shapes::polygon(cr, {{-0.2, -0.9}, {0.85, 0.3}, {-0.7, 0.7}}, 0.25);
 }
@@ -125,9 +114,7 @@ void ring(AssetSet& assets) {
     cairo_t* cr = canvas.cr();
     for (int i = 0; i < 4; ++i) {
         Shapes::circle(cr, 32, 32, 26 - i);
-        cairo_set_line_width(cr, 8 - i * 2);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.25 + i * 0.2);
-        cairo_stroke(cr);
+        Rgb{1, 1, 1}.stroke(cr, 8 - i * 2, 0.25 + i * 0.2);
     }
     assets.add("effect/particle_ring.png", canvas.png());
 }
@@ -141,7 +128,7 @@ void EffectArt::generate(AssetSet& assets) {
     guideHand(assets);
     softDot(assets);
     whiteShape(assets, "effect/particle_star.png", 32, Shapes::star);
-    whiteShape(assets, "effect/particle_spark.png", 32, sparkleShape);
+    whiteShape(assets, "effect/particle_spark.png", 32, [](cairo_t* cr) { Shapes::twinkle(cr, 0.1); });
     whiteShape(assets, "effect/particle_crumb.png", 24, crumbShape);
     whiteShape(assets, "effect/particle_heart.png", 32, Shapes::heart);
     ring(assets);

@@ -67,14 +67,11 @@ void HeadArt::drawFace(cairo_t* cr, double rx, double ry) {
     CandyPainter::body(cr, [rx, ry](cairo_t* c) { Shapes::ellipse(c, 0, 0.12, rx, ry); }, skin());
     for (double x : {-0.24, 0.24}) {
         Shapes::ellipse(cr, x * rx / 0.6, 0.14, 0.09, 0.13);
-        Rgb::hex(0x3a1a2e).use(cr);
-        cairo_fill(cr);
+        Rgb::hex(0x3a1a2e).fill(cr);
         Shapes::circle(cr, x * rx / 0.6 + 0.03, 0.09, 0.035);
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill(cr);
+        Rgb{1, 1, 1}.fill(cr);
         Shapes::ellipse(cr, x * rx / 0.6 * 1.55, 0.34, 0.1, 0.06);
-        Rgb::hex(0xff8fb0).use(cr, 0.8);
-        cairo_fill(cr);
+        Rgb::hex(0xff8fb0).fill(cr, 0.8);
     }
     cairo_new_path(cr);
     cairo_arc(cr, 0, 0.32, 0.13, 0.15 * M_PI, 0.85 * M_PI);

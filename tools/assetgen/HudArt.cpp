@@ -30,18 +30,23 @@ void inBox(cairo_t* cr, double x, double y, double w, double h, const std::funct
     cairo_restore(cr);
 }
 
+// Fills the current path with a linear gradient from (x0, y0) to (x1, y1).
+void gradientFill(cairo_t* cr, double x0, double y0, double x1, double y1,
+                  std::initializer_list<std::pair<double, unsigned>> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
+    for (const auto& [offset, colour] : stops) Rgb::hex(colour).addStop(p, offset);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+}
+
 void pill(cairo_t* cr) { Shapes::roundedRect(cr, -0.94, -0.8, 1.88, 1.6, 0.8); }
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 // Half-size background, shown at scale 2: a sugar-pink sky over lavender with sprinkles.
 void background(cairo_t* cr, double w, double h) {
-    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgb::hex(0xffb3d9).addStop(sky, 0);
-    Rgb::hex(0xc9a6ff).addStop(sky, 0.55);
-    Rgb::hex(0x8f6ad8).addStop(sky, 1);
-    cairo_set_source(cr, sky);
-    cairo_paint(cr);
-    cairo_pattern_destroy(sky);
+    cairo_rectangle(cr, 0, 0, w, h);
+    gradientFill(cr, 0, 0, 0, h, {{0, 0xffb3d9}, {0.55, 0xc9a6ff}, {1, 0x8f6ad8}});
     Rng rng(7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.2);
@@ -69,26 +74,14 @@ void header(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_restore(cr);
     headerShape(cr, w, body);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgb::hex(0xff9ccc).addStop(p, 0);
-    Rgb::hex(0xff6fae).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    gradientFill(cr, 0, 0, 0, h, {{0, 0xff9ccc}, {1, 0xff6fae}});
     cairo_rectangle(cr, 0, body - 34, w, 10);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.5);
 }
 
 void footer(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, -20, 20, w + 40, h, 30);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 20, 0, h);
-    Rgb::hex(0xffd6ea).addStop(p, 0);
-    Rgb::hex(0xff9ccc).addStop(p, 0.25);
-    Rgb::hex(0xe0609e).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    gradientFill(cr, 0, 20, 0, h, {{0, 0xffd6ea}, {0.25, 0xff9ccc}, {1, 0xe0609e}});
     for (double x = -10; x < w + 20; x += 48) CandyPainter::cane(cr, x, 30, x + 30, 30, 12);
 }
 
@@ -111,12 +104,9 @@ void jar(cairo_t* cr, double w, double h) {
         jarBody(c);
         cairo_set_source_rgba(c, 0.85, 0.95, 1, 0.35);
         cairo_fill_preserve(c);
-        cairo_set_line_width(c, 0.035);
-        cairo_set_source_rgba(c, 1, 1, 1, 0.95);
-        cairo_stroke(c);
+        Rgb{1, 1, 1}.stroke(c, 0.035, 0.95);
         Shapes::roundedRect(c, -0.86, -0.2, 0.1, 0.9, 0.05);
-        cairo_set_source_rgba(c, 1, 1, 1, 0.55);
-        cairo_fill(c);
+        Rgb{1, 1, 1}.fill(c, 0.55);
     });
 }
 
@@ -130,9 +120,7 @@ void jarMouth(cairo_t* cr, double w, double h) {
 
 void helpTag(cairo_t* cr, double w, double h) {
     cairo_arc(cr, w / 2, 6, 4.5, 0, 2 * M_PI);
-    cairo_set_line_width(cr, 2.5);
-    Palette::ink().use(cr);
-    cairo_stroke(cr);
+    Palette::ink().stroke(cr, 2.5);
     inBox(cr, 3, 12, w - 6, h - 14, [](cairo_t* c) { CandyPainter::candy(c, disc, Palette::sky()); });
     cairo_save(cr);
     cairo_translate(cr, w / 2, 12 + (h - 14) / 2);
@@ -152,8 +140,7 @@ void pauseButton(cairo_t* cr, double w, double h) {
         CandyPainter::candy(c, disc, Palette::berry());
         Shapes::roundedRect(c, -0.34, -0.4, 0.22, 0.8, 0.08);
         Shapes::roundedRect(c, 0.12, -0.4, 0.22, 0.8, 0.08);
-        cairo_set_source_rgb(c, 1, 1, 1);
-        cairo_fill(c);
+        Rgb{1, 1, 1}.fill(c);
     });
 }
 
@@ -181,22 +168,14 @@ void barTrack(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
     Rgb::hex(0x3a1040).use(cr, 0.75);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 3);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, 3);
 }
 
 void barFill(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 0, 0, w, h, h / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, w, 0);
-    Rgb::hex(0xff6fae).addStop(p, 0);
-    Rgb::hex(0xffd21f).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    gradientFill(cr, 0, 0, w, 0, {{0, 0xff6fae}, {1, 0xffd21f}});
     Shapes::roundedRect(cr, 4, 3, w - 8, h * 0.3, h * 0.15);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.5);
 }
 
 void starShape(cairo_t* cr) { Shapes::star(cr); }
@@ -229,8 +208,7 @@ void starGlow(cairo_t* cr, double w, double h) {
 void barTail(cairo_t* cr, double w, double h) {
     glowDisc(cr, w, h, Rgb{1, 1, 1});
     inBox(cr, w * 0.3, h * 0.3, w * 0.4, h * 0.4, [](cairo_t* c) { Shapes::circle(c, 0, 0, 1); });
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr);
 }
 
 void itemSlot(cairo_t* cr, double w, double h) {
@@ -239,9 +217,7 @@ void itemSlot(cairo_t* cr, double w, double h) {
         disc(c);
         cairo_set_source_rgba(c, 1, 1, 1, 0.5);
         cairo_fill_preserve(c);
-        cairo_set_line_width(c, 0.08);
-        cairo_set_source_rgb(c, 1, 1, 1);
-        cairo_stroke(c);
+        Rgb{1, 1, 1}.stroke(c, 0.08);
     });
 }
 
@@ -269,24 +245,14 @@ void skillFrame(cairo_t* cr, double w, double h) {
         cairo_set_line_width(c, 0.16);
         Palette::gold().dark.use(c);
         cairo_stroke_preserve(c);
-        cairo_set_line_width(c, 0.1);
-        Palette::gold().base.use(c);
-        cairo_stroke(c);
+        Palette::gold().base.stroke(c, 0.1);
     });
 }
 
 void skillButton(cairo_t* cr, double w, double h) {
     inBox(cr, 4, 4, w - 8, h - 8, [](cairo_t* c) {
         CandyPainter::candy(c, disc, Palette::piece(3));
-        cairo_new_path(c);
-        for (double t = 0; t < 4.2 * M_PI; t += 0.1) {
-            double r = 0.06 + t * 0.045;
-            cairo_line_to(c, r * std::cos(t), r * std::sin(t));
-        }
-        cairo_set_line_width(c, 0.13);
-        cairo_set_line_cap(c, CAIRO_LINE_CAP_ROUND);
-        cairo_set_source_rgba(c, 1, 1, 1, 0.95);
-        cairo_stroke(c);
+        CandyPainter::swirl(c, 2.1, 0.06, 0.045, 0.13);
         CandyPainter::sparkle(c, 0.5, -0.5, 0.2, 1);
     });
 }
@@ -303,11 +269,9 @@ void skillBarTrack(cairo_t* cr, double w, double h) { barTrack(cr, w, h); }
 
 void skillBarFill(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 0, 0, w, h, h / 2);
-    Palette::piece(3).light.mix(Palette::piece(3).base, 0.4).use(cr);
-    cairo_fill(cr);
+    Palette::piece(3).light.mix(Palette::piece(3).base, 0.4).fill(cr);
     Shapes::roundedRect(cr, 3, 2, w - 6, h * 0.3, h * 0.15);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.55);
 }
 
 void tick(cairo_t* cr, double w, double h) {

@@ -43,9 +43,7 @@ void wand(cairo_t* cr) {
 void bomb(cairo_t* cr) {
     cairo_move_to(cr, 0.34, -0.4);
     cairo_curve_to(cr, 0.5, -0.75, 0.7, -0.7, 0.74, -0.86);
-    cairo_set_line_width(cr, 0.08);
-    Rgb::hex(0x8a5a20).use(cr);
-    cairo_stroke(cr);
+    Rgb::hex(0x8a5a20).stroke(cr, 0.08);
     CandyPainter::candy(cr, bombBall, CandyColour{Rgb::hex(0x3a3f7a), Rgb::hex(0x8f96e0), Rgb::hex(0x151838)});
     CandyPainter::stripes(cr, bombBall, Rgb::hex(0xff6ab4), 0.5, 0.5);
     CandyPainter::body(cr, bombCap, silver());
@@ -83,8 +81,7 @@ void energyPack(cairo_t* cr, int bolts) {
 void coin(cairo_t* cr, const CandyColour& colour) {
     CandyPainter::candy(cr, badge, colour);
     Shapes::polygon(cr, Shapes::starPoints(5, 0.22, 0.46), 0.05);
-    colour.light.use(cr, 0.8);
-    cairo_fill(cr);
+    colour.light.fill(cr, 0.8);
 }
 
 void goldPile(cairo_t* cr) {

@@ -1,50 +1,16 @@
 #include "tools/assetgen/ParticleArt.h"
 
-#include <cstdio>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/Palette.h"
+#include "tools/assetgen/PlistDict.h"
 
 namespace {
 
-// One emitter's keys in the order they are written. Particles per second are
-// maxParticles / particleLifespan (the engine's rule), so a burst of n particles that
-// emits for d seconds and lives l seconds needs maxParticles = n * l / d.
-class Emitter {
-public:
-    Emitter& real(const char* key, double value) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.4g", value);
-        _entries.emplace_back(key, "<real>" + std::string(text) + "</real>");
-        return *this;
-    }
-    Emitter& integer(const char* key, int value) {
-        _entries.emplace_back(key, "<integer>" + std::to_string(value) + "</integer>");
-        return *this;
-    }
-    Emitter& text(const char* key, const std::string& value) {
-        _entries.emplace_back(key, "<string>" + value + "</string>");
-        return *this;
-    }
-    Emitter& colour(const char* prefix, const Rgb& c, double alpha) {
-        std::string p = prefix;
-        return real((p + "Red").c_str(), c.r).real((p + "Green").c_str(), c.g).real((p + "Blue").c_str(), c.b)
-            .real((p + "Alpha").c_str(), alpha);
-    }
-    std::string plist() const {
-        std::string out =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\">\n<dict>\n";
-        for (const auto& [key, value] : _entries) out += "\t<key>" + key + "</key>\n\t" + value + "\n";
-        return out + "</dict>\n</plist>\n";
-    }
-
-private:
-    std::vector<std::pair<std::string, std::string>> _entries;
-};
+// Particles per second are maxParticles / particleLifespan (the engine's rule), so a burst
+// of n particles that emits for d seconds and lives l seconds needs maxParticles = n l / d.
+using Emitter = PlistDict;
 
 struct Look {
     const char* texture;
@@ -95,8 +61,8 @@ void colourBursts(AssetSet& assets) {
 }
 
 void boardBursts(AssetSet& assets) {
-    Emitter ring = common(0.12, 40, 0.5, Look{"particle_star.png", Rgb::hex(0xfff08a), Rgb::hex(0xff6fae), 26, 6, true});
-    add(assets, "4around_effect", source(gravity(ring, 330, 180, 0, -320), 6, 6));
+    Emitter ring = common(0.12, 48, 0.55, Look{"particle_star.png", Rgb::hex(0xfff08a), Rgb::hex(0xff6fae), 26, 6, true});
+    add(assets, "4around_effect", source(gravity(ring, 440, 180, 0, -260), 6, 6));
     Emitter spark = common(1.0, 80, 0.35, Look{"particle_dot.png", Rgb::hex(0xffffff), Rgb::hex(0xffc21f), 30, 4, true});
     add(assets, "bouns", source(gravity(spark, 20, 180, 0), 3, 3));
     Emitter landing = common(0.1, 24, 0.5, Look{"particle_star.png", Rgb::hex(0xffffff), Rgb::hex(0xffd21f), 22, 4, true});

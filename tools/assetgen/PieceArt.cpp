@@ -26,17 +26,14 @@ void innerStar(cairo_t* cr, const CandyColour& c) {
     std::vector<Pt> p = Shapes::starPoints(5, 0.24, 0.5);
     for (Pt& q : p) q.y += 0.08;
     Shapes::polygon(cr, p, 0.06);
-    c.light.use(cr, 0.55);
-    cairo_fill(cr);
+    c.light.fill(cr, 0.55);
 }
 
 void facets(cairo_t* cr, const CandyColour& c) {
     Shapes::polygon(cr, {{0, -0.5}, {0.38, 0}, {0, 0.5}, {-0.38, 0}}, 0.05);
     c.light.use(cr, 0.4);
     cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 0.05);
-    c.light.use(cr, 0.7);
-    cairo_stroke(cr);
+    c.light.stroke(cr, 0.05, 0.7);
 }
 
 void moonStars(cairo_t* cr, const CandyColour& c) {
@@ -46,8 +43,7 @@ void moonStars(cairo_t* cr, const CandyColour& c) {
         for (Pt& q : star) q = Pt{q.x + p.x, q.y + p.y};
         Shapes::polygon(cr, star, 0.01);
     }
-    c.light.lighter(0.5).use(cr, 0.9);
-    cairo_fill(cr);
+    c.light.lighter(0.5).fill(cr, 0.9);
 }
 
 void vein(cairo_t* cr, const CandyColour& c) {
@@ -79,9 +75,7 @@ void segments(cairo_t* cr, const CandyColour& c) {
     c.light.use(cr, 0.75);
     cairo_stroke(cr);
     cairo_arc(cr, 0, 0.04, 0.8, M_PI * 1.04, M_PI * 1.96);
-    cairo_set_line_width(cr, 0.08);
-    c.light.use(cr, 0.5);
-    cairo_stroke(cr);
+    c.light.stroke(cr, 0.08, 0.5);
 }
 
 void blossom(cairo_t* cr, const CandyColour&) {
@@ -96,9 +90,7 @@ void blossom(cairo_t* cr, const CandyColour&) {
 
 void bevel(cairo_t* cr, const CandyColour& c) {
     Shapes::polygon(cr, {{0, -0.52}, {0.55, 0.45}, {-0.55, 0.45}}, 0.12);
-    cairo_set_line_width(cr, 0.08);
-    c.light.use(cr, 0.65);
-    cairo_stroke(cr);
+    c.light.stroke(cr, 0.08, 0.65);
 }
 
 void twists(cairo_t* cr, const CandyColour& c) {
@@ -113,8 +105,7 @@ void twists(cairo_t* cr, const CandyColour& c) {
     c.dark.use(cr, 0.5);
     cairo_stroke(cr);
     Shapes::ellipse(cr, 0, 0, 0.32, 0.26);
-    c.light.use(cr, 0.35);
-    cairo_fill(cr);
+    c.light.fill(cr, 0.35);
 }
 
 struct PieceLook {
@@ -210,9 +201,7 @@ void rainbowGlow(cairo_t* cr) {
     for (int i = 0; i < 6; ++i) {
         cairo_new_path(cr);
         cairo_arc(cr, 0, 0, 1.06, i * M_PI / 3, (i + 1) * M_PI / 3);
-        cairo_set_line_width(cr, 0.16);
-        Palette::piece(i + 1).base.use(cr, 0.9);
-        cairo_stroke(cr);
+        Palette::piece(i + 1).base.stroke(cr, 0.16, 0.9);
     }
 }
 
@@ -226,9 +215,7 @@ void specialPiece(cairo_t* cr, int id) {
     CandyPainter::stripes(cr, shape, Palette::white(), 0.3);
     cairo_new_path(cr);
     shape(cr);
-    cairo_set_line_width(cr, 0.07);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, 0.07, 0.9);
     cairo_restore(cr);
     CandyPainter::sparkle(cr, 0.6, -0.62, 0.3, 0.95);
     CandyPainter::sparkle(cr, -0.66, 0.58, 0.18, 0.8);

@@ -37,11 +37,9 @@ void card(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.2, 0.3);
     cairo_fill(cr);
     Shapes::roundedRect(cr, 6, 4, w - 12, h - 12, r);
-    Rgb::hex(0xff6fae).use(cr);
-    cairo_fill(cr);
+    Rgb::hex(0xff6fae).fill(cr);
     Shapes::roundedRect(cr, 18, 16, w - 36, h - 36, r - 10);
-    Rgb::hex(0xfff4fa).use(cr);
-    cairo_fill(cr);
+    Rgb::hex(0xfff4fa).fill(cr);
 }
 
 void closeCross(cairo_t* cr, double w, double h) {

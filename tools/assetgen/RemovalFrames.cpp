@@ -80,8 +80,7 @@ void crumbsFrame(const Canvas& frame, const Rgb& colour, int seed) {
         double a = i * M_PI / 6 + rng.range(-0.2, 0.2), r = half * rng.range(0.62, 0.9);
         double x = half + r * std::cos(a), y = half + r * std::sin(a), s = rng.range(2.5, 4.5);
         Shapes::polygon(cr, {{x, y - s}, {x + s, y + s * 0.7}, {x - s, y + s * 0.6}}, 0.8);
-        (i % 2 ? colour.lighter(0.35) : colour.darker(0.1)).use(cr, 0.85);
-        cairo_fill(cr);
+        (i % 2 ? colour.lighter(0.35) : colour.darker(0.1)).fill(cr, 0.85);
     }
     CandyPainter::sparkle(cr, half, half, 10, 0.8);
 }
@@ -108,8 +107,7 @@ void RemovalFrames::generateRainbow(AssetSet& assets, int number, int size) {
         for (int i = 0; i < 12; ++i) {
             double a = i * M_PI / 6 + frame * 0.3;
             Shapes::circle(cr, half + radius * std::cos(a), half + radius * std::sin(a), 6.5 - frame * 1.5);
-            Palette::piece(i % 6 + 1).base.use(cr, 1.0 - frame * 0.2);
-            cairo_fill(cr);
+            Palette::piece(i % 6 + 1).base.fill(cr, 1.0 - frame * 0.2);
         }
         CandyPainter::sparkle(cr, half, half, 14 - frame * 3, 0.9);
         assets.add(framePath(number, frame), canvas.png());

@@ -15,3 +15,14 @@ void Rgb::use(cairo_t* cr, double alpha) const {
 void Rgb::addStop(cairo_pattern_t* pattern, double offset, double alpha) const {
     cairo_pattern_add_color_stop_rgba(pattern, offset, r, g, b, alpha);
 }
+
+void Rgb::fill(cairo_t* cr, double alpha) const {
+    use(cr, alpha);
+    cairo_fill(cr);
+}
+
+void Rgb::stroke(cairo_t* cr, double width, double alpha) const {
+    cairo_set_line_width(cr, width);
+    use(cr, alpha);
+    cairo_stroke(cr);
+}

@@ -12,5 +12,8 @@ struct Rgb {
     Rgb darker(double t) const { return mix(Rgb{0, 0, 0}, t); }
 
     void use(cairo_t* cr, double alpha = 1.0) const;
+    // Fills or strokes the current path in this colour (and consumes the path).
+    void fill(cairo_t* cr, double alpha = 1.0) const;
+    void stroke(cairo_t* cr, double width, double alpha = 1.0) const;
     void addStop(cairo_pattern_t* pattern, double offset, double alpha = 1.0) const;
 };

@@ -73,6 +73,16 @@ std::vector<Pt> Shapes::starPoints(int points, double inner, double outer, doubl
     return p;
 }
 
+void Shapes::twinkle(cairo_t* cr, double pinch) {
+    cairo_new_sub_path(cr);
+    cairo_move_to(cr, 0, -1);
+    cairo_curve_to(cr, pinch, -pinch, pinch, -pinch, 1, 0);
+    cairo_curve_to(cr, pinch, pinch, pinch, pinch, 0, 1);
+    cairo_curve_to(cr, -pinch, pinch, -pinch, pinch, -1, 0);
+    cairo_curve_to(cr, -pinch, -pinch, -pinch, -pinch, 0, -1);
+    cairo_close_path(cr);
+}
+
 void Shapes::heart(cairo_t* cr) {
     std::vector<Pt> p;
     for (int i = 0; i < 96; ++i) {

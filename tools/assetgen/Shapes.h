@@ -21,6 +21,9 @@ public:
     // Regular star with `points` tips, outer radius 1 and the given inner radius.
     static std::vector<Pt> starPoints(int points, double inner, double outer = 1.0, double degrees = -90);
 
+    // A four-pointed star with curved sides; `pinch` is how close they come to the middle.
+    static void twinkle(cairo_t* cr, double pinch);
+
     // The nine piece silhouettes; the colour bomb is round.
     static void heart(cairo_t* cr);
     static void star(cairo_t* cr);

@@ -144,9 +144,7 @@ void StrokeFont::drawGlyph(cairo_t* cr, const Glyph& g, double x, double y, doub
     cairo_pattern_destroy(fill);
     cairo_new_path(cr);
     strokeAll(cr, g.strokes, left - w * 0.12, top - w * 0.16, inner);
-    cairo_set_line_width(cr, w * 0.22);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
-    cairo_stroke(cr);
+    Rgb{1, 1, 1}.stroke(cr, w * 0.22, 0.45);
     cairo_restore(cr);
 }
 

@@ -13,15 +13,11 @@ namespace {
 
 void cell(cairo_t* cr, double x, const Rgb& colour) {
     cairo_rectangle(cr, x, 0, 64, 64);
-    colour.use(cr, 0.88);
-    cairo_fill(cr);
+    colour.fill(cr, 0.88);
     Shapes::roundedRect(cr, x + 3, 3, 58, 58, 12);
-    cairo_set_line_width(cr, 2);
-    colour.lighter(0.18).use(cr, 0.9);
-    cairo_stroke(cr);
+    colour.lighter(0.18).stroke(cr, 2, 0.9);
     Shapes::roundedRect(cr, x + 8, 6, 48, 10, 5);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.07);
-    cairo_fill(cr);
+    Rgb{1, 1, 1}.fill(cr, 0.07);
 }
 
 std::string tileEntry(int id, const std::string& image, int size) {

@@ -48,6 +48,7 @@ int verify(const std::string& dir) {
     bool ok = AssetGenerator::generate(made) && made.writeTo(pattern);
     AssetSet written;
     ok = ok && AssetSet::readFrom(pattern, made, written);
+    for (const std::string& path : made.handmade()) written.markHandmade(path);
     std::error_code error;
     fs::remove_all(pattern, error);
     if (!ok) return 1;

@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "game/GameInfo.h"
 #include "game/app/AppDelegate.h"
+#include "tools/tool/PiecesScene.h"
 #include "tools/tool/ShowcaseScene.h"
 
 namespace {
@@ -24,9 +25,12 @@ struct ShotOptions {
     int frames = 60;
 };
 
-// The view the game itself sets up: 640 x 1136 stretched over a window zoomed to 0.75.
+// The view the game itself sets up: 640 x 1136 stretched over a window zoomed to 0.75,
+// running the showcase, or the art grid when `pieces` is set.
 class ShowcaseApp : public eng::Application {
 public:
+    explicit ShowcaseApp(bool pieces) : _pieces(pieces) {}
+
     void initGLContextAttrs() override { eng::GLView::setGLContextAttrs(eng::GLContextAttrs{}); }
 
     bool applicationDidFinishLaunching() override {
@@ -37,15 +41,19 @@ public:
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
         director->setAnimationInterval(1.0f / 60);
         eng::FileReader::getInstance()->addSearchPath(SUGARFALL_SHOWCASE_ASSETS);
-        ShowcaseScene* scene = ShowcaseScene::create();
+        eng::FileReader::getInstance()->addSearchPath("res");
+        eng::Scene* scene = _pieces ? static_cast<eng::Scene*>(PiecesScene::create()) : ShowcaseScene::create();
         if (!scene) return false;
         director->runWithScene(scene);
         return true;
     }
+
+private:
+    bool _pieces;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: sugarfall-tool shot [--scene game|showcase] [--frames N] --out FILE.png\n");
+    std::fprintf(stderr, "usage: sugarfall-tool shot [--scene game|showcase|pieces] [--frames N] --out FILE.png\n");
     return 2;
 }
 
@@ -78,12 +86,12 @@ int runShotCommand(int argc, char** argv) {
     ShotOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
     if (options.scene.empty()) options.scene = "game";
-    if (options.scene != "showcase" && options.scene != "game") {
-        std::fprintf(stderr, "shot: unknown scene \"%s\" (game or showcase)\n", options.scene.c_str());
+    if (options.scene != "showcase" && options.scene != "game" && options.scene != "pieces") {
+        std::fprintf(stderr, "shot: unknown scene \"%s\" (game, showcase or pieces)\n", options.scene.c_str());
         return 2;
     }
     eng::SdlPlatform platform;
-    ShowcaseApp showcase;
+    ShowcaseApp showcase(options.scene == "pieces");
     AppDelegate game;
     eng::Application& app = options.scene == "game" ? static_cast<eng::Application&>(game) : showcase;
     eng::Image frame;

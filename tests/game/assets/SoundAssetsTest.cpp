@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <regex>
 #include <string>
+
+#include <tinyxml2.h>
 
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "tests/game/assets/AssetTest.h"
@@ -17,9 +18,13 @@ protected:
     std::map<std::string, std::string> soundTable() {
         std::string xml = eng::FileReader::getInstance()->getStringFromFile("data/sound_config.xml");
         std::map<std::string, std::string> table;
-        std::regex record(R"re(key="([^"]*)"\s+file_name="([^"]*)")re");
-        for (auto it = std::sregex_iterator(xml.begin(), xml.end(), record); it != std::sregex_iterator(); ++it)
-            table[(*it)[1]] = (*it)[2];
+        tinyxml2::XMLDocument doc;
+        if (doc.Parse(xml.c_str(), xml.size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) return table;
+        for (auto* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+            const char* key = e->Attribute("key");
+            const char* file = e->Attribute("file_name");
+            if (key && file) table[key] = file;
+        }
         return table;
     }
 };
