@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -83,11 +84,66 @@ public:
     int getMaxElementStep() const { return _maxElementStep; }
     int getRdElementIDCanCreate();
 
-    // Touch and idle hint; they act once swapping arrives (MapLayerTouch.cpp).
+    // Matching (MapLayerMatch.cpp). Swap cells are the cell the swap started from and
+    // the one it went to, after the exchange; -1 for all four when no swap made the wave.
+    bool judgeSameElementType(int row, int col, int colour) const;
+    // Marks the wave: runs, the specials they leave, the swapped pair's combination and
+    // the specials caught in it. 1 when anything is to be removed (or was spared by
+    // protection), else 0.
+    int eliminate(int r1, int c1, int r2, int c2);
+    void effectRemoveElement(int row, int col);
+
+    // The turn (MapLayerTurn.cpp): one wave now, the rest of the chain through delayed
+    // calls on the board, up to the verdict of the play scene on the quiet board.
+    float doEliminate();
+    int recursionEliminate(int r1, int c1, int r2, int c2);
+    void delayFunc(float t, std::function<void()> f);
+    // No step of a turn is waiting and nothing holds the board.
+    bool isTurnOver() const;
+
+    // Effects of the turn and of the bonus run (MapLayerEffect.cpp).
+    float superEffect();
+    float showComboWord();
+    bool gameWinLeftEffect();
+    float leftStepEffect(int movesLeft);
+
+    // Swapping (MapLayerSwap.cpp): result codes of canMoveElement.
+    static constexpr int MOVE_BLOCKED = 0;
+    static constexpr int MOVE_OK = 1;
+    static constexpr int MOVE_NOT_NEIGHBOURS = 2;
+    static constexpr int MOVE_TARGET_BLOCKED = 3;
+    static constexpr int MOVE_WALL = 4;
+    int canMoveElement(int r1, int c1, int r2, int c2) const;
+    void moveElemet(int r1, int c1, int r2, int c2);
+    float exchange(int r1, int c1, int r2, int c2);
+
+    // Touches (MapLayerTouch.cpp).
     bool touchBegan(eng::Touch* touch);
     void touchMoved(eng::Touch* touch);
     void touchEnded(eng::Touch* touch);
+    // kind 1: a touch begins on the cell; 2: a touch moves onto it.
+    void touchElement(int kind, int row, int col);
+    void settouhing();
+    // Armed items and skills act on the touched cell; they arrive with the items.
+    void itemTouch(int item, int row, int col);
+    void skillTouch(int skill, int row, int col);
+
+    // Hints and the tutorial move (MapLayerHint.cpp).
+    bool haveEliminateStep();
+    bool quickJudgeCanEliminateByMove(int r1, int c1, int r2, int c2);
     void afkCallback(float dt);
+    void restartAfkTimer();
+    void guideTip();
+    void cancelGuideTip();
+
+    // Reshuffle (MapLayerShuffle.cpp). A reshuffle redraws the colours of the plain
+    // pieces up to MAX_SHUFFLE_TRIES times until a move exists; a board where none of
+    // those arrangements gives a move keeps the last one (logged) and stays playable.
+    static constexpr int MAX_SHUFFLE_TRIES = 1000;
+    bool canReload(int row, int col) const;
+    float reloadElement(bool notify);
+    // True when the arrangement it left has a move.
+    bool reshuffle(float scaleSeconds);
 
     int _level = 0;
     std::array<std::array<EliminateElement*, board::GRID>, board::GRID> _elements{};
@@ -153,6 +209,36 @@ private:
     void spawnInto(int row, int col);
     void fillFrom(int sr, int sc, int tr, int tc);
     void moveObstruction(int sr, int sc, Cell to);
+
+    // Matching (MapLayerMatch.cpp).
+    int runLength(int row, int col, int dRow, int dCol) const;
+    void findRuns(bool vertical, Cell a, Cell b);
+    void markRun(int row, int col, int dRow, int dCol, int length);
+    void placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b);
+    void combineSwapped(Cell a, Cell b);
+    void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
+    void markByEffect(int row, int col);
+    void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
+    void fireColourBomb(EliminateElement* bomb);
+    int finishMarking();
+
+    // The turn's steps after the first (MapLayerTurn.cpp).
+    void afterEffects();
+    void afterRemoval();
+    void afterFall();
+    void afterPhaseOne();
+    void afterPhaseTwo();
+    void endTurnPlaying();
+    void endTurnWon();
+    void removeMarkedObstructions(int row, int col);
+    void forgetRemovedPointers();
+
+    // Hints (MapLayerHint.cpp).
+    int countLine(int row, int col, int dRow, int dCol, int colour, int stopBefore) const;
+    bool judgeOne(int row, int col);
+    void stopHint();
+    static void pulse(EliminateElement* piece);
+    static void stopPulse(EliminateElement* piece);
 
     bool _levelLoaded = false;
     int _fallDepth = 0;

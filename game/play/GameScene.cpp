@@ -8,34 +8,73 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/scene/Scene.h"
+#include "game/app/HostCalls.h"
 #include "game/board/MapLayer.h"
 #include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
 
 GameScene* GameScene::_gameScene = nullptr;
 
-namespace {
-
-constexpr float SOUND_GUARD_SECONDS = 0.2f;
-
-}  // namespace
+eng::Scene* GameScene::createScene(int level) {
+    GameScene* layer = create(level);
+    if (!layer) return nullptr;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
 
 GameScene* GameScene::create(int level) { return eng::createWith(&GameScene::initWithLevel, level); }
 
 bool GameScene::initWithLevel(int level) {
     if (!Layer::init()) return false;
+    _curLevel = level;
+    startAttempt();
+    return true;
+}
+
+// Screen and rules interleave: the board needs the layout's panel, and reading its level
+// file sets up the counters through initInfo().
+void GameScene::startAttempt() {
     setName("GameScene");
+    registerBackKey();
+    startRules();
+    loadLayout();
+    placeBoard();
+    addBottleMouth();
+    addHelpButton();
+    setUpTopCounters();
+    setUpItemSlots();
+    wrapItemPanel();
+    setUpSkillAndHead();
+    QvHelper::getInstance()->playBGM("fight_bgm");
+    startGuideOrCharacter();
+}
+
+// Once per scene object: a replay in the same scene must not add a second listener, or
+// one key press would close two popups.
+void GameScene::registerBackKey() {
+    if (_backKeyListener) return;
+    _backKeyListener = eng::EventListenerKeyboard::create();
+    _backKeyListener->onKeyReleased = [this](eng::KeyCode code) {
+        if (code == eng::KeyCode::KEY_BACK) onKeyReleased();
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(_backKeyListener,
+                                                                                              this);
+}
+
+void GameScene::startRules() {
     _guideTipShown = false;
     _gameScene = this;
-    _curLevel = level;
     _stars = 0;
     _gameOver = false;
     srand48(static_cast<long>(std::time(nullptr)));
     _skillEnergy = 0;
     QvDataManager* data = QvDataManager::getInstance();
     _skillPoints = data->getSkillPoint(data->getCurRole());
-    _board = MapLayer::create(_curLevel);
-    if (_board) addChild(_board);
-    return true;
 }
 
 void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
@@ -48,16 +87,20 @@ void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
         _eliminated[key] = 0;
         _targetTotal += required;
     }
+    setUpCounters();
 }
 
-bool GameScene::isTargetFinish() const {
+int GameScene::getRemainingCount(const std::string& key) const {
+    auto target = _targets.find(key);
+    if (target == _targets.end()) return 0;
+    auto collected = _eliminated.find(key);
+    return std::max(0, target->second - (collected == _eliminated.end() ? 0 : collected->second));
+}
+
+int GameScene::getRemainingTotal() const {
     int remaining = 0;
-    for (const auto& [key, required] : _targets) {
-        auto found = _eliminated.find(key);
-        int collected = found == _eliminated.end() ? 0 : found->second;
-        remaining += std::max(0, required - collected);
-    }
-    return remaining == 0;
+    for (const auto& [key, required] : _targets) remaining += getRemainingCount(key);
+    return remaining;
 }
 
 void GameScene::playSoundEffect_2(const std::string& file) {
@@ -70,8 +113,24 @@ void GameScene::playSoundEffect_2(const std::string& file) {
                                     eng::CallFunc::create([this, file] { _soundGuard[file] = false; })));
 }
 
+void GameScene::initgirlAction() {}
+
+void GameScene::girlControl(int first, int second) {
+    _girlFirst = first;
+    _girlSecond = second;
+}
+
+void GameScene::onEnter() {
+    Layer::onEnter();
+    xGetBanner();
+}
+
+// Only this scene's own pointer is cleared: a play scene built while this one was still
+// fading out is the running one by then.
 void GameScene::onExit() {
     Layer::onExit();
+    QvHelper::getInstance()->playBGM("main_bgm");
+    xCloseBanner();
     if (_gameScene == this) _gameScene = nullptr;
 }
 

@@ -1,10 +1,22 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 
 #include "engine/scene/Layer.h"
+#include "engine/ui/Widget.h"
 #include "game/playerdata/TaskType.h"
+
+namespace eng {
+class Armature;
+class Button;
+class EventListenerKeyboard;
+class LoadingBar;
+class Scene;
+class Sprite;
+class TextAtlas;
+}  // namespace eng
 
 class MapLayer;
 
@@ -13,23 +25,76 @@ class MapLayer;
 // reports to it through getRunningGameScene(), which is null while no play scene is on
 // stage (code that may run without one checks).
 //
-// NOTE: this holds the attempt state the board needs; the screen around the board, the
-// end-of-turn verdict and the popups are not built yet.
+// The screen is built from "GameLayer/GameLayer.csb" (GameSceneHud.cpp). A layout that is
+// missing or lacks a widget is logged by the layout reader; the scene still builds, the
+// board sits directly on the scene when there is no layout, and every refresh skips the
+// widgets it does not have.
+//
+// The layer is named "GameScene", so offers opened on top of it find it by name. While it
+// is on stage the banner advertisement is requested; leaving the stage closes the banner,
+// starts the menu music and clears getRunningGameScene().
+//
+// NOTE: the end-of-turn verdict, the popups (pause, guide, win, loss, offers), items, the
+// skill and the character are not built yet; their buttons and call sites are in place and
+// say what they do so far.
 class GameScene : public eng::Layer {
 public:
-    // Starts an attempt at `level`: seeds the game's random numbers with the time and
-    // builds the board, which hands back the moves and targets through initInfo().
+    static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
+    static constexpr int ITEM_SLOTS = 4;
+    static constexpr int TARGET_ICONS = 6;
+    static constexpr int STAR_COUNT = 3;
+    static constexpr float SOUND_GUARD_SECONDS = 0.2f;
+
+    // A new engine scene holding the play screen of `level`; the caller runs or fades to it.
+    static eng::Scene* createScene(int level);
+    // Starts an attempt at `level`: builds the screen and the board, which hands back the
+    // moves and targets through initInfo().
     static GameScene* create(int level);
     bool initWithLevel(int level);
     static GameScene* getRunningGameScene() { return _gameScene; }
 
-    // Called once by the board while it reads its level file.
+    // The rules (GameScene.cpp).
+    // Called once by the board while it reads its level file; sets up the counters.
     void initInfo(int count, const std::map<std::string, int>& targets);
+    // What is still to be collected of one target key (never below 0), and of all of them.
+    int getRemainingCount(const std::string& key) const;
+    int getRemainingTotal() const;
     // True when nothing of any target remains to be collected.
-    bool isTargetFinish() const;
-    // Plays a sound file at most once per 0.2 s, however many ask for it.
+    bool isTargetFinish() const { return getRemainingTotal() == 0; }
+    int getMovesLeft() const { return _moves - _movesUsed; }
+    // Plays a sound file at most once per SOUND_GUARD_SECONDS, however many ask for it.
     void playSoundEffect_2(const std::string& file);
 
+    // The counters of the screen (GameSceneHud.cpp).
+    // Moves left, hidden once none are left.
+    void updateStepInfo();
+    void updateScoreInfo();
+    // The star bar from what is left of the targets, or, once the attempt is decided, grown
+    // by `bonus` end-of-level hits; stars once lit stay lit.
+    void updateStarBarInfo(int remaining, int bonus);
+    void updateItemInfo();
+    // The target counters; progress on any target makes the character react.
+    void updateTargetInfo();
+    // The same without the reaction (a flying target piece has arrived).
+    void updateTargetInfoText();
+
+    // Buttons and the back key (GameSceneInput.cpp). They act on touch ended only.
+    void pauseCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void helpCallBack(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void skillCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void onKeyReleased();
+    // NOTE: the skill charge display and the tutorial popup of the first levels are not
+    // built yet; these do nothing.
+    void updateSkillInfo();
+    void openGuidePopup();
+
+    // The character. NOTE: not built yet: initgirlAction() does not start it and
+    // girlControl() only queues the reaction for it.
+    void initgirlAction();
+    void girlControl(int first, int second);
+
+    void onEnter() override;
     void onExit() override;
     ~GameScene() override;
 
@@ -49,5 +114,58 @@ public:
     bool _guideTipShown = false;
     std::map<std::string, bool> _soundGuard;
 
+    // The screen; null where the layout has no such widget.
+    eng::Widget* _root = nullptr;
+    eng::TextAtlas* _stepLabel = nullptr;
+    eng::TextAtlas* _scoreLabel = nullptr;
+    eng::LoadingBar* _starBar = nullptr;
+    std::map<std::string, eng::Widget*> _targetIcons;
+    std::array<eng::Widget*, ITEM_SLOTS> _itemSlots{};
+    std::array<eng::TextAtlas*, ITEM_SLOTS> _itemNumbers{};
+    std::array<eng::Widget*, ITEM_SLOTS> _itemAdds{};
+    eng::Widget* _itemPanel = nullptr;
+    eng::Sprite* _bottleMouth = nullptr;
+    eng::Button* _helpButton = nullptr;
+
+    eng::Armature* _girl = nullptr;
+    int _girlCurrent = -1;
+    int _girlNext = -1;
+    int _girlFirst = -1;
+    int _girlSecond = -1;
+
     static GameScene* _gameScene;
+
+private:
+    // The lit star and its glow in one star holder of the bar.
+    struct StarNodes {
+        eng::Widget* star = nullptr;
+        eng::Widget* glow = nullptr;
+    };
+
+    // The whole start of an attempt, screen and rules in their order.
+    void startAttempt();
+    void startRules();
+    void registerBackKey();
+
+    // Building the screen (GameSceneHud.cpp).
+    void loadLayout();
+    void placeBoard();
+    void addBottleMouth();
+    void addHelpButton();
+    void setUpTopCounters();
+    void setUpItemSlots();
+    void showItemCount(int slotNumber);
+    void startSlotAnimations(eng::Widget* slot, int slotNumber);
+    void wrapItemPanel();
+    void setUpSkillAndHead();
+    void startGuideOrCharacter();
+    void setUpCounters();
+    void setUpStarBar();
+    void setUpTargetIcons();
+    void placeTargetIcons();
+    void refreshTargets(bool noteProgress);
+
+    eng::EventListenerKeyboard* _backKeyListener = nullptr;
+    std::array<StarNodes, STAR_COUNT> _starNodes{};
+    eng::Widget* _barTail = nullptr;
 };

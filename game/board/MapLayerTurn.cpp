@@ -1,0 +1,138 @@
+// The turn: one wave is marked and removed, the pieces fall, the obstructions act, and the
+// board looks again until it is quiet; then the play scene gives its verdict. Each step
+// waits for the one before through a delayed call on the board.
+#include <algorithm>
+
+#include "engine/action/Actions.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/board/Obstruction.h"
+#include "game/play/GameScene.h"
+
+namespace {
+
+// Tags the delayed steps of a turn, so that the end of a turn can be told.
+constexpr int TURN_STEP_TAG = 0x7475;
+
+}  // namespace
+
+void MapLayer::delayFunc(float t, std::function<void()> f) {
+    auto* step = eng::Sequence::create(eng::DelayTime::create(t), eng::CallFunc::create(std::move(f)));
+    step->setTag(TURN_STEP_TAG);
+    runAction(step);
+}
+
+bool MapLayer::isTurnOver() const { return canTouchMap() && !getActionByTag(TURN_STEP_TAG); }
+
+int MapLayer::recursionEliminate(int r1, int c1, int r2, int c2) {
+    int found = eliminate(r1, c1, r2, c2);
+    if (found == 0) return 0;
+    delayFunc(superEffect(), [this] { afterEffects(); });
+    return found;
+}
+
+void MapLayer::afterEffects() {
+    _effectRunning = false;
+    delayFunc(doEliminate(), [this] { afterRemoval(); });
+}
+
+void MapLayer::afterRemoval() {
+    _eliminating = false;
+    down();
+    _settling = true;
+    unschedule(AFK_TIMER);
+    delayFunc(static_cast<float>(_maxElementStep * 0.1 + 0.1), [this] { afterFall(); });
+}
+
+void MapLayer::afterFall() {
+    _comboCount += 1;
+    delayFunc(doSpecialFunc(1), [this] { afterPhaseOne(); });
+}
+
+void MapLayer::afterPhaseOne() {
+    if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+    showComboWord();
+    delayFunc(doSpecialFunc(2), [this] { afterPhaseTwo(); });
+}
+
+// The board is quiet: the verdict first, then what it asks for.
+void MapLayer::afterPhaseTwo() {
+    if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+    if (GameScene* scene = GameScene::getRunningGameScene()) scene->updateInfo();
+    if (_gameState == 0 && !haveEliminateStep()) {
+        delayFunc(reloadElement(true), [this] {
+            _settling = false;
+            restartAfkTimer();
+            recursionEliminate(-1, -1, -1, -1);
+        });
+        return;
+    }
+    _settling = false;
+    if (_gameState == 1) endTurnWon();
+    else if (_gameState == 0) endTurnPlaying();
+}
+
+void MapLayer::endTurnPlaying() {
+    if (GameScene* scene = GameScene::getRunningGameScene()) scene->ItemGuide();
+    restartAfkTimer();
+}
+
+// Specials left on the board go off first; then every move left becomes a bonus hit. A
+// bonus that finds no piece to hit leaves nothing to remove, and the win comes at once.
+void MapLayer::endTurnWon() {
+    GameScene* scene = GameScene::getRunningGameScene();
+    if (gameWinLeftEffect()) {
+        recursionEliminate(-1, -1, -1, -1);
+        return;
+    }
+    if (!scene) return;
+    int movesLeft = scene->getMovesLeft();
+    if (movesLeft <= 0) {
+        scene->gameWin();
+        return;
+    }
+    delayFunc(leftStepEffect(movesLeft), [this] {
+        _effectRunning = false;
+        if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+        if (GameScene* running = GameScene::getRunningGameScene()) running->gameWin();
+    });
+}
+
+float MapLayer::doEliminate() {
+    _eliminating = true;
+    forgetRemovedPointers();
+    float longest = 0;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            EliminateElement* piece = _elements[row][col];
+            if (piece && piece->_marked) longest = std::max(longest, piece->remove());
+            removeMarkedObstructions(row, col);
+            if (piece && piece->_effect > 0) piece->refreshSp();
+        }
+    }
+    if (GameScene* scene = GameScene::getRunningGameScene()) scene->updateTargetInfo();
+    return longest;
+}
+
+// Marked tops go one by one; a marked obstruction under an unmarked top stays.
+void MapLayer::removeMarkedObstructions(int row, int col) {
+    auto& stack = _obstructions[row][col];
+    while (!stack.empty() && stack.back()->_marked) {
+        Obstruction* top = stack.back();
+        top->retain();
+        top->remove();
+        stack.pop_back();
+        top->release();
+    }
+}
+
+// The hint and the tutorial move point at pieces that this removal pass and the fall
+// after it may free. The hint search fills the hint again when the board is quiet; the
+// tutorial move only ever fits the starting board.
+void MapLayer::forgetRemovedPointers() {
+    stopHint();
+    _hintElements.clear();
+    cancelGuideTip();
+    _guideElements.clear();
+    _guideFrom = _guideTo = nullptr;
+}
