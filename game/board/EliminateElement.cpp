@@ -6,11 +6,8 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "game/board/BoardCell.h"
+#include "game/board/BoardEffects.h"
 #include "game/board/BoardPicture.h"
-#include "game/board/LevelTargets.h"
-#include "game/board/MapLayer.h"
-#include "game/play/GameScene.h"
-#include "game/playerdata/QvDataManager.h"
 
 namespace {
 
@@ -44,13 +41,6 @@ eng::Node* pulsingArrow(const Arrow& arrow) {
     return sprite;
 }
 
-// The sound table's file for a key; "" when the table lacks it.
-std::string soundFile(const std::string& key) {
-    const auto& files = QvDataManager::getInstance()->_soundFiles;
-    auto found = files.find(key);
-    return found == files.end() ? std::string() : found->second;
-}
-
 }  // namespace
 
 EliminateElement* EliminateElement::createElement(int id, int type, int row, int col, int effect,
@@ -79,11 +69,12 @@ bool EliminateElement::initElement(int id, int type, int row, int col, int effec
     setPosition(board::cellPoint(row, col));
     setLocalZOrder(PLAIN_Z);
     refreshSp();
+    if (gift >= GIFT_1 && gift <= GIFT_3) _giftAction = [this] { grantGift(); };
     return true;
 }
 
 void EliminateElement::refreshSp() {
-    if (_id == EMPTY_ID) return;
+    if (_id == EMPTY_ID || !_effectNode) return;
     _selectSprite->setVisible(_isSelected);
     _effectNode->removeAllChildren();
     int special = _effect > 0 ? 1 : 0;
@@ -171,9 +162,7 @@ void EliminateElement::land() {
     _sprite->setScaleX(1.2f);
     _sprite->setScaleY(0.5f);
     _sprite->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(1.8f, 1.0f), 0.3f));
-    GameScene* scene = GameScene::getRunningGameScene();
-    std::string file = soundFile("candy_fall");
-    if (scene && !file.empty()) scene->playSoundEffect_2(file);
+    board::playSound("candy_fall");
 }
 
 eng::ActionInterval* EliminateElement::createBesi(float t, const eng::Vec2& from, const eng::Vec2& to, float h,
@@ -187,34 +176,4 @@ eng::ActionInterval* EliminateElement::createBesi(float t, const eng::Vec2& from
     config.controlPoint2 = eng::Vec2(g2 - h, from.y + c * g2);
     config.endPosition = to;
     return eng::EaseInOut::create(eng::BezierTo::create(t, config), 0.9f);
-}
-
-float EliminateElement::remove() {
-    if (isEmptyCell()) return 0;
-    if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += 1;
-    if (GameScene* scene = GameScene::getRunningGameScene()) {
-        countForTarget();
-        scene->_skillEnergy += 1;
-        scene->_score += 100;
-    }
-    if (_giftAction) _giftAction();
-    _sprite->setVisible(false);
-    _sprite = nullptr;
-    _effectNode->removeAllChildren();
-    _id = EMPTY_ID;
-    _type = 0;
-    _effect = 0;
-    _pendingEffect = 0;
-    _marked = false;
-    return 0.3f;
-}
-
-// The first "e" key of the level's targets (in key order) that names this piece's id.
-void EliminateElement::countForTarget() {
-    for (auto& [key, count] : GameScene::getRunningGameScene()->_eliminated) {
-        if (LevelTargets::keyNames(key, 'e', _id)) {
-            count += 1;
-            return;
-        }
-    }
 }

@@ -14,6 +14,8 @@ class ActionInterval;
 class Sprite;
 }  // namespace eng
 
+class GameScene;
+
 // One candy on the board, centred on its cell in the board's container.
 //
 // Identity (_id): 1..9 the spawnable colours, 50 the collectable, 100 the colour bomb and
@@ -60,10 +62,11 @@ public:
     static eng::ActionInterval* createBesi(float t, const eng::Vec2& from, const eng::Vec2& to, float h,
                                            float angleDeg);
 
-    // Takes a marked piece off the board's rules: counts it for its "e" target, the score
-    // and the skill charge, runs its gift and turns it into an empty cell in place (its
-    // picture is hidden). Returns the seconds the board waits for it: 0.3, or 0 for an
-    // empty cell. NOTE: the burst, beams, sounds and target flight are not shown yet.
+    // Takes a marked piece off the board (EliminateElementRemove.cpp): its burst, beam or
+    // blast and sounds; a flight to the target display when it counts for an "e" target
+    // (else it shrinks away); score and skill charge; its gift; then it is an empty cell in
+    // place until the fall replaces it. Returns the seconds the board waits for it: 0.3,
+    // or 0 for an empty cell.
     float remove();
 
     int _id = 0;
@@ -90,5 +93,13 @@ private:
     void finishStep();
     void land();
     std::string picturePath() const;
-    void countForTarget();
+    // Removal (EliminateElementRemove.cpp).
+    void showBurst();
+    bool flyToTarget(GameScene& scene);
+    float launchCopy(GameScene& scene);
+    void markTargetIcon(GameScene& scene, const std::string& key, float seconds);
+    void shrinkAway();
+    void becomeEmptyCell();
+    // The gift of GiftType 1 to 3: one random item (2, 3 or 4) for this attempt.
+    void grantGift();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -27,9 +28,11 @@ bool MapLayer::initWithLevel(int level) {
     listener->onTouchBegan = [this](eng::Touch* touch) { return touchBegan(touch); };
     listener->onTouchMoved = [this](eng::Touch* touch) { touchMoved(touch); };
     listener->onTouchEnded = [this](eng::Touch* touch) { touchEnded(touch); };
+    // A touch the platform takes away must not leave the board held.
+    listener->onTouchCancelled = [this](eng::Touch* touch) { touchEnded(touch); };
     listener->setSwallowTouches(false);
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    scheduleOnce([this](float dt) { afkCallback(dt); }, AFK_SECONDS, AFK_TIMER);
+    restartAfkTimer();
     readMap();
     prepareGuide();
     return true;
@@ -42,7 +45,23 @@ MapLayer* MapLayer::boardOf(const eng::Node* node) {
     return nullptr;
 }
 
+namespace {
+
+std::map<int, std::string>& levelFilePaths() {
+    static std::map<int, std::string> paths;
+    return paths;
+}
+
+}  // namespace
+
+void MapLayer::setLevelFilePath(int level, const std::string& path) {
+    if (path.empty()) levelFilePaths().erase(level);
+    else levelFilePaths()[level] = path;
+}
+
 std::string MapLayer::levelFile(int level) {
+    auto given = levelFilePaths().find(level);
+    if (given != levelFilePaths().end()) return given->second;
     char path[32];
     std::snprintf(path, sizeof path, "map/map_%d.tmx", level);
     return path;

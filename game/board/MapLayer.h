@@ -20,6 +20,7 @@ struct TmxObject;
 }  // namespace eng
 
 class EliminateElement;
+class GameScene;
 class Obstruction;
 class WarpGate;
 
@@ -58,6 +59,9 @@ public:
     void clearMap();
     bool isLevelLoaded() const { return _levelLoaded; }
     static std::string levelFile(int level);
+    // Tools and tests may play a level file kept anywhere under a level number; an empty
+    // path goes back to "map/map_<level>.tmx".
+    static void setLevelFilePath(int level, const std::string& path);
 
     // Coordinates: level-file object points to cells (truncated towards zero, the product
     // in single and the sum in double precision), and the middle of the used cells.
@@ -232,6 +236,9 @@ private:
     void endTurnWon();
     void removeMarkedObstructions(int row, int col);
     void forgetRemovedPointers();
+
+    // The bonus run (MapLayerEffect.cpp).
+    void sendBonusHit(GameScene* scene, EliminateElement* piece, float wait);
 
     // Hints (MapLayerHint.cpp).
     int countLine(int row, int col, int dRow, int dCol, int colour, int stopBefore) const;

@@ -160,6 +160,8 @@ void MapLayer::fireColourBomb(EliminateElement* bomb) {
     int found = -1;
     for (int i = start; i < board::GRID * board::GRID && found < 0; ++i) found = usable(i) ? i : -1;
     for (int i = start - 1; i >= 0 && found < 0; --i) found = usable(i) ? i : -1;
+    // A bomb that survived an earlier wave (protected) may still list pieces long gone.
+    bomb->_bombTargets.clear();
     if (found < 0) return;
     const int colour = _elements[found / board::GRID][found % board::GRID]->_type;
     for (int row = 0; row < board::GRID; ++row) {

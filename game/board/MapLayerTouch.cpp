@@ -1,12 +1,91 @@
-// The board's touch handlers and idle hint.
+// The board's touches: a tap selects a piece, a tap on a neighbour or a drag onto one
+// swaps them; armed items and skills take the touched cell instead.
+#include "engine/core/Touch.h"
+#include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/Obstruction.h"
+#include "game/playerdata/QvHelper.h"
 
-// NOTE: selecting and swapping pieces is not built yet: the board claims no touch.
-bool MapLayer::touchBegan(eng::Touch*) { return false; }
+namespace {
 
-void MapLayer::touchMoved(eng::Touch*) {}
+struct TouchCell {
+    int row;
+    int col;
+};
 
-void MapLayer::touchEnded(eng::Touch*) {}
+// Both axes round to the nearest cell centre (the product in single, the sum in double
+// precision, truncated towards zero).
+TouchCell cellAt(const eng::Vec2& point) { return {MapLayer::getColByX(point.y), MapLayer::getColByX(point.x)}; }
 
-// NOTE: the hint search is not built yet; the timer fires and shows nothing.
-void MapLayer::afkCallback(float) {}
+}  // namespace
+
+bool MapLayer::touchBegan(eng::Touch* touch) {
+    if (_touching || _swapping || _settling || _eliminating || _effectRunning) return false;
+    _touching = true;
+    _touchStartPos = convertToNodeSpace(touch->getLocation());
+    TouchCell cell = cellAt(_touchStartPos);
+    if (_selectedItem != -1) {
+        itemTouch(_selectedItem, cell.row, cell.col);
+        _touching = false;
+        return false;
+    }
+    if (_selectedSkill != -1) {
+        skillTouch(_selectedSkill, cell.row, cell.col);
+        _touching = false;
+        return false;
+    }
+    touchElement(1, cell.row, cell.col);
+    return true;
+}
+
+void MapLayer::touchMoved(eng::Touch* touch) {
+    if (_swapStarted) return;
+    TouchCell cell = cellAt(convertToNodeSpace(touch->getLocation()));
+    touchElement(2, cell.row, cell.col);
+}
+
+void MapLayer::touchEnded(eng::Touch*) {
+    _touching = false;
+    _swapStarted = false;
+}
+
+void MapLayer::settouhing() { _touching = false; }
+
+void MapLayer::touchElement(int kind, int row, int col) {
+    for (;;) {
+        cancelGuideTip();
+        restartAfkTimer();
+        stopHint();
+        if (!_selected) break;
+        if (row == _touchRow && col == _touchCol) return;
+        int code = canMoveElement(_touchRow, _touchCol, row, col);
+        if (code == MOVE_OK) {
+            moveElemet(_touchRow, _touchCol, row, col);
+            _swapStarted = true;
+            return;
+        }
+        if (code != MOVE_TARGET_BLOCKED && code != MOVE_NOT_NEIGHBOURS) return;
+        _selected->_isSelected = false;
+        _selected->refreshSp();
+        _selected = nullptr;
+        // A far cell starts afresh, as a touch without a selection.
+        if (code == MOVE_TARGET_BLOCKED) return;
+    }
+    if (kind != 1) return;
+    _touchRow = row;
+    _touchCol = col;
+    if (!board::inGrid(row, col)) return;
+    EliminateElement* piece = _elements[row][col];
+    const Obstruction* top = getTopObstruction(row, col);
+    if (!piece || piece->isEmptyCell() || (top && !top->_canThrough && !top->_canMove)) return;
+    QvHelper::getInstance()->playButtonSound();
+    _selected = piece;
+    piece->_isSelected = true;
+    piece->refreshSp();
+}
+
+// NOTE: items and skills are armed by the play screen's item panel, which is not built
+// yet; nothing arms them, so these are never reached.
+void MapLayer::itemTouch(int, int, int) {}
+
+void MapLayer::skillTouch(int, int, int) {}

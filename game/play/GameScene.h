@@ -6,6 +6,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/playerdata/QvItem.h"
 #include "game/playerdata/TaskType.h"
 
 namespace eng {
@@ -34,9 +35,10 @@ class MapLayer;
 // is on stage the banner advertisement is requested; leaving the stage closes the banner,
 // starts the menu music and clears getRunningGameScene().
 //
-// NOTE: the end-of-turn verdict, the popups (pause, guide, win, loss, offers), items, the
-// skill and the character are not built yet; their buttons and call sites are in place and
-// say what they do so far.
+// The end-of-turn verdict, the stars and replaying the level are in GameSceneTurn.cpp.
+//
+// NOTE: the popups (pause, guide, win, loss, offers), items, the skill and the character
+// are not built yet; their buttons and call sites are in place and say what they do so far.
 class GameScene : public eng::Layer {
 public:
     static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
@@ -88,6 +90,27 @@ public:
     // built yet; these do nothing.
     void updateSkillInfo();
     void openGuidePopup();
+
+    // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won
+    // (targets met: stars fixed, the board's state 1), out of moves (state 2, the
+    // extra-moves offer) or play on. Once the attempt is decided it only refreshes.
+    // Virtual so that tests can count the board's calls.
+    virtual void updateInfo();
+    // Stars for the moves left of a budget: 3 with at least 40 % left, 2 with 20 %, else 1.
+    static int starsFor(int movesLeft, int moves);
+    // The offer's give-up: the attempt is lost, once.
+    void giveUp();
+    // NOTE: the win and loss popups and the extra-moves offer are not built yet: gameWin()
+    // and gameLoss() only queue the character's reaction, openExtraMovesOffer() does
+    // nothing, ItemGuide() has no item guide to show.
+    void gameWin();
+    void gameLoss();
+    void openExtraMovesOffer();
+    void ItemGuide();
+    // The same level again in this scene: a fresh board, counters and screen.
+    void restart();
+    // Where an item's slot lies within its parent (gift pieces fly there).
+    eng::Vec2 getItemPos(QvItem item) const;
 
     // The character. NOTE: not built yet: initgirlAction() does not start it and
     // girlControl() only queues the reaction for it.

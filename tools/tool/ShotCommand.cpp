@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
@@ -14,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "game/GameInfo.h"
 #include "game/app/AppDelegate.h"
+#include "game/play/GameScene.h"
 #include "tools/tool/PiecesScene.h"
 #include "tools/tool/ShowcaseScene.h"
 
@@ -23,13 +26,16 @@ struct ShotOptions {
     std::string scene;
     std::string out;
     int frames = 60;
+    int level = 0;  // 0: no --level
 };
 
 // The view the game itself sets up: 640 x 1136 stretched over a window zoomed to 0.75,
-// running the showcase, or the art grid when `pieces` is set.
-class ShowcaseApp : public eng::Application {
+// with the game's search path, running the scene `makeScene` builds. The showcase and the
+// art grid also find the small pictures kept with the tests.
+class ShotApp : public eng::Application {
 public:
-    explicit ShowcaseApp(bool pieces) : _pieces(pieces) {}
+    ShotApp(std::function<eng::Scene*()> makeScene, bool showcaseAssets)
+        : _makeScene(std::move(makeScene)), _showcaseAssets(showcaseAssets) {}
 
     void initGLContextAttrs() override { eng::GLView::setGLContextAttrs(eng::GLContextAttrs{}); }
 
@@ -40,21 +46,32 @@ public:
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
         director->setAnimationInterval(1.0f / 60);
-        eng::FileReader::getInstance()->addSearchPath(SUGARFALL_SHOWCASE_ASSETS);
+        if (_showcaseAssets) eng::FileReader::getInstance()->addSearchPath(SUGARFALL_SHOWCASE_ASSETS);
         eng::FileReader::getInstance()->addSearchPath("res");
-        eng::Scene* scene = _pieces ? static_cast<eng::Scene*>(PiecesScene::create()) : ShowcaseScene::create();
+        eng::Scene* scene = _makeScene();
         if (!scene) return false;
         director->runWithScene(scene);
         return true;
     }
 
 private:
-    bool _pieces;
+    std::function<eng::Scene*()> _makeScene;
+    bool _showcaseAssets;
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: sugarfall-tool shot [--scene game|showcase|pieces] [--frames N] --out FILE.png\n");
+    std::fprintf(stderr,
+                 "usage: sugarfall-tool shot [--scene game|showcase|pieces | --level N] [--frames N] --out FILE.png\n");
     return 2;
+}
+
+// A whole positive number, nothing else.
+bool parseCount(const char* text, int& value) {
+    char* end = nullptr;
+    long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || parsed < 1 || parsed > 1000000) return false;
+    value = static_cast<int>(parsed);
+    return true;
 }
 
 bool parseOptions(int argc, char** argv, ShotOptions& options) {
@@ -63,8 +80,11 @@ bool parseOptions(int argc, char** argv, ShotOptions& options) {
         if (std::strcmp(argv[i], "--scene") == 0 && hasValue) options.scene = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && hasValue) options.out = argv[++i];
         else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) options.frames = std::atoi(argv[++i]);
-        else return false;
+        else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
+            if (!parseCount(argv[++i], options.level)) return false;
+        } else return false;
     }
+    if (options.level > 0 && !options.scene.empty()) return false;
     return !options.out.empty() && options.frames >= 1;
 }
 
@@ -86,14 +106,19 @@ int runShotCommand(int argc, char** argv) {
     ShotOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
     if (options.scene.empty()) options.scene = "game";
-    if (options.scene != "showcase" && options.scene != "game" && options.scene != "pieces") {
+    if (options.level == 0 && options.scene != "showcase" && options.scene != "game" && options.scene != "pieces") {
         std::fprintf(stderr, "shot: unknown scene \"%s\" (game, showcase or pieces)\n", options.scene.c_str());
         return 2;
     }
     eng::SdlPlatform platform;
-    ShowcaseApp showcase(options.scene == "pieces");
+    ShotApp showcase([] { return ShowcaseScene::create(); }, true);
+    ShotApp pieces([] { return PiecesScene::create(); }, true);
+    ShotApp level([&options] { return GameScene::createScene(options.level); }, false);
     AppDelegate game;
-    eng::Application& app = options.scene == "game" ? static_cast<eng::Application&>(game) : showcase;
+    eng::Application& app = options.level > 0              ? static_cast<eng::Application&>(level)
+                            : options.scene == "pieces"   ? static_cast<eng::Application&>(pieces)
+                            : options.scene == "showcase" ? static_cast<eng::Application&>(showcase)
+                                                          : game;
     eng::Image frame;
     bool ok = platform.isReady() && platform.launch(app) && renderShot(platform, options, frame) &&
               frame.savePng(options.out);

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/tool/LevelsCommand.h"
+#include "tools/tool/ReplayCommand.h"
 #include "tools/tool/ShotCommand.h"
 
 namespace {
@@ -15,6 +17,8 @@ int runVersion(int, char**) {
 const ToolCommand commands[] = {
     {"version", "print the tool's version", runVersion},
     {"shot", "render frames through the GL backend and write the last one as a PNG", runShotCommand},
+    {"levels", "check every level file of a folder (res/map by default)", runLevelsCommand},
+    {"replay", "play a level headless with a seed and swaps, printing JSON lines", runReplayCommand},
 };
 
 }  // namespace

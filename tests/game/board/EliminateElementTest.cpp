@@ -191,7 +191,8 @@ TEST_F(PieceTest, RemovedPieceCountsAndBecomesAnEmptyCell) {
     EXPECT_EQ(rowClearer->_id, 0);
     EXPECT_EQ(rowClearer->_type, 0);
     EXPECT_EQ(rowClearer->_effect, 0);
-    EXPECT_EQ(rowClearer->_effectNode->getChildrenCount(), 0u);
+    EXPECT_EQ(rowClearer->_effectNode, nullptr);
+    EXPECT_FALSE(rowClearer->isVisible());  // a copy flies to the target display
     EXPECT_EQ(board->_elements[0][2], rowClearer);  // stays in the grid until the fall
     EXPECT_EQ(game->_eliminated["e3"], 1);
     EXPECT_EQ(game->_score, 100);

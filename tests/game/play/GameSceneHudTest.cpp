@@ -184,8 +184,9 @@ TEST_F(HudTest, TheMoveCounterHidesWithoutMovesLeft) {
 }
 
 TEST_F(HudTest, ItemSlotsShowTheirCountsAndBobInOppositePhase) {
-    QvDataManager::getInstance()->_items[QvItem::BOMB] = 3;
-    QvDataManager::getInstance()->_levelItems[QvItem::SHOVEL] = 1;
+    QvDataManager* data = QvDataManager::getInstance();
+    data->_items = {{QvItem::TALISMAN, 0}, {QvItem::BOMB, 3}, {QvItem::SHOVEL, 0}, {QvItem::STEP_5, 0}};
+    data->_levelItems = {{QvItem::SHOVEL, 1}};
     GameScene* game = play(110);
     for (int n = 1; n <= 4; ++n) {
         SCOPED_TRACE(n);
@@ -197,7 +198,7 @@ TEST_F(HudTest, ItemSlotsShowTheirCountsAndBobInOppositePhase) {
         EXPECT_EQ(childShown(slot, "number"), !none);
     }
     EXPECT_EQ(text(game->_itemSlots[1], "number"), "3");
-    QvDataManager::getInstance()->_items[QvItem::BOMB] = 0;
+    data->_items[QvItem::BOMB] = 0;
     game->updateItemInfo();
     EXPECT_TRUE(childShown(game->_itemSlots[1], "add"));
     EXPECT_FALSE(childShown(game->_itemSlots[1], "number"));
@@ -207,7 +208,7 @@ TEST_F(HudTest, ItemSlotsShowTheirCountsAndBobInOppositePhase) {
     float start[4];
     for (int i = 0; i < 4; ++i) {
         start[i] = game->_itemSlots[i]->getPositionY();
-        const float placed = widget(layout, "item_" + std::to_string(i + 1))->getPositionY();
+        const float placed = eng::findWidget(layout, "item_" + std::to_string(i + 1))->getPositionY();
         EXPECT_EQ(start[i], placed + (i % 2 == 0 ? 20 : -20));
     }
     for (int frame = 0; frame < 60; ++frame) step();

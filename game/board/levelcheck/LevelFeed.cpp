@@ -1,0 +1,187 @@
+#include "game/board/levelcheck/LevelFeed.h"
+
+#include <deque>
+
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/board/WarpGate.h"
+
+namespace {
+
+bool isFixedKind(int special) { return special == WARP_GATE || special == COLLECTOR || special == CREATOR; }
+
+// eliminateType values by which a removed piece marks an obstruction.
+bool markedByPieces(int eliminateType) {
+    return eliminateType == 0 || eliminateType == 1 || (eliminateType >= 4 && eliminateType <= 7);
+}
+
+}  // namespace
+
+bool LevelFeed::canBeRemoved(const Obstruction& obstruction) {
+    if (isFixedKind(obstruction._specialType)) return false;
+    return markedByPieces(obstruction._eliminateType) || obstruction._canEliminatedByEffect;
+}
+
+LevelFeed::LevelFeed(const MapLayer& board) : _board(board) {
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) _sources[row][col] = sourcesOf(row, col);
+    }
+    computeFed();
+}
+
+bool LevelFeed::isBoardCell(LevelCell cell) const {
+    return board::inGrid(cell.row, cell.col) && _board._elements[cell.row][cell.col] != nullptr;
+}
+
+const Obstruction* LevelFeed::settledTop(int row, int col) const {
+    if (!board::inGrid(row, col)) return nullptr;
+    const auto& stack = _board._obstructions[row][col];
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        if (!canBeRemoved(**it)) return *it;
+    }
+    return nullptr;
+}
+
+bool LevelFeed::hasStick(int row, int col, SpecialType type) const {
+    if (!board::inGrid(row, col)) return false;
+    for (const Obstruction* obstruction : _board._obstructions[row][col]) {
+        if (obstruction->_specialType == type && !canBeRemoved(*obstruction)) return true;
+    }
+    return false;
+}
+
+bool LevelFeed::open(int row, int col) const {
+    const Obstruction* top = settledTop(row, col);
+    return !top || top->_canThrough || top->_canDown;
+}
+
+bool LevelFeed::entranceAt(int row, int col) const {
+    return board::inGrid(row, col) && _board.findWarpGate(row, col, WarpGate::ENTRANCE) != nullptr;
+}
+
+bool LevelFeed::straight(int row, int col) const {
+    int above = row + 1;
+    return isBoardCell({above, col}) && open(above, col) && !hasStick(row, col, WALL_TOP) &&
+           !hasStick(above, col, WALL_BOTTOM) && !entranceAt(above, col);
+}
+
+bool LevelFeed::diagonal(int row, int col, int fromCol) const {
+    int above = row + 1;
+    if (!isBoardCell({above, fromCol}) || !open(above, fromCol) || entranceAt(above, fromCol)) return false;
+    if (hasStick(above, fromCol, WALL_BOTTOM) || hasStick(row, fromCol, WALL_TOP)) return false;
+    if (fromCol == col + 1) return !hasStick(row, col, WALL_RIGHT) && !hasStick(row, fromCol, WALL_LEFT);
+    return !hasStick(row, col, WALL_LEFT) && !hasStick(row, fromCol, WALL_RIGHT);
+}
+
+// Where the fall takes this cell's new pieces from, in the board's order of preference.
+LevelFeed::Sources LevelFeed::sourcesOf(int row, int col) const {
+    Sources sources;
+    const Obstruction* top = settledTop(row, col);
+    if (!isBoardCell({row, col}) || (top && !top->_canThrough)) return sources;  // never filled
+    if (const WarpGate* exit = _board.findWarpGate(row, col, WarpGate::EXIT)) {
+        LevelCell entrance{static_cast<int>(exit->_entranceCell.row), static_cast<int>(exit->_entranceCell.col)};
+        if (exit->_entranceCell.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
+            sources.cells.push_back(entrance);
+        }
+        return sources;
+    }
+    const Obstruction* above = _board.getTopObstruction(row + 1, col);
+    if (above && above->_specialType == CREATOR) {
+        sources.creator = true;
+    } else if (straight(row, col)) {
+        sources.cells.push_back({row + 1, col});
+    } else {
+        for (int side : {1, -1}) {
+            if (diagonal(row, col, col + side)) sources.cells.push_back({row + 1, col + side});
+        }
+    }
+    return sources;
+}
+
+void LevelFeed::computeFed() {
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int row = 0; row < board::GRID; ++row) {
+            for (int col = 0; col < board::GRID; ++col) {
+                if (_fed[row][col]) continue;
+                const Sources& sources = _sources[row][col];
+                bool fed = sources.creator;
+                for (LevelCell from : sources.cells) fed = fed || _fed[from.row][from.col];
+                if (fed) _fed[row][col] = changed = true;
+            }
+        }
+    }
+}
+
+bool LevelFeed::swappable(int row, int col) const {
+    const Obstruction* top = settledTop(row, col);
+    return isBoardCell({row, col}) && (!top || top->_canThrough || top->_canMove);
+}
+
+bool LevelFeed::swapBlocked(LevelCell a, LevelCell b) const {
+    if (b.row == a.row + 1) return hasStick(a.row, a.col, WALL_TOP) || hasStick(b.row, b.col, WALL_BOTTOM);
+    if (b.row == a.row - 1) return hasStick(a.row, a.col, WALL_BOTTOM) || hasStick(b.row, b.col, WALL_TOP);
+    if (b.col == a.col + 1) return hasStick(a.row, a.col, WALL_RIGHT) || hasStick(b.row, b.col, WALL_LEFT);
+    return hasStick(a.row, a.col, WALL_LEFT) || hasStick(b.row, b.col, WALL_RIGHT);
+}
+
+// Cells a piece on `cell` can move to in one step: those it falls into and the neighbours
+// it can be swapped with.
+std::vector<LevelCell> LevelFeed::neighboursOf(LevelCell cell) const {
+    std::vector<LevelCell> next;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            for (LevelCell from : _sources[row][col].cells) {
+                if (from == cell) next.push_back({row, col});
+            }
+        }
+    }
+    if (!swappable(cell.row, cell.col)) return next;
+    for (LevelCell step : {LevelCell{1, 0}, LevelCell{-1, 0}, LevelCell{0, 1}, LevelCell{0, -1}}) {
+        LevelCell other{cell.row + step.row, cell.col + step.col};
+        if (board::inGrid(other.row, other.col) && swappable(other.row, other.col) && !swapBlocked(cell, other)) {
+            next.push_back(other);
+        }
+    }
+    return next;
+}
+
+bool LevelFeed::reachesCollector(LevelCell from) const {
+    std::vector<LevelCell> goals = collectingCells();
+    std::array<std::array<bool, board::GRID>, board::GRID> seen{};
+    std::deque<LevelCell> queue{from};
+    seen[from.row][from.col] = true;
+    while (!queue.empty()) {
+        LevelCell cell = queue.front();
+        queue.pop_front();
+        for (LevelCell goal : goals) {
+            if (goal == cell) return true;
+        }
+        for (LevelCell next : neighboursOf(cell)) {
+            if (seen[next.row][next.col]) continue;
+            seen[next.row][next.col] = true;
+            queue.push_back(next);
+        }
+    }
+    return false;
+}
+
+std::vector<LevelCell> LevelFeed::spawnCells() const {
+    std::vector<LevelCell> cells;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (_sources[row][col].creator) cells.push_back({row, col});
+        }
+    }
+    return cells;
+}
+
+std::vector<LevelCell> LevelFeed::collectingCells() const {
+    std::vector<LevelCell> cells;
+    for (int row = 0; row + 1 < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (_board.findStick(row, col, COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});
+        }
+    }
+    return cells;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace eng {
+class FiniteTimeAction;
+class LayerColor;
+}  // namespace eng
+
+// The base of every popup: a layer carrying one loaded layout (_rootNode, set by the
+// derived popup) and, once setSwallowLayer() has made it, a full-screen backdrop behind
+// the layout that dims what lies below and swallows every touch that misses the popup's
+// own buttons, so only the topmost popup can be used. A popup closes by removing itself
+// from its parent; it names its node after its class so that back keys find it.
+class MyBaseLayer : public eng::Layer {
+public:
+    ENG_CREATE_FUNC(MyBaseLayer)
+    ~MyBaseLayer() override;
+    bool init() override;
+
+    // Creates the backdrop once (later calls are ignored): black at alpha 200 when `dark`,
+    // clear otherwise. With `closeOnTouch` the first release on it closes the popup, after
+    // running `closeAction` on the popup when one is given (the popup holds it until then).
+    void setSwallowLayer(bool dark, bool closeOnTouch, eng::FiniteTimeAction* closeAction);
+
+    // The two openings: the layout grows from nothing in the middle of the screen, or drops
+    // in from above; both take 1.0 s with an elastic ease.
+    void popIn();
+    void dropIn();
+
+    eng::Node* _rootNode = nullptr;
+    eng::LayerColor* _swallowLayer = nullptr;
+    bool _closing = false;
+
+private:
+    void backdropReleased(bool closeOnTouch);
+
+    eng::FiniteTimeAction* _closeAction = nullptr;
+};

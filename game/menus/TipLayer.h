@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/ui/Widget.h"
+#include "game/menus/MyBaseLayer.h"
+
+namespace eng {
+class Button;
+class Text;
+}  // namespace eng
+
+// A message popup ("TipLayer/TipLayer.csb"): a text with a confirm and a close button on
+// a dark backdrop. With a fade time it fades out by itself over that many seconds and
+// then confirms; -1 keeps it until a button or the back key closes it. Either callback
+// may be empty; each runs before the popup leaves its parent, so it may still use it.
+class TipLayer : public MyBaseLayer {
+public:
+    using Callback = std::function<void()>;
+    static constexpr const char* LAYOUT_FILE = "TipLayer/TipLayer.csb";
+
+    // Null (the layout reader logs why) when the layout cannot be loaded.
+    static TipLayer* create(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds);
+    bool initTip(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds);
+    ~TipLayer() override;
+
+    void sureCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
+    void closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
+    // As if the close button were pressed.
+    void close();
+    void setTextScale(float scale);
+    // For notices that only inform: neither button is shown.
+    void hideButtons();
+
+    Callback _onSure;
+    Callback _onClose;
+    eng::Text* _text = nullptr;
+    eng::Button* _sure = nullptr;
+    eng::Button* _close = nullptr;
+
+private:
+    void confirm(bool withSound);
+};

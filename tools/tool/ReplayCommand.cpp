@@ -1,0 +1,130 @@
+#include "tools/tool/ReplayCommand.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/platform/headless/HeadlessPlatform.h"
+#include "game/board/MapLayer.h"
+#include "game/play/TurnReplay.h"
+
+namespace {
+
+// A level file given by path plays under the number in its name ("map_7.tmx"), else
+// under this one, beyond the game's levels and their tutorials.
+constexpr int LOOSE_FILE_LEVEL = 1000;
+
+struct ReplayOptions {
+    int level = 0;
+    std::string levelFile;
+    long seed = 1;
+    std::vector<TurnReplay::Swap> swaps;
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: sugarfall-tool replay (--level N | --level-file FILE) [--seed S] [--swap R1,C1,R2,C2]...\n");
+    return 2;
+}
+
+bool parseSwap(const char* text, TurnReplay::Swap& swap) {
+    char rest = 0;
+    return std::sscanf(text, "%d,%d,%d,%d%c", &swap.r1, &swap.c1, &swap.r2, &swap.c2, &rest) == 4;
+}
+
+bool parseNumber(const char* text, long& value) {
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0';
+}
+
+bool parseOptions(int argc, char** argv, ReplayOptions& options) {
+    for (int i = 1; i < argc; ++i) {
+        if (i + 1 >= argc) return false;
+        const char* flag = argv[i];
+        const char* value = argv[++i];
+        long number = 0;
+        TurnReplay::Swap swap;
+        if (std::strcmp(flag, "--level") == 0 && parseNumber(value, number) && number > 0) {
+            options.level = static_cast<int>(number);
+        } else if (std::strcmp(flag, "--level-file") == 0) {
+            options.levelFile = value;
+        } else if (std::strcmp(flag, "--seed") == 0 && parseNumber(value, number)) {
+            options.seed = number;
+        } else if (std::strcmp(flag, "--swap") == 0 && parseSwap(value, swap)) {
+            options.swaps.push_back(swap);
+        } else {
+            return false;
+        }
+    }
+    return (options.level > 0) != !options.levelFile.empty();
+}
+
+int levelOfFile(const std::string& path) {
+    std::smatch match;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (std::regex_match(name, match, std::regex("map_([0-9]{1,6})\\.tmx"))) return std::stoi(match[1]);
+    return LOOSE_FILE_LEVEL;
+}
+
+// Saved progress of the replay lives in a folder of its own, so the player's is never
+// read or written and every replay starts from the same defaults.
+std::string freshSettingsFolder() {
+    char pattern[] = "/tmp/sugarfall-replay-XXXXXX";
+    return mkdtemp(pattern) ? std::string(pattern) : std::string();
+}
+
+int play(const ReplayOptions& options, int level) {
+    TurnReplay replay;
+    bool settled = replay.start(level, options.seed);
+    if (!replay.scene()) {
+        std::fprintf(stderr, "replay: the play scene of level %d could not be built\n", level);
+        return 1;
+    }
+    std::printf("%s\n", replay.snapshot("start", nullptr, settled).c_str());
+    for (const TurnReplay::Swap& swap : options.swaps) {
+        bool done = replay.swap(swap);
+        settled = settled && done;
+        std::printf("%s\n", replay.snapshot("turn", &swap, done).c_str());
+    }
+    std::fflush(stdout);
+    return settled ? 0 : 1;
+}
+
+}  // namespace
+
+int runReplayCommand(int argc, char** argv) {
+    ReplayOptions options;
+    if (!parseOptions(argc, argv, options)) return usage();
+    int level = options.level;
+    if (!options.levelFile.empty()) {
+        std::error_code error;
+        std::string path = std::filesystem::absolute(options.levelFile, error).string();
+        if (error || !std::filesystem::is_regular_file(path, error)) {
+            std::fprintf(stderr, "replay: level file \"%s\" does not exist\n", options.levelFile.c_str());
+            return 1;
+        }
+        level = levelOfFile(path);
+        MapLayer::setLevelFilePath(level, path);
+    }
+    const std::string settings = freshSettingsFolder();
+    if (settings.empty()) {
+        std::fprintf(stderr, "replay: no temporary folder for the replay's saved settings\n");
+        return 1;
+    }
+    eng::HeadlessPlatform platform;
+    eng::SettingsStore::getInstance()->setDirectory(settings);
+    eng::FileReader::getInstance()->addSearchPath("res");
+    int result = play(options, level);
+    eng::Director::reset();
+    eng::SettingsStore::reset();
+    std::filesystem::remove_all(settings);
+    return result;
+}
