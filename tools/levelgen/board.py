@@ -24,8 +24,10 @@ JUMP_MONSTER = 8
 # The groups obstructions are written to, bottom of the stack first. Only groups that hold
 # something are written, numbered obstruction_1, obstruction_2, ... in this order, so a
 # kind always stacks over the kinds of earlier ranks. Both ends of a gate pair share a rank
-# and so a group, where the board looks for a gate's partner.
-RANK_BASE, RANK_BASE2, RANK_OVER1, RANK_OVER2, RANK_OVER3, RANK_WALL, RANK_WALL2, RANK_GATE = range(8)
+# and so a group, where the board looks for a gate's partner. Gates lie at the bottom: the
+# board finds a gate anywhere in its cell's stack, while jelly or a blocker can only be
+# cleared when it is the top. Walls lie on top for the same reason.
+RANK_GATE, RANK_BASE, RANK_BASE2, RANK_OVER1, RANK_OVER2, RANK_OVER3, RANK_WALL, RANK_WALL2 = range(8)
 
 
 class Piece:

@@ -55,8 +55,9 @@ def in_order(cells):
 
 
 class Writer:
-    def __init__(self, level):
+    def __init__(self, level, tilesets):
         self.level = level
+        self.tilesets = tilesets
         self.board = level.board
         self.next_id = 1
         used = list(self.board.pieces) + list(self.board.stacks)
@@ -108,11 +109,12 @@ class Writer:
                 '<map version="1.8" tiledversion="1.8.2" orientation="orthogonal" renderorder="right-down" '
                 'width="%d" height="%d" tilewidth="%d" tileheight="%d" infinite="0" nextlayerid="%d" '
                 'nextobjectid="%d">' % (self.width, GRID, CELL, CELL, group_count + 3, self.next_id),
-                ' <tileset firstgid="%d" source="board_tiles.tsx"/>' % BOARD_FIRSTGID,
-                ' <tileset firstgid="%d" source="pieces.tsx"/>' % PIECES_FIRSTGID,
-                ' <tileset firstgid="%d" source="obstructions.tsx"/>' % OBSTRUCTIONS_FIRSTGID]
+                ' <tileset firstgid="%d" source="%sboard_tiles.tsx"/>' % (BOARD_FIRSTGID, self.tilesets),
+                ' <tileset firstgid="%d" source="%spieces.tsx"/>' % (PIECES_FIRSTGID, self.tilesets),
+                ' <tileset firstgid="%d" source="%sobstructions.tsx"/>' % (OBSTRUCTIONS_FIRSTGID, self.tilesets)]
         return "\n".join(head + body + ["</map>"]) + "\n"
 
 
-def write_level(level):
-    return Writer(level).text()
+def write_level(level, tilesets=""):
+    """The map text; `tilesets` is the folder of the game's .tsx files relative to the map."""
+    return Writer(level, tilesets).text()

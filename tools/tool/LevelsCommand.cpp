@@ -51,10 +51,11 @@ std::map<int, std::string> levelFiles(const fs::path& dir, std::vector<std::stri
     return files;
 }
 
-// The board reads "map/map_<n>.tmx" through the search paths: a scratch folder whose
-// "map" leads to DIR comes first, the game's res/ after it for pictures and data tables.
-// The player data the board asks for targets reads its settings from the scratch folder
-// too, so the player's own are never touched.
+// The board reads "map/map_<n>.tmx" through the search paths. A DIR named "map" is found
+// through its parent; any other DIR through a scratch folder whose "map" links to it. The
+// game's res/ comes after it, for pictures and data tables. The player data the board asks
+// for targets reads its settings from the scratch folder, so the player's own are never
+// touched.
 class Scratch {
 public:
     explicit Scratch(const fs::path& dir) {
@@ -62,25 +63,33 @@ public:
         if (!mkdtemp(pattern)) return;
         _path = pattern;
         std::error_code error;
-        fs::create_directory_symlink(fs::absolute(dir, error), _path / "map", error);
-        if (error) return;
+        fs::path absolute = fs::absolute(dir, error).lexically_normal();
+        if (absolute.filename().empty()) absolute = absolute.parent_path();
+        fs::path root = absolute.parent_path();
+        if (absolute.filename() != "map") {
+            root = _path;
+            fs::create_directory_symlink(absolute, _path / "map", error);
+            if (error) return;
+        }
+        _mapFolder = (root / "map").string() + "/";
         eng::SettingsStore::getInstance()->setDirectory((_path / "settings").string());
         eng::FileReader* reader = eng::FileReader::getInstance();
-        reader->setSearchPaths({_path.string(), reader->getAssetRoot() + "res"});
+        reader->setSearchPaths({root.string(), reader->getAssetRoot() + "res"});
         _ready = true;
     }
     ~Scratch() {
         eng::SettingsStore::reset();
         eng::FileReader::reset();
         std::error_code error;
-        if (!_path.empty()) fs::remove_all(_path, error);  // removes the link, not what it leads to
+        if (!_path.empty()) fs::remove_all(_path, error);  // removes a link, not what it leads to
     }
     bool ready() const { return _ready; }
     // Where the map reader finds the level files, as it names them in its log lines.
-    std::string mapFolder() const { return (_path / "map").string() + "/"; }
+    const std::string& mapFolder() const { return _mapFolder; }
 
 private:
     fs::path _path;
+    std::string _mapFolder;
     bool _ready = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "tools/tool/AutoplayCommand.h"
 #include "tools/tool/LevelsCommand.h"
 #include "tools/tool/ReplayCommand.h"
 #include "tools/tool/ShotCommand.h"
@@ -19,6 +20,7 @@ const ToolCommand commands[] = {
     {"shot", "render frames through the GL backend and write the last one as a PNG", runShotCommand},
     {"levels", "check every level file of a folder (res/map by default)", runLevelsCommand},
     {"replay", "play a level headless with a seed and swaps, printing JSON lines", runReplayCommand},
+    {"autoplay", "the bot plays levels headless and reports win rates, stars and turns", runAutoplayCommand},
 };
 
 }  // namespace

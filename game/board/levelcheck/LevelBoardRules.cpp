@@ -34,7 +34,8 @@ void LevelBoardRules::checkFeeding(LevelReport& report) const {
             }
             if (below == 0) continue;
             std::string text = "gets no new pieces: no creator, warp gate or fed cell above it feeds it";
-            if (below > 1) text += " (nor the " + std::to_string(below - 1) + " cells below it)";
+            if (below == 2) text += " (nor the cell below it)";
+            if (below > 2) text += " (nor the " + std::to_string(below - 1) + " cells below it)";
             report.add({row - 1, col}, text);
             below = 0;
         }

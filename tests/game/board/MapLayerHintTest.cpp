@@ -1,0 +1,68 @@
+#include "engine/scene/Sprite.h"
+#include "tests/game/board/TurnTest.h"
+
+namespace sftest {
+namespace {
+
+using HintTest = TurnTest;
+
+constexpr int HINT_COLOUR = 7;
+
+// Sources are rows and columns 1 to 9, and the counts towards row 0 and column 0 stop
+// before them: a move that only a ring cell could start, or a run that needs row 0 on the
+// way down, is never offered.
+TEST_F(HintTest, MoveSearchLeavesTheOuterRingOut) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> painted;
+        bool found;
+        size_t hinted;
+    };
+    const Case cases[] = {
+        {"a column of 3 on rows 1 to 3", {{1, 5}, {3, 5}, {2, 4}}, true, 3},
+        {"the same column on rows 0 to 2", {{0, 5}, {2, 5}, {1, 4}}, false, 0},
+        {"a row on row 0 fed from row 1", {{0, 2}, {0, 3}, {1, 4}}, true, 3},
+        {"a row on row 0 fed from the ring", {{0, 2}, {0, 3}, {0, 5}}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapLayer* board = boardOnly(201);
+        paintWithoutMoves(board);
+        EXPECT_FALSE(board->haveEliminateStep());
+        for (auto [row, col] : c.painted) board->_elements[row][col]->changeType(HINT_COLOUR, HINT_COLOUR);
+        EXPECT_EQ(board->haveEliminateStep(), c.found);
+        EXPECT_EQ(board->_hintElements.size(), c.hinted);
+        for (const EliminateElement* piece : board->_hintElements) EXPECT_EQ(piece->_type, HINT_COLOUR);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(HintTest, ColourBombAlwaysMakesAMove) {
+    MapLayer* board = boardOnly(201);
+    paintWithoutMoves(board);
+    paint(board, 5, 5, {"B"});
+    EXPECT_TRUE(board->haveEliminateStep());
+    EXPECT_EQ(board->_hintElements, std::vector<EliminateElement*>{board->_elements[5][5]});
+}
+
+TEST_F(HintTest, IdleHintPulsesAfterThreeSecondsAndATouchStopsIt) {
+    MapLayer* board = start(201);
+    paintWithoutMoves(board);
+    board->_hintElements.clear();
+    board->restartAfkTimer();
+    for (auto [row, col] : std::vector<std::pair<int, int>>{{1, 5}, {3, 5}, {2, 4}}) {
+        board->_elements[row][col]->changeType(HINT_COLOUR, HINT_COLOUR);
+    }
+    eng::Sprite* picture = board->_elements[1][5]->_sprite;
+    platform.runFor(2.9f);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+    platform.runFor(0.2f);
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 2u);
+    platform.tap(replay.cellCentre(8, 8));
+    platform.step();
+    EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace sftest

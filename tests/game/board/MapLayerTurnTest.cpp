@@ -1,0 +1,133 @@
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/menus/TipLayer.h"
+#include "tests/game/board/TurnTest.h"
+
+namespace sftest {
+namespace {
+
+using TurnFlowTest = TurnTest;
+
+// Counts the board's verdict calls.
+class CountingScene : public GameScene {
+public:
+    static CountingScene* create(int level) { return eng::createWith(&CountingScene::initCounting, level); }
+    bool initCounting(int level) { return initWithLevel(level); }
+    void updateInfo() override {
+        ++verdicts;
+        GameScene::updateInfo();
+    }
+    int verdicts = 0;
+};
+
+TEST_F(TurnFlowTest, SwapThatMakesNothingIsUndoneAndCostsNoMove) {
+    MapLayer* board = start(201);
+    EliminateElement* left = board->_elements[5][5];
+    EliminateElement* right = board->_elements[5][6];
+    EXPECT_TRUE(replay.swap({5, 5, 5, 6}));
+    EXPECT_EQ(board->_elements[5][5], left);
+    EXPECT_EQ(board->_elements[5][6], right);
+    EXPECT_EQ(left->getPosition(), cell(5, 5));
+    EXPECT_EQ(right->getPosition(), cell(5, 6));
+    EXPECT_EQ(replay.scene()->_movesUsed, 0);
+    EXPECT_EQ(replay.scene()->_score, 0);
+    EXPECT_EQ(board->_selected, nullptr);
+}
+
+// Fixture 208: the swap's run falls a second run into place; the board is quiet once.
+TEST_F(TurnFlowTest, VerdictComesOncePerQuietBoard) {
+    CountingScene* game = CountingScene::create(208);
+    scene->addChild(game);
+    srand48(1);
+    replay.adopt(game);
+    ASSERT_TRUE(replay.settle());
+    EXPECT_TRUE(replay.swap({0, 4, 0, 3}));
+    EXPECT_EQ(game->_score, 600);  // two waves of three
+    EXPECT_EQ(game->_movesUsed, 1);
+    EXPECT_EQ(game->verdicts, 1);
+    EXPECT_TRUE(replay.swap({2, 4, 1, 4}));  // nothing forms
+    EXPECT_EQ(game->verdicts, 1);
+}
+
+TEST_F(TurnFlowTest, ComboWordsByRemovalsAndFalls) {
+    struct Case {
+        int count;
+        int state;
+        float shown;
+        int after;
+        const char* sound;
+    };
+    const Case cases[] = {
+        {11, 0, 0, 1, nullptr},       {12, 0, 1, 2, "Good"},        {23, 0, 1, 3, "Good"},
+        {24, 0, 1, 4, "Great"},       {35, 0, 1, 5, "Great"},       {36, 0, 1, 6, "Perfect"},
+        {48, 0, 1, 8, "Unbelievable"}, {60, 2, 1, 10, "Unbelievable"}, {60, 1, 0, 60, nullptr},
+        {60, 3, 0, 60, nullptr},
+    };
+    MapLayer* board = start(201);
+    const auto& sounds = QvDataManager::getInstance()->_soundFiles;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        platform.runFor(0.3f);  // past the sound throttle
+        size_t before = c.sound ? effectsPlayed(sounds.at(c.sound)) : 0;
+        board->_comboCount = c.count;
+        board->_gameState = c.state;
+        EXPECT_FLOAT_EQ(board->showComboWord(), c.shown);
+        EXPECT_EQ(board->_comboCount, c.after);
+        if (c.sound) {
+            EXPECT_EQ(effectsPlayed(sounds.at(c.sound)), before + 1);
+        }
+    }
+}
+
+// Fixture 203 has no move; its special, gift, collectable and the piece under the high
+// blocker at (4, 4) stay where they are.
+TEST_F(TurnFlowTest, ReshuffleKeepsSpecialsAndGiftsInPlace) {
+    MapLayer* board = start(203);
+    ASSERT_FALSE(board->haveEliminateStep());
+    const std::vector<std::pair<int, int>> kept = {{3, 2}, {2, 2}, {3, 3}, {4, 4}};
+    std::vector<EliminateElement*> before;
+    for (auto [row, col] : kept) before.push_back(board->_elements[row][col]);
+    EliminateElement* plain = board->_elements[1][1];
+    plain->retain();  // so that a new piece cannot take its address
+
+    EXPECT_FLOAT_EQ(board->reloadElement(false), 1.0f);
+    for (size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(board->_elements[kept[i].first][kept[i].second], before[i]);
+    EXPECT_NE(board->_elements[1][1], plain);
+    EXPECT_TRUE(board->haveEliminateStep());
+    EXPECT_EQ(effectsPlayed(QvDataManager::getInstance()->_soundFiles.at("swap_element")), 1u);
+    plain->release();
+}
+
+// Fixture 206 lies on row 0, where the move search has no source: no reshuffle can ever
+// give it a move. The turn still ends, with the notice, and the attempt goes on.
+TEST_F(TurnFlowTest, BoardThatCanNeverMoveStillEndsItsTurn) {
+    MapLayer* board = start(206);
+    EXPECT_TRUE(replay.swap({0, 0, 0, 1}));
+    EXPECT_TRUE(logged("no arrangement of the 1 reshuffled pieces gave a move in 1000 tries"));
+    EXPECT_EQ(board->_gameState, 0);
+    EXPECT_FALSE(replay.scene()->_gameOver);
+    EXPECT_EQ(replay.scene()->_movesUsed, 1);
+    EXPECT_EQ(replay.scene()->getChildByName("TipLayer"), nullptr);  // the notice has faded
+    EXPECT_TRUE(board->canTouchMap());
+}
+
+TEST_F(TurnFlowTest, ReshuffleNoticeFadesThenShuffles) {
+    MapLayer* board = start(203);
+    EliminateElement* plain = board->_elements[1][1];
+    plain->retain();
+    EXPECT_FLOAT_EQ(board->reloadElement(true), 4.0f);
+    auto* notice = dynamic_cast<TipLayer*>(replay.scene()->getChildByName("TipLayer"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->_sure->isVisible());
+    EXPECT_FALSE(notice->_close->isVisible());
+    EXPECT_FLOAT_EQ(notice->_text->getScale(), 0.8f);
+    platform.runFor(2.9f);
+    EXPECT_EQ(board->_elements[1][1], plain);
+    platform.runFor(0.2f);
+    EXPECT_NE(board->_elements[1][1], plain);
+    EXPECT_EQ(replay.scene()->getChildByName("TipLayer"), nullptr);
+    plain->release();
+}
+
+}  // namespace
+}  // namespace sftest

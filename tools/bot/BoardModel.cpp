@@ -1,0 +1,72 @@
+#include "tools/bot/BoardModel.h"
+
+#include <utility>
+
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/board/Obstruction.h"
+#include "game/board/SpecialType.h"
+
+namespace {
+
+void readTop(const MapLayer& board, int row, int col, ModelCell& cell) {
+    for (const Obstruction* obstruction : board._obstructions[row][col]) {
+        if (obstruction->_specialType == COLLECTOR) cell.collector = true;
+    }
+    const Obstruction* top = board.getTopObstruction(row, col);
+    if (!top) return;
+    cell.hasTop = true;
+    cell.topId = top->_id;
+    cell.topEliminateType = top->_eliminateType;
+    cell.topStops = top->_stopElement;
+    cell.topProtects = top->_protectElement;
+    cell.topByEffect = top->_canEliminatedByEffect;
+    cell.open = top->_canThrough;
+}
+
+}  // namespace
+
+BoardModel BoardModel::read(const MapLayer& board) {
+    BoardModel model;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            ModelCell& cell = model._cells[row][col];
+            readTop(board, row, col, cell);
+            const EliminateElement* piece = board._elements[row][col];
+            if (!piece) continue;
+            cell.exists = true;
+            cell.picture = !piece->isEmptyCell();
+            cell.id = piece->_id;
+            cell.colour = piece->_type;
+            cell.effect = piece->_effect;
+            cell.collectable = piece->_canBeCollected;
+        }
+    }
+    return model;
+}
+
+bool BoardModel::matches(int row, int col, int colour) const {
+    if (colour == 0 || !board::inGrid(row, col)) return false;
+    const ModelCell& cell = _cells[row][col];
+    return cell.exists && !cell.topStops && cell.colour == colour;
+}
+
+void BoardModel::exchange(int r1, int c1, int r2, int c2) {
+    ModelCell& a = _cells[r1][c1];
+    ModelCell& b = _cells[r2][c2];
+    std::swap(a.picture, b.picture);
+    std::swap(a.id, b.id);
+    std::swap(a.colour, b.colour);
+    std::swap(a.effect, b.effect);
+    std::swap(a.collectable, b.collectable);
+}
+
+std::array<int, 10> BoardModel::colourCounts() const {
+    std::array<int, 10> counts{};
+    for (const auto& row : _cells) {
+        for (const ModelCell& cell : row) {
+            if (cell.exists && cell.picture && cell.colour > 0 && cell.colour < 10) ++counts[cell.colour];
+        }
+    }
+    return counts;
+}

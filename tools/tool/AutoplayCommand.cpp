@@ -1,0 +1,237 @@
+#include "tools/tool/AutoplayCommand.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/bot/AttemptRunner.h"
+#include "tools/bot/AutoplayReport.h"
+#include "tools/bot/AutoplaySession.h"
+
+namespace {
+
+constexpr int MAX_LEVEL = 999999;
+constexpr int MAX_ATTEMPTS = 1000000;
+constexpr int MAX_JOBS = 256;
+
+struct AutoplayOptions {
+    int first = 0;
+    int last = 0;
+    int attempts = 100;
+    std::uint64_t seed = 1;
+    int jobs = 1;
+    std::string csv;
+    std::string levelDir;
+};
+
+int usage() {
+    std::fprintf(stderr,
+                 "usage: sugarfall-tool autoplay (--level N | --levels A-B) [--attempts K] [--seed S] [--jobs J]\n"
+                 "                               [--csv FILE] [--level-dir DIR]\n");
+    return 2;
+}
+
+bool parseInt(const char* text, int low, int high, int& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long number = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || number < low || number > high) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+bool parseSeed(const char* text, std::uint64_t& seed) {
+    char* end = nullptr;
+    errno = 0;
+    if (text[0] == '-') return false;
+    seed = std::strtoull(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0';
+}
+
+bool parseRange(const std::string& text, int& first, int& last) {
+    const size_t dash = text.find('-');
+    if (dash == std::string::npos) return false;
+    return parseInt(text.substr(0, dash).c_str(), 1, MAX_LEVEL, first) &&
+           parseInt(text.substr(dash + 1).c_str(), first, MAX_LEVEL, last);
+}
+
+bool parseOption(const std::string& flag, const char* value, AutoplayOptions& options, bool& levelGiven) {
+    if (flag == "--level" || flag == "--levels") {
+        if (levelGiven) return false;
+        levelGiven = true;
+        if (flag == "--levels") return parseRange(value, options.first, options.last);
+        if (!parseInt(value, 1, MAX_LEVEL, options.first)) return false;
+        options.last = options.first;
+        return true;
+    }
+    if (flag == "--attempts") return parseInt(value, 1, MAX_ATTEMPTS, options.attempts);
+    if (flag == "--seed") return parseSeed(value, options.seed);
+    if (flag == "--jobs") return parseInt(value, 1, MAX_JOBS, options.jobs);
+    if ((flag != "--csv" && flag != "--level-dir") || *value == '\0') return false;
+    (flag == "--csv" ? options.csv : options.levelDir) = value;
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, AutoplayOptions& options) {
+    bool levelGiven = false;
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc || !parseOption(argv[i], argv[i + 1], options, levelGiven)) return false;
+    }
+    return levelGiven;
+}
+
+void noteUnfinished(const AttemptResult& result) {
+    std::fprintf(stderr, "autoplay: level %d attempt %d (game seed %ld, bot seed %" PRIu64 "): %s: %s\n",
+                 result.level, result.attempt, result.gameSeed, result.botSeed,
+                 AttemptResult::outcomeName(result.outcome), result.why.c_str());
+}
+
+// The attempts of a level from `from` on, all failed for one reason.
+void addFailedLevel(AutoplayReport& report, const AutoplayOptions& options, int level, const std::string& why,
+                    int from = 0) {
+    std::fprintf(stderr, "autoplay: level %d: %s\n", level, why.c_str());
+    for (int attempt = from; attempt < options.attempts; ++attempt) {
+        AttemptResult result;
+        result.level = level;
+        result.attempt = attempt;
+        result.gameSeed = AttemptRunner::gameSeed(options.seed, level, attempt);
+        result.botSeed = AttemptRunner::botSeed(result.gameSeed);
+        result.why = why;
+        report.add(result);
+    }
+}
+
+// A level that cannot be read fails the same way at every attempt: the first says it.
+void playLevel(const AutoplayOptions& options, const AttemptRunner& runner, int level, AutoplayReport& report) {
+    for (int attempt = 0; attempt < options.attempts; ++attempt) {
+        AttemptResult result = runner.play(level, attempt, options.seed);
+        if (result.outcome == AttemptResult::Outcome::FAILED) {
+            addFailedLevel(report, options, level, result.why, attempt);
+            return;
+        }
+        if (!result.finished()) noteUnfinished(result);
+        report.add(result);
+    }
+}
+
+// Every level of the range in this process, one after the other.
+void playHere(const AutoplayOptions& options, AutoplayReport& report) {
+    AutoplaySession session;
+    if (!session.ready()) {
+        for (int level = options.first; level <= options.last; ++level)
+            addFailedLevel(report, options, level, "no temporary folder for the saved settings");
+        return;
+    }
+    if (!options.levelDir.empty()) session.setLevelDir(options.levelDir);
+    const AttemptRunner runner;
+    for (int level = options.first; level <= options.last; ++level) {
+        std::string problem;
+        if (!session.findLevel(level, problem)) {
+            addFailedLevel(report, options, level, problem);
+            continue;
+        }
+        playLevel(options, runner, level, report);
+    }
+}
+
+// A worker: this same program playing one level, its report thrown away, its attempts
+// written to `csv`; its stderr is ours.
+pid_t startWorker(const AutoplayOptions& options, int level, const std::string& csv) {
+    std::vector<std::string> args = {"sugarfall-tool", "autoplay", "--level", std::to_string(level),
+                                     "--attempts", std::to_string(options.attempts), "--seed",
+                                     std::to_string(options.seed), "--csv", csv};
+    if (!options.levelDir.empty()) args.insert(args.end(), {"--level-dir", options.levelDir});
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    const int quiet = open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+    execv("/proc/self/exe", argv.data());
+    _exit(127);
+}
+
+void collectWorker(const AutoplayOptions& options, int level, const std::string& csv, int status,
+                   AutoplayReport& report) {
+    AutoplayReport part;
+    std::string problem;
+    const bool exited = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
+    if (!exited || !part.readCsv(csv, problem)) {
+        addFailedLevel(report, options, level, "its worker process failed (status " + std::to_string(status) + ")");
+        return;
+    }
+    for (const AttemptResult& result : part.results()) report.add(result);
+}
+
+// Levels in parallel: at most `jobs` workers at a time, each level in a process of its own.
+void playInWorkers(const AutoplayOptions& options, const std::string& scratch, AutoplayReport& report) {
+    std::map<pid_t, int> running;
+    int next = options.first;
+    while (next <= options.last || !running.empty()) {
+        while (next <= options.last && static_cast<int>(running.size()) < options.jobs) {
+            const pid_t pid = startWorker(options, next, scratch + "/level_" + std::to_string(next) + ".csv");
+            if (pid < 0) addFailedLevel(report, options, next, "no worker process could be started");
+            else running[pid] = next;
+            ++next;
+        }
+        int status = 0;
+        const pid_t done = waitpid(-1, &status, 0);
+        if (done < 0) break;
+        auto worker = running.find(done);
+        if (worker == running.end()) continue;
+        collectWorker(options, worker->second, scratch + "/level_" + std::to_string(worker->second) + ".csv", status,
+                      report);
+        running.erase(worker);
+    }
+}
+
+void playParallel(const AutoplayOptions& options, AutoplayReport& report) {
+    char pattern[] = "/tmp/sugarfall-autoplay-jobs-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        for (int level = options.first; level <= options.last; ++level)
+            addFailedLevel(report, options, level, "no temporary folder for the workers' attempts");
+        return;
+    }
+    playInWorkers(options, pattern, report);
+    std::error_code ignored;
+    std::filesystem::remove_all(pattern, ignored);
+}
+
+bool allFinished(const AutoplayReport& report) {
+    for (const AttemptResult& result : report.results()) {
+        if (!result.finished()) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int runAutoplayCommand(int argc, char** argv) {
+    AutoplayOptions options;
+    if (!parseOptions(argc, argv, options)) return usage();
+    const int levels = options.last - options.first + 1;
+    std::printf("autoplay: levels %d-%d, %d attempts each, seed %" PRIu64 ", %d jobs\n", options.first, options.last,
+                options.attempts, options.seed, options.jobs);
+    AutoplayReport report;
+    if (options.jobs > 1 && levels > 1) playParallel(options, report);
+    else playHere(options, report);
+    report.print(stdout);
+    std::fflush(stdout);
+    if (!options.csv.empty() && !report.writeCsv(options.csv)) {
+        std::fprintf(stderr, "autoplay: could not write \"%s\"\n", options.csv.c_str());
+        return 1;
+    }
+    return allFinished(report) ? 0 : 1;
+}
