@@ -13,7 +13,6 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
@@ -89,10 +88,16 @@ void paintBusyBoard(MapLayer* board) {
     for (int row : {3, 5}) paint(board, row, 1, 6);
 }
 
+double microseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// The whole wave is timed; the counters split it into marking, removal (with its bursts,
+// beams, flights and counters) and the fall.
 void BM_OneWaveOnABusyBoard(benchmark::State& state) {
     Engine engine;
     int removed = 0;
-    double phase[3] = {0,0,0}; double n = 0;
+    double mark = 0, removal = 0, fall = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameScene* game = GameScene::create(FULL_BOARD);
@@ -100,66 +105,30 @@ void BM_OneWaveOnABusyBoard(benchmark::State& state) {
         MapLayer* board = game->_board;
         paintBusyBoard(board);
         state.ResumeTiming();
-        auto t0 = std::chrono::steady_clock::now();
+        const auto start = std::chrono::steady_clock::now();
         board->eliminate(-1, -1, -1, -1);
-        auto t1 = std::chrono::steady_clock::now();
+        const auto marked = std::chrono::steady_clock::now();
         board->superEffect();
         board->doEliminate();
-        auto t2 = std::chrono::steady_clock::now();
+        const auto gone = std::chrono::steady_clock::now();
         board->down();
-        auto t3 = std::chrono::steady_clock::now();
-        phase[0] += (t1-t0).count(); phase[1] += (t2-t1).count(); phase[2] += (t3-t2).count(); ++n;
+        const auto fallen = std::chrono::steady_clock::now();
         state.PauseTiming();
+        mark += microseconds(marked - start);
+        removal += microseconds(gone - marked);
+        fall += microseconds(fallen - gone);
         removed = game->_score / 100;
         game->removeFromParent();
         QvDataManager::getInstance()->_levelItems.clear();
         state.ResumeTiming();
     }
+    const double waves = static_cast<double>(state.iterations());
     state.counters["removed"] = removed;
-    state.counters["elim_ns"] = phase[0]/n; state.counters["remove_ns"] = phase[1]/n; state.counters["down_ns"] = phase[2]/n;
+    state.counters["mark_us"] = mark / waves;
+    state.counters["removal_us"] = removal / waves;
+    state.counters["fall_us"] = fall / waves;
 }
 
-void BM_EmptyCell(benchmark::State& state) {
-    Engine engine;
-    MapLayer* board = MapLayer::create(FULL_BOARD);
-    engine.scene()->addChild(board);
-    for (auto _ : state) {
-        auto* e = EliminateElement::createElement(0, 0, 1, 1, 0, false, GIFT_NONE);
-        board->_container->addChild(e);
-        e->removeFromParent();
-    }
-}
-BENCHMARK(BM_EmptyCell);
-void BM_NodeOnly(benchmark::State& state) {
-    Engine engine;
-    MapLayer* board = MapLayer::create(FULL_BOARD);
-    engine.scene()->addChild(board);
-    for (auto _ : state) {
-        auto* e = eng::Node::create();
-        board->_container->addChild(e);
-        e->removeFromParent();
-    }
-}
-BENCHMARK(BM_NodeOnly);
-void BM_Picture(benchmark::State& state) {
-    Engine engine;
-    for (auto _ : state) {
-        auto* e = eng::Sprite::create();
-        e->setTexture("effect/select_element.png");
-        engine.scene()->addChild(e);
-        e->removeFromParent();
-    }
-}
-BENCHMARK(BM_Picture);
-void BM_Sprite(benchmark::State& state) {
-    Engine engine;
-    for (auto _ : state) {
-        auto* e = eng::Sprite::create();
-        engine.scene()->addChild(e);
-        e->removeFromParent();
-    }
-}
-BENCHMARK(BM_Sprite);
 }  // namespace
 
 BENCHMARK(BM_HaveEliminateStepLastMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

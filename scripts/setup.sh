@@ -7,7 +7,7 @@ SUGARFALL_PACKAGES=(
   libtinyxml2-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libgl-dev libegl-dev libgles-dev libgl1-mesa-dri libegl-mesa0 fonts-dejavu-core
-  tiled xvfb xauth
+  tiled xvfb xauth python3
   openjdk-17-jdk-headless
   libcairo2-dev libvorbis-dev espeak-ng
 )

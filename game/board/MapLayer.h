@@ -39,6 +39,14 @@ class WarpGate;
 // the problem; objects off the grid or on a cell their group already uses are left out
 // with a log line each. Nothing here ever touches saved progress.
 //
+// A turn starts with a swap (touches or a drag) or with recursionEliminate(-1, ...) from
+// an item, a skill or the bonus run: a wave is marked and removed, the pieces fall, the
+// obstructions act, and the board looks again until it is quiet; then the play scene's
+// updateInfo() gives its verdict and the board reshuffles, runs the bonus, or waits with
+// the idle hint. Every step after the first waits through delayFunc(); while one is
+// pending, or a phase flag is set, the board takes no touch. Random numbers come only from
+// lrand48, in the order the rules draw them, so a seed replays a game exactly.
+//
 // The fields are public: the play scene and the board's rules read and set them directly.
 class MapLayer : public eng::Layer {
 public:
@@ -241,8 +249,6 @@ private:
     void sendBonusHit(GameScene* scene, EliminateElement* piece, float wait);
 
     // Hints (MapLayerHint.cpp).
-    int countLine(int row, int col, int dRow, int dCol, int colour, int stopBefore) const;
-    bool judgeOne(int row, int col);
     void stopHint();
     static void pulse(EliminateElement* piece);
     static void stopPulse(EliminateElement* piece);

@@ -111,6 +111,10 @@ public:
     void restart();
     // Where an item's slot lies within its parent (gift pieces fly there).
     eng::Vec2 getItemPos(QvItem item) const;
+    // The board's tutorial move, asked for once per attempt (when the guide popup goes).
+    void ShowguideTip();
+    // Lets go of a board touch a popup or the background left held.
+    void openTouchBegan();
 
     // The character. NOTE: not built yet: initgirlAction() does not start it and
     // girlControl() only queues the reaction for it.

@@ -97,3 +97,13 @@ eng::Vec2 GameScene::getItemPos(QvItem item) const {
     if (id < 1 || id > ITEM_SLOTS || !_itemSlots[id - 1]) return eng::Vec2::ZERO;
     return _itemSlots[id - 1]->getPosition();
 }
+
+void GameScene::ShowguideTip() {
+    if (_guideTipShown) return;
+    _guideTipShown = true;
+    if (_board) _board->guideTip();
+}
+
+void GameScene::openTouchBegan() {
+    if (_board) _board->settouhing();
+}

@@ -21,6 +21,7 @@ struct AttemptResult {
     int movesLeft = 0;  // when the targets were met (a win), before the bonus spends them
     int turns = 0;      // swaps the bot made, those the game swapped back included
     int refused = 0;    // swaps the game swapped back
+    int targetsLeft = 0;  // what was still to collect at the end (how near a loss came)
     double gameSeconds = 0;
     double wallSeconds = 0;
     unsigned long long boardHash = 0;  // of the board at the end

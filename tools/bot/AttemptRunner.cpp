@@ -44,16 +44,26 @@ AttemptResult AttemptRunner::play(int level, int attempt, std::uint64_t runSeed)
 }
 
 // A node of the attempt's own stage looks at the board every frame; it goes with the
-// stage when the next attempt replaces it.
-std::shared_ptr<AttemptRunner::WinWatch> AttemptRunner::watchForWin(TurnReplay& replay) {
+// stage when the next attempt replaces it. Without drawing, it also hides the stage from
+// the frame's draw, which comes after the timers and actions, and shows it again first
+// thing next frame, before the touches are dispatched (they go only to visible nodes).
+// The rules never look at the stage's visibility, so the game plays exactly as drawn.
+std::shared_ptr<AttemptRunner::WinWatch> AttemptRunner::watchStage(TurnReplay& replay, bool drawFrames) {
     auto watch = std::make_shared<WinWatch>();
-    eng::Scene* stage = eng::Director::getInstance()->getRunningScene();
+    eng::Director* director = eng::Director::getInstance();
+    eng::Scene* stage = director->getRunningScene();
     if (!stage) return watch;
     eng::Node* watcher = eng::Node::create();
     GameScene* scene = replay.scene();
     MapLayer* board = replay.board();
     watcher->schedule(
-        [watch, scene, board](float) {
+        [watch, scene, board, stage, director, drawFrames](float) {
+            if (!drawFrames) {
+                stage->setVisible(false);
+                director->runOnMainThread([director] {
+                    if (eng::Scene* running = director->getRunningScene()) running->setVisible(true);
+                });
+            }
             if (watch->seen || board->_gameState != TARGETS_MET) return;
             watch->seen = true;
             watch->movesLeft = scene->getMovesLeft();
@@ -78,13 +88,14 @@ AttemptResult AttemptRunner::playSeeded(int level, long gameSeed, std::uint64_t 
         result.outcome = AttemptResult::Outcome::STUCK;
         result.why = "the opening board never settled";
     } else {
-        std::shared_ptr<WinWatch> watch = watchForWin(replay);
+        std::shared_ptr<WinWatch> watch = watchStage(replay, _options.drawFrames);
         playTurns(replay, result);
         if (result.outcome == AttemptResult::Outcome::WON) {
             result.stars = replay.scene()->_stars;
             result.movesLeft = watch->movesLeft;
         }
     }
+    if (replay.scene()) result.targetsLeft = replay.scene()->getRemainingTotal();
     result.boardHash = replay.boardHash();
     result.gameSeconds = gameSecondsSince(frames);
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -97,8 +108,8 @@ void AttemptRunner::playTurns(TurnReplay& replay, AttemptResult& result) const {
     GameScene* scene = replay.scene();
     MapLayer* board = replay.board();
     const unsigned long long frames = eng::Director::getInstance()->getTotalFrames();
-    const int maxTurns = _limits.turnsPerMove * scene->_moves + _limits.extraTurns;
-    const double maxSeconds = _limits.gameSecondsPerMove * scene->_moves + _limits.extraGameSeconds;
+    const int maxTurns = _options.turnsPerMove * scene->_moves + _options.extraTurns;
+    const double maxSeconds = _options.gameSecondsPerMove * scene->_moves + _options.extraGameSeconds;
     BotPolicy policy(result.botSeed);
     std::vector<BotSwap> refused;
     result.outcome = AttemptResult::Outcome::STUCK;

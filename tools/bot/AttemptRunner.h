@@ -7,13 +7,16 @@
 
 class TurnReplay;
 
-// Generous bounds: an attempt that needs more than this is a fault to report, not a
-// game to wait for.
-struct AttemptLimits {
+struct AttemptOptions {
+    // Generous bounds: an attempt that needs more than this is a fault to report, not a
+    // game to wait for.
     int turnsPerMove = 3;
     int extraTurns = 30;
     double gameSecondsPerMove = 120;
     double extraGameSeconds = 600;
+    // Frames are drawn (by the null renderer) as the game draws them; off, the draw is
+    // skipped, which changes nothing the game does and saves about half the time.
+    bool drawFrames = false;
 };
 
 // Plays one attempt at a level the way a player would, headless: the play scene is built
@@ -29,7 +32,7 @@ public:
     static long gameSeed(std::uint64_t runSeed, int level, int attempt);
     static std::uint64_t botSeed(long gameSeed);
 
-    explicit AttemptRunner(const AttemptLimits& limits = AttemptLimits()) : _limits(limits) {}
+    explicit AttemptRunner(const AttemptOptions& options = AttemptOptions()) : _options(options) {}
 
     AttemptResult play(int level, int attempt, std::uint64_t runSeed) const;
     AttemptResult playSeeded(int level, long gameSeed, std::uint64_t botSeed) const;
@@ -41,8 +44,8 @@ private:
         int movesLeft = 0;
     };
 
-    static std::shared_ptr<WinWatch> watchForWin(TurnReplay& replay);
+    static std::shared_ptr<WinWatch> watchStage(TurnReplay& replay, bool drawFrames);
     void playTurns(TurnReplay& replay, AttemptResult& result) const;
 
-    AttemptLimits _limits;
+    AttemptOptions _options;
 };

@@ -82,9 +82,10 @@ bool AutoplayReport::writeCsv(const std::string& path) const {
     if (!file) return false;
     bool ok = std::fprintf(file, "%s\n", CSV_HEADER) > 0;
     for (const AttemptResult& r : _results) {
-        ok = ok && std::fprintf(file, "%d,%d,%ld,%" PRIu64 ",%s,%d,%d,%d,%d,%.3f,%.6f,%016llx\n", r.level, r.attempt,
-                                r.gameSeed, r.botSeed, AttemptResult::outcomeName(r.outcome), r.stars, r.movesLeft,
-                                r.turns, r.refused, r.gameSeconds, r.wallSeconds, r.boardHash) > 0;
+        ok = ok && std::fprintf(file, "%d,%d,%ld,%" PRIu64 ",%s,%d,%d,%d,%d,%d,%.3f,%.6f,%016llx\n", r.level,
+                                r.attempt, r.gameSeed, r.botSeed, AttemptResult::outcomeName(r.outcome), r.stars,
+                                r.movesLeft, r.turns, r.refused, r.targetsLeft, r.gameSeconds, r.wallSeconds,
+                                r.boardHash) > 0;
     }
     return std::fclose(file) == 0 && ok;
 }
@@ -92,10 +93,11 @@ bool AutoplayReport::writeCsv(const std::string& path) const {
 bool AutoplayReport::parseCsvLine(const std::string& line, AttemptResult& r) {
     char outcome[16] = "";
     char rest = 0;
-    const int fields = std::sscanf(line.c_str(), "%d,%d,%ld,%" SCNu64 ",%15[a-z],%d,%d,%d,%d,%lf,%lf,%llx%c", &r.level,
-                                   &r.attempt, &r.gameSeed, &r.botSeed, outcome, &r.stars, &r.movesLeft, &r.turns,
-                                   &r.refused, &r.gameSeconds, &r.wallSeconds, &r.boardHash, &rest);
-    return fields == 12 && AttemptResult::parseOutcome(outcome, r.outcome);
+    const int fields = std::sscanf(line.c_str(), "%d,%d,%ld,%" SCNu64 ",%15[a-z],%d,%d,%d,%d,%d,%lf,%lf,%llx%c",
+                                   &r.level, &r.attempt, &r.gameSeed, &r.botSeed, outcome, &r.stars, &r.movesLeft,
+                                   &r.turns, &r.refused, &r.targetsLeft, &r.gameSeconds, &r.wallSeconds, &r.boardHash,
+                                   &rest);
+    return fields == 13 && AttemptResult::parseOutcome(outcome, r.outcome);
 }
 
 bool AutoplayReport::readCsv(const std::string& path, std::string& problem) {

@@ -28,8 +28,8 @@ struct LevelSummary {
 class AutoplayReport {
 public:
     static constexpr const char* CSV_HEADER =
-        "level,attempt,game_seed,bot_seed,outcome,stars,moves_left,turns,refused,game_seconds,wall_seconds,"
-        "board_hash";
+        "level,attempt,game_seed,bot_seed,outcome,stars,moves_left,turns,refused,targets_left,game_seconds,"
+        "wall_seconds,board_hash";
 
     void add(const AttemptResult& result) { _results.push_back(result); }
     const std::vector<AttemptResult>& results() const { return _results; }

@@ -104,7 +104,7 @@ double SwapEvaluator::score(const WaveOutcome& outcome, const TargetNeeds& needs
     if (outcome.combined) value += weights.combination;
     value += weights.cascade * outcome.cascadeRuns;
     if (needs.pieces.count(COLLECTABLE_ID)) {
-        value += weights.collectableRow * outcome.collectableDrop;
+        value += weights.collectableStep * outcome.collectableProgress;
         value += weights.collectableDelivered * std::min(outcome.collectablesDelivered, needs.pieces.at(COLLECTABLE_ID));
     }
     return value;

@@ -42,7 +42,7 @@ struct SwapWeights {
     double made[5] = {0, 10, 10, 14, 24};
     double combination = 12;
     double cascade = 4;
-    double collectableRow = 4;
+    double collectableStep = 14;
     double collectableDelivered = 20;
     // Specials made with fewer moves left than this are worth proportionally less:
     // there is little time left to use them (the bonus run fires what remains).

@@ -1,6 +1,7 @@
 #include "tools/bot/WaveSimulator.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -19,6 +20,11 @@ WaveOutcome WaveSimulator::simulate(const BoardModel& before, int r1, int c1, in
     WaveSimulator wave(before);
     const std::array<int, 10> counts = before.colourCounts();
     wave._commonest = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
+    for (int row = 0; row < GRID; ++row) {
+        for (int col = 0; col < GRID; ++col) {
+            if (before.at(row, col).collectable) wave._distanceBefore += wave.collectorDistance(row, col);
+        }
+    }
     const Cell a{r1, c1};
     const Cell b{r2, c2};
     wave._model.exchange(r1, c1, r2, c2);
@@ -227,11 +233,25 @@ void WaveSimulator::settle() {
             colours[row][col] = cell.exists && cell.picture ? cell.colour : 0;
         }
     }
-    for (int col = 0; col < GRID; ++col) settleColumn(col, colours, moved);
+    int distance = 0;
+    for (int col = 0; col < GRID; ++col) settleColumn(col, colours, moved, distance);
+    _out.collectableProgress = _distanceBefore - distance;
     _out.cascadeRuns = countCascades(colours, moved);
 }
 
-void WaveSimulator::settleColumn(int col, ColourGrid& colours, FlagGrid& moved) {
+int WaveSimulator::collectorDistance(int row, int col) const {
+    int nearest = -1;
+    for (int r = 0; r < row; ++r) {
+        for (int c = 0; c < GRID; ++c) {
+            if (!_model.at(r, c).collector) continue;
+            const int distance = row - r - 1 + std::abs(col - c);
+            if (nearest < 0 || distance < nearest) nearest = distance;
+        }
+    }
+    return std::max(nearest, 0);
+}
+
+void WaveSimulator::settleColumn(int col, ColourGrid& colours, FlagGrid& moved, int& distance) {
     int row = 0;
     while (row < GRID) {
         if (!_model.at(row, col).exists || !_model.at(row, col).open) {
@@ -239,16 +259,12 @@ void WaveSimulator::settleColumn(int col, ColourGrid& colours, FlagGrid& moved) 
             continue;
         }
         int fill = row;  // the lowest free cell of this stretch
-        int gaps = 0;
         for (; row < GRID && _model.at(row, col).exists && _model.at(row, col).open; ++row) {
             const ModelCell& cell = _model.at(row, col);
-            if (cell.marked || !cell.picture) {
-                ++gaps;
-                continue;
-            }
+            if (cell.marked || !cell.picture) continue;
             if (cell.collectable) {
-                _out.collectableDrop += gaps;
-                if (gaps > 0 && fill > 0 && _model.at(fill - 1, col).collector) ++_out.collectablesDelivered;
+                distance += collectorDistance(fill, col);
+                if (fill > 0 && _model.at(fill - 1, col).collector) ++_out.collectablesDelivered;
             }
             colours[fill][col] = cell.colour;
             moved[fill][col] = fill != row;

@@ -15,7 +15,7 @@ struct WaveOutcome {
     bool combined = false;      // the swapped pair went off together as a combination
     int fired = 0;              // special pieces set off
     int cascadeRuns = 0;        // runs the pieces falling into the gaps would line up
-    int collectableDrop = 0;    // rows the collectables fall
+    int collectableProgress = 0;  // cells the collectables come nearer to a collector
     int collectablesDelivered = 0;  // collectables that land just above a collector
 };
 
@@ -50,11 +50,14 @@ private:
     void finish();
     void settle();
     void settleColumn(int col, std::array<std::array<int, board::GRID>, board::GRID>& colours,
-                      std::array<std::array<bool, board::GRID>, board::GRID>& moved);
+                      std::array<std::array<bool, board::GRID>, board::GRID>& moved, int& distance);
+    // Rows above and columns beside the nearest collector; 0 without collectors.
+    int collectorDistance(int row, int col) const;
     int countCascades(const std::array<std::array<int, board::GRID>, board::GRID>& colours,
                       const std::array<std::array<bool, board::GRID>, board::GRID>& moved) const;
 
     BoardModel _model;
+    int _distanceBefore = 0;
     WaveOutcome _out;
     int _commonest = 0;
 };

@@ -93,7 +93,7 @@ private:
     bool _ready = false;
 };
 
-// The reader's lines name the files by the scratch folder's link; they are shown as DIR.
+// The reader's lines name the files by the folder it found them in; they are shown as DIR.
 std::string withFolder(std::string text, const std::string& scratch, const std::string& shown) {
     for (size_t at = text.find(scratch); at != std::string::npos; at = text.find(scratch, at + shown.size())) {
         text.replace(at, scratch.size(), shown);

@@ -81,7 +81,7 @@ void LevelChecker::checkTileObjects(const eng::TmxMapInfo& map, LevelReport& rep
     }
 }
 
-void LevelChecker::checkBoard(int level, const std::map<std::string, int>& targets, const MapLayer& board,
+void LevelChecker::checkBoard(int level, const std::map<std::string, int>& targets, MapLayer& board,
                               LevelReport& report) {
     LevelFeed feed(board);
     LevelTargetRules(board, feed).check(targets, report);

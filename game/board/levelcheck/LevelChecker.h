@@ -29,6 +29,6 @@ private:
     static void checkFile(const eng::TmxMapInfo& map, LevelReport& report);
     static void checkCount(const eng::TmxMapInfo& map, LevelReport& report);
     static void checkTileObjects(const eng::TmxMapInfo& map, LevelReport& report);
-    static void checkBoard(int level, const std::map<std::string, int>& targets, const MapLayer& board,
+    static void checkBoard(int level, const std::map<std::string, int>& targets, MapLayer& board,
                            LevelReport& report);
 };

@@ -38,7 +38,7 @@ const LevelOpeningRules::Tutorial* LevelOpeningRules::tutorialOf(int level) {
 
 void LevelOpeningRules::check(int level, LevelMoves& moves, LevelReport& report) {
     checkRuns(moves, report);
-    if (moves.hintMoves().empty()) {
+    if (!moves.hasMove()) {
         report.add("the opening layout has no move the board's hint search finds (swaps from rows and columns 1 to 9)");
     }
     if (const Tutorial* tutorial = tutorialOf(level)) checkTutorial(*tutorial, moves, report);

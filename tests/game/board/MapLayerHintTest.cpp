@@ -1,3 +1,5 @@
+#include <random>
+
 #include "engine/scene/Sprite.h"
 #include "tests/game/board/TurnTest.h"
 
@@ -62,6 +64,54 @@ TEST_F(HintTest, IdleHintPulsesAfterThreeSecondsAndATouchStopsIt) {
     platform.step();
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
+// The pair test applied pair by pair, as the rule reads: every source of rows and columns
+// 1 to 9, up, down, left, right, the pieces exchanged in the grid.
+bool searchPairByPair(MapLayer* board) {
+    const int directions[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            for (const auto& d : directions) {
+                const int r2 = row + d[0];
+                const int c2 = col + d[1];
+                if (board->canMoveElement(row, col, r2, c2) != MapLayer::MOVE_OK) continue;
+                std::swap(board->_elements[row][col], board->_elements[r2][c2]);
+                bool found = board->quickJudgeCanEliminateByMove(row, col, r2, c2);
+                std::swap(board->_elements[row][col], board->_elements[r2][c2]);
+                if (found) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The search skips pairs met again and reads runs counted beforehand; on boards changed
+// at random, with stop cells, walls and specials (fixture 202), it finds what the rule
+// finds.
+TEST_F(HintTest, SearchFindsWhatThePairTestFindsPairByPair) {
+    MapLayer* board = boardOnly(202);
+    std::mt19937 random(11);
+    int found = 0;
+    for (int round = 0; round < 200; ++round) {
+        paintWithoutMoves(board);  // then a few cells changed: some boards get a move, some not
+        for (int changed = round % 8; changed > 0; --changed) {
+            EliminateElement* piece = board->_elements[random() % board::GRID][random() % board::GRID];
+            int colour = static_cast<int>(random() % 5) + 1;
+            int kind = random() % 12 == 0 ? static_cast<int>(random() % 4) + 1 : 0;
+            piece->_effect = kind;
+            piece->changeType(kind == 4 ? EliminateElement::COLOUR_BOMB_ID : colour, kind == 4 ? 0 : colour);
+        }
+        const bool expected = searchPairByPair(board);
+        const std::vector<EliminateElement*> expectedHint = board->_hintElements;
+        ASSERT_EQ(board->haveEliminateStep(), expected) << "round " << round;
+        if (expected) {
+            EXPECT_EQ(board->_hintElements, expectedHint) << "round " << round;
+        }
+        found += expected ? 1 : 0;
+    }
+    EXPECT_GT(found, 25);
+    EXPECT_LT(found, 175);
 }
 
 }  // namespace
