@@ -5,6 +5,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/Widget.h"
 
 namespace {
 
@@ -56,6 +58,14 @@ void MyBaseLayer::backdropReleased(bool closeOnTouch) {
     _closeAction = nullptr;
     runAction(eng::Sequence::create(close, eng::RemoveSelf::create()));
     close->release();
+}
+
+bool MyBaseLayer::loadRoot(const std::string& file) {
+    _rootNode = eng::LayoutReader::createNode(file);
+    if (!_rootNode) return false;
+    addChild(_rootNode);
+    popIn();
+    return true;
 }
 
 void MyBaseLayer::popIn() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Layer.h"
 
 namespace eng {
@@ -22,6 +24,10 @@ public:
     // clear otherwise. With `closeOnTouch` the first release on it closes the popup, after
     // running `closeAction` on the popup when one is given (the popup holds it until then).
     void setSwallowLayer(bool dark, bool closeOnTouch, eng::FiniteTimeAction* closeAction);
+
+    // Loads `file` as the popup's layout, adds it and pops it in; false (the layout reader
+    // logs why) when it cannot be loaded.
+    bool loadRoot(const std::string& file);
 
     // The two openings: the layout grows from nothing in the middle of the screen, or drops
     // in from above; both take 1.0 s with an elastic ease.

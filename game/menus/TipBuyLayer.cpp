@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/playerdata/QvDataManager.h"
@@ -19,10 +18,7 @@ TipBuyLayer::~TipBuyLayer() = default;
 bool TipBuyLayer::initTipBuy(QvItem item, int count, int price, Callback onSure, Callback onClose) {
     if (!MyBaseLayer::init()) return false;
     setName("TipBuyLayer");
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
-    popIn();
+    if (!loadRoot(LAYOUT_FILE)) return false;
     _onSure = std::move(onSure);
     _onClose = std::move(onClose);
     if (auto* sure = eng::WidgetLookup::requireWidgetAs<eng::Button>(_rootNode, "sure", LAYOUT_FILE, "Button")) {

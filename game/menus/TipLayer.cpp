@@ -2,7 +2,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/playerdata/QvHelper.h"
@@ -16,10 +15,7 @@ TipLayer::~TipLayer() = default;
 bool TipLayer::initTip(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds) {
     if (!MyBaseLayer::init()) return false;
     setName("TipLayer");
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
-    popIn();
+    if (!loadRoot(LAYOUT_FILE)) return false;
     _text = eng::WidgetLookup::requireWidgetAs<eng::Text>(_rootNode, "text", LAYOUT_FILE, "Text");
     if (_text) _text->setString(text);
     _onSure = std::move(onSure);

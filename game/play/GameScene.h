@@ -86,8 +86,8 @@ public:
     void itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void skillCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void onKeyReleased();
-    // NOTE: the skill charge display and the tutorial popup of the first levels are not
-    // built yet; these do nothing.
+    // Caps the skill charge at the skill's points. NOTE: the charge display and the
+    // tutorial popup of the first levels are not built yet; openGuidePopup() does nothing.
     void updateSkillInfo();
     void openGuidePopup();
 

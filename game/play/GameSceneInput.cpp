@@ -39,6 +39,9 @@ void GameScene::skillCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 // NOTE: the popups the back key closes or opens are not built yet.
 void GameScene::onKeyReleased() {}
 
-void GameScene::updateSkillInfo() {}
+// The charge never goes past what the skill needs. NOTE: the charge bar is not drawn yet.
+void GameScene::updateSkillInfo() {
+    if (_skillEnergy > _skillPoints) _skillEnergy = _skillPoints;
+}
 
 void GameScene::openGuidePopup() {}

@@ -80,8 +80,12 @@ void AutoplayReport::print(std::FILE* out) const {
 bool AutoplayReport::writeCsv(const std::string& path) const {
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
+    std::vector<AttemptResult> ordered = _results;
+    std::stable_sort(ordered.begin(), ordered.end(), [](const AttemptResult& a, const AttemptResult& b) {
+        return a.level != b.level ? a.level < b.level : a.attempt < b.attempt;
+    });
     bool ok = std::fprintf(file, "%s\n", CSV_HEADER) > 0;
-    for (const AttemptResult& r : _results) {
+    for (const AttemptResult& r : ordered) {
         ok = ok && std::fprintf(file, "%d,%d,%ld,%" PRIu64 ",%s,%d,%d,%d,%d,%d,%.3f,%.6f,%016llx\n", r.level,
                                 r.attempt, r.gameSeed, r.botSeed, AttemptResult::outcomeName(r.outcome), r.stars,
                                 r.movesLeft, r.turns, r.refused, r.targetsLeft, r.gameSeconds, r.wallSeconds,

@@ -32,6 +32,7 @@ public:
         "wall_seconds,board_hash";
 
     void add(const AttemptResult& result) { _results.push_back(result); }
+    // In the order added (workers hand theirs back as they finish).
     const std::vector<AttemptResult>& results() const { return _results; }
     // Ascending level, each in attempt order.
     std::vector<LevelSummary> levels() const;
@@ -39,7 +40,8 @@ public:
     static LevelSummary summarize(const std::vector<AttemptResult>& results, int level);
 
     void print(std::FILE* out) const;
-    // False when the file cannot be written completely.
+    // Ascending level and attempt, whatever the order they came in; false when the file
+    // cannot be written completely.
     bool writeCsv(const std::string& path) const;
     // Appends the attempts of a CSV that writeCsv wrote; false (with `problem`) when it
     // is missing or a line does not fit.

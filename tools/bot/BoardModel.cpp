@@ -9,19 +9,27 @@
 
 namespace {
 
-void readTop(const MapLayer& board, int row, int col, ModelCell& cell) {
-    for (const Obstruction* obstruction : board._obstructions[row][col]) {
+ModelTop readObstruction(const Obstruction* obstruction) {
+    ModelTop top;
+    if (!obstruction) return top;
+    top.present = true;
+    top.id = obstruction->_id;
+    top.eliminateType = obstruction->_eliminateType;
+    top.stops = obstruction->_stopElement;
+    top.protects = obstruction->_protectElement;
+    top.byEffect = obstruction->_canEliminatedByEffect;
+    top.open = obstruction->_canThrough;
+    top.moves = obstruction->_canMove;
+    return top;
+}
+
+void readStack(const MapLayer& board, int row, int col, ModelCell& cell) {
+    const auto& stack = board._obstructions[row][col];
+    for (const Obstruction* obstruction : stack) {
         if (obstruction->_specialType == COLLECTOR) cell.collector = true;
     }
-    const Obstruction* top = board.getTopObstruction(row, col);
-    if (!top) return;
-    cell.hasTop = true;
-    cell.topId = top->_id;
-    cell.topEliminateType = top->_eliminateType;
-    cell.topStops = top->_stopElement;
-    cell.topProtects = top->_protectElement;
-    cell.topByEffect = top->_canEliminatedByEffect;
-    cell.open = top->_canThrough;
+    if (!stack.empty()) cell.top = readObstruction(stack.back());
+    if (stack.size() > 1) cell.below = readObstruction(stack[stack.size() - 2]);
 }
 
 }  // namespace
@@ -31,7 +39,7 @@ BoardModel BoardModel::read(const MapLayer& board) {
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             ModelCell& cell = model._cells[row][col];
-            readTop(board, row, col, cell);
+            readStack(board, row, col, cell);
             const EliminateElement* piece = board._elements[row][col];
             if (!piece) continue;
             cell.exists = true;
@@ -48,7 +56,7 @@ BoardModel BoardModel::read(const MapLayer& board) {
 bool BoardModel::matches(int row, int col, int colour) const {
     if (colour == 0 || !board::inGrid(row, col)) return false;
     const ModelCell& cell = _cells[row][col];
-    return cell.exists && !cell.topStops && cell.colour == colour;
+    return cell.exists && !cell.top.stops && cell.colour == colour;
 }
 
 void BoardModel::exchange(int r1, int c1, int r2, int c2) {
@@ -59,6 +67,16 @@ void BoardModel::exchange(int r1, int c1, int r2, int c2) {
     std::swap(a.colour, b.colour);
     std::swap(a.effect, b.effect);
     std::swap(a.collectable, b.collectable);
+    if (a.top.moves && b.top.moves) {
+        std::swap(a.top, b.top);
+    } else if (a.top.moves || b.top.moves) {
+        ModelCell& from = a.top.moves ? a : b;
+        ModelCell& to = a.top.moves ? b : a;
+        to.below = to.top;
+        to.top = from.top;
+        from.top = from.below;
+        from.below = ModelTop();
+    }
 }
 
 std::array<int, 10> BoardModel::colourCounts() const {

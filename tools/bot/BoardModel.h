@@ -6,8 +6,20 @@
 
 class MapLayer;
 
-// What the bot knows of one board cell: a copy of the piece's and its top obstruction's
-// fields, plus scratch marks for a simulated wave.
+// An obstruction as far as the bot cares: what it does to the piece in its cell.
+struct ModelTop {
+    bool present = false;
+    int id = 0;
+    int eliminateType = 0;
+    bool stops = false;     // the piece never joins a run
+    bool protects = false;  // the piece survives being marked
+    bool byEffect = false;  // effects remove it
+    bool open = true;       // pieces fall into and out of the cell
+    bool moves = false;     // it travels with its piece when swapped
+};
+
+// What the bot knows of one board cell: a copy of the piece's fields and of the two upper
+// obstructions of its stack, plus scratch marks for a simulated wave.
 struct ModelCell {
     bool exists = false;   // part of the board (the grid holds a piece object there)
     bool picture = false;  // a real piece, not an empty cell waiting for the fall
@@ -15,14 +27,9 @@ struct ModelCell {
     int colour = 0;
     int effect = 0;
     bool collectable = false;
-    bool hasTop = false;
-    int topId = 0;
-    int topEliminateType = 0;
-    bool topStops = false;     // the piece never joins a run
-    bool topProtects = false;  // the piece survives being marked
-    bool topByEffect = false;  // effects remove the top
-    bool open = true;          // pieces fall into and out of the cell (no top, or one they pass)
-    bool collector = false;    // a collector: takes a collectable from the cell above
+    ModelTop top;
+    ModelTop below;         // the obstruction under the top, which a travelling top uncovers
+    bool collector = false;  // a collector: takes a collectable from the cell above
 
     bool marked = false;
     bool topMarked = false;
@@ -42,7 +49,9 @@ public:
     // The cell takes part in a run of `colour`: in the grid, colour not 0, the top does
     // not stop the piece, and the piece has that colour.
     bool matches(int row, int col, int colour) const;
-    // The two pieces change cells (the obstructions stay: the bot only needs what lines up).
+    // The two pieces change cells, and tops that travel with their piece go along, as the
+    // board's exchange moves them (a stack's third obstruction is not known: a top that
+    // leaves uncovers at most the one below it).
     void exchange(int r1, int c1, int r2, int c2);
     // Pieces with a picture and colour, counted by colour (index 0 unused).
     std::array<int, 10> colourCounts() const;

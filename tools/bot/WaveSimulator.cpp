@@ -89,7 +89,7 @@ void WaveSimulator::markTopsAround(int row, int col) {
     auto mark = [this](int r, int c, int typeA, int typeB) {
         if (!board::inGrid(r, c)) return;
         ModelCell& cell = _model.at(r, c);
-        if (cell.hasTop && (cell.topEliminateType == typeA || cell.topEliminateType == typeB)) cell.topMarked = true;
+        if (cell.top.present && (cell.top.eliminateType == typeA || cell.top.eliminateType == typeB)) cell.topMarked = true;
     };
     mark(row, col, 0, 0);
     mark(row + 1, col, 1, 6);
@@ -102,7 +102,7 @@ void WaveSimulator::markTopsAround(int row, int col) {
 void WaveSimulator::markPiece(int row, int col) {
     ModelCell& cell = _model.at(row, col);
     if (cell.exists) cell.marked = true;
-    if (cell.hasTop && cell.topByEffect) cell.topMarked = true;
+    if (cell.top.present && cell.top.byEffect) cell.topMarked = true;
 }
 
 void WaveSimulator::sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly) {
@@ -119,7 +119,7 @@ void WaveSimulator::combine(Cell a, Cell b) {
     if (!board::inGrid(a.row, a.col) || !board::inGrid(b.row, b.col)) return;
     const ModelCell& p = _model.at(a.row, a.col);
     const ModelCell& q = _model.at(b.row, b.col);
-    if (p.topStops || q.topStops || !p.exists || !q.exists) return;
+    if (p.top.stops || q.top.stops || !p.exists || !q.exists) return;
     const int kp = p.effect;
     const int kq = q.effect;
     auto pair = [kp, kq](int x, int y) { return (kp == x && kq == y) || (kp == y && kq == x); };
@@ -202,7 +202,7 @@ void WaveSimulator::finish() {
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
             ModelCell& cell = _model.at(row, col);
-            if (cell.topMarked) ++_out.obstructionsById[cell.topId];
+            if (cell.topMarked) ++_out.obstructionsById[cell.top.id];
             if (!cell.exists) continue;
             if (cell.collectable) cell.marked = false;
             if (cell.pending != 0 && cell.effect == 0) {
@@ -210,7 +210,7 @@ void WaveSimulator::finish() {
                 cell.effect = cell.pending;
                 cell.marked = false;
             }
-            if (cell.marked && cell.topProtects) {
+            if (cell.marked && cell.top.protects) {
                 cell.marked = false;
                 spared = true;
             }
@@ -254,12 +254,12 @@ int WaveSimulator::collectorDistance(int row, int col) const {
 void WaveSimulator::settleColumn(int col, ColourGrid& colours, FlagGrid& moved, int& distance) {
     int row = 0;
     while (row < GRID) {
-        if (!_model.at(row, col).exists || !_model.at(row, col).open) {
+        if (!_model.at(row, col).exists || !_model.at(row, col).top.open) {
             ++row;
             continue;
         }
         int fill = row;  // the lowest free cell of this stretch
-        for (; row < GRID && _model.at(row, col).exists && _model.at(row, col).open; ++row) {
+        for (; row < GRID && _model.at(row, col).exists && _model.at(row, col).top.open; ++row) {
             const ModelCell& cell = _model.at(row, col);
             if (cell.marked || !cell.picture) continue;
             if (cell.collectable) {
@@ -291,7 +291,7 @@ int WaveSimulator::countCascades(const ColourGrid& colours, const FlagGrid& move
                 int length = 0;
                 bool anyMoved = false;
                 for (int r = row, c = col; board::inGrid(r, c) && colour != 0 && colours[r][c] == colour &&
-                                           !_model.at(r, c).topStops;
+                                           !_model.at(r, c).top.stops;
                      r += dRow, c += dCol) {
                     anyMoved = anyMoved || moved[r][c];
                     ++length;

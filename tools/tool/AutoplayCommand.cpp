@@ -10,7 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,9 +146,15 @@ void playHere(const AutoplayOptions& options, AutoplayReport& report) {
     }
 }
 
+std::string workerFile(const std::string& scratch, int level, const char* extension) {
+    return scratch + "/level_" + std::to_string(level) + extension;
+}
+
 // A worker: this same program playing one level, its report thrown away, its attempts
-// written to `csv`; its stderr is ours.
-pid_t startWorker(const AutoplayOptions& options, int level, const std::string& csv) {
+// written to a CSV and its log lines to a file of the scratch folder.
+pid_t startWorker(const AutoplayOptions& options, int level, const std::string& scratch) {
+    const std::string csv = workerFile(scratch, level, ".csv");
+    const std::string log = workerFile(scratch, level, ".log");
     std::vector<std::string> args = {"sugarfall-tool", "autoplay", "--level", std::to_string(level),
                                      "--attempts", std::to_string(options.attempts), "--seed",
                                      std::to_string(options.seed), "--csv", csv};
@@ -159,16 +167,27 @@ pid_t startWorker(const AutoplayOptions& options, int level, const std::string& 
     if (pid != 0) return pid;
     const int quiet = open("/dev/null", O_WRONLY);
     if (quiet >= 0) dup2(quiet, STDOUT_FILENO);
+    const int lines = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (lines >= 0) dup2(lines, STDERR_FILENO);
     execv("/proc/self/exe", argv.data());
     _exit(127);
 }
 
-void collectWorker(const AutoplayOptions& options, int level, const std::string& csv, int status,
-                   AutoplayReport& report) {
+// Every worker logs what every play scene logs; each distinct line is passed on once.
+void passOnLog(const std::string& path, std::set<std::string>& logged) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        if (logged.insert(line).second) std::fprintf(stderr, "%s\n", line.c_str());
+    }
+}
+
+void collectWorker(const AutoplayOptions& options, int level, const std::string& scratch, int status,
+                   AutoplayReport& report, std::set<std::string>& logged) {
+    passOnLog(workerFile(scratch, level, ".log"), logged);
     AutoplayReport part;
     std::string problem;
     const bool exited = WIFEXITED(status) && (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == 1);
-    if (!exited || !part.readCsv(csv, problem)) {
+    if (!exited || !part.readCsv(workerFile(scratch, level, ".csv"), problem)) {
         addFailedLevel(report, options, level, "its worker process failed (status " + std::to_string(status) + ")");
         return;
     }
@@ -178,10 +197,11 @@ void collectWorker(const AutoplayOptions& options, int level, const std::string&
 // Levels in parallel: at most `jobs` workers at a time, each level in a process of its own.
 void playInWorkers(const AutoplayOptions& options, const std::string& scratch, AutoplayReport& report) {
     std::map<pid_t, int> running;
+    std::set<std::string> logged;
     int next = options.first;
     while (next <= options.last || !running.empty()) {
         while (next <= options.last && static_cast<int>(running.size()) < options.jobs) {
-            const pid_t pid = startWorker(options, next, scratch + "/level_" + std::to_string(next) + ".csv");
+            const pid_t pid = startWorker(options, next, scratch);
             if (pid < 0) addFailedLevel(report, options, next, "no worker process could be started");
             else running[pid] = next;
             ++next;
@@ -191,8 +211,7 @@ void playInWorkers(const AutoplayOptions& options, const std::string& scratch, A
         if (done < 0) break;
         auto worker = running.find(done);
         if (worker == running.end()) continue;
-        collectWorker(options, worker->second, scratch + "/level_" + std::to_string(worker->second) + ".csv", status,
-                      report);
+        collectWorker(options, worker->second, scratch, status, report, logged);
         running.erase(worker);
     }
 }

@@ -34,9 +34,14 @@ int usage() {
     return 2;
 }
 
+// Cells off the grid are refused: a touch there could land on the play screen's buttons.
 bool parseSwap(const char* text, TurnReplay::Swap& swap) {
     char rest = 0;
-    return std::sscanf(text, "%d,%d,%d,%d%c", &swap.r1, &swap.c1, &swap.r2, &swap.c2, &rest) == 4;
+    if (std::sscanf(text, "%d,%d,%d,%d%c", &swap.r1, &swap.c1, &swap.r2, &swap.c2, &rest) != 4) return false;
+    for (int value : {swap.r1, swap.c1, swap.r2, swap.c2}) {
+        if (value < 0 || value > 10) return false;
+    }
+    return true;
 }
 
 bool parseNumber(const char* text, long& value) {

@@ -4,19 +4,13 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "tests/game/board/BoardTest.h"
+#include "tests/game/play/PlayTest.h"
 
 namespace sftest {
 namespace {
 
 // The item pictures are named with their "res/" prefix, found from the repository root.
-class RemovalTest : public BoardTest {
-protected:
-    void SetUp() override {
-        BoardTest::SetUp();
-        eng::FileReader::getInstance()->addSearchPath(std::string(SUGARFALL_RES) + "/..");
-    }
-};
+using RemovalTest = PlayTest;
 
 template <typename T = eng::Node>
 std::vector<T*> childrenAt(const eng::Node* parent, int z) {

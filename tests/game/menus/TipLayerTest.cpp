@@ -10,17 +10,16 @@
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/TipBuyLayer.h"
 #include "game/menus/TipLayer.h"
-#include "tests/game/board/BoardTest.h"
+#include "tests/game/play/PlayTest.h"
 
 namespace sftest {
 namespace {
 
 // Popups on an empty scene, with a touch listener behind them that counts what reaches it.
-class PopupTest : public BoardTest {
+class PopupTest : public PlayTest {
 protected:
     void SetUp() override {
-        BoardTest::SetUp();
-        eng::FileReader::getInstance()->addSearchPath(std::string(SUGARFALL_RES) + "/..");
+        PlayTest::SetUp();
         eng::Node* below = eng::Node::create();
         scene->addChild(below);
         auto* listener = eng::EventListenerTouch::create();

@@ -25,12 +25,14 @@ struct ChoiceCase {
 };
 
 // Two runs of three are on offer, (6, 3) down onto (5, 3) in colour 5 and (6, 7) down onto
-// (5, 7) in colour 6; whatever the noise, the bot takes the one the targets ask for, and a
-// colour bomb's sweep over either.
+// (5, 7) in colour 6; whatever the noise, the bot takes the one the targets ask for. A
+// colour bomb at (5, 4) sweeps the colour it is swapped with: 1 on its right, 2 above and
+// below it, 4 on its left.
 const ChoiceCase CASES[] = {
     {"the target's colour", {". . 5 . . . 6", "5 5 . . 6 6 ."}, {{5, 10}}, {6, 3, 5, 3}},
     {"the other target's colour", {". . 5 . . . 6", "5 5 . . 6 6 ."}, {{6, 10}}, {6, 7, 5, 7}},
-    {"a colour bomb's sweep", {". . 5 . . . 6", "5 5 . B 1 6 ."}, {{6, 2}}, {5, 4, 5, 5}},
+    {"a colour bomb's sweep of the target's colour", {". . 5 2 . . 6", "5 5 . B 1 6 .", ". . . 2"}, {{1, 30}},
+     {5, 4, 5, 5}},
 };
 
 TEST_F(BotPolicyTest, ChoosesWhatServesTheTargetsWhateverTheNoise) {
