@@ -37,16 +37,18 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
             stars += result.stars;
             movesLeft += result.movesLeft;
         }
+        if (result.outcome == AttemptResult::Outcome::FAILED) continue;
         turns += result.turns;
         seconds += result.wallSeconds;
         turnCounts.push_back(result.turns);
     }
+    const int played = summary.attempts - summary.failed;
     summary.winRate = ratio(summary.won, summary.attempts);
     summary.meanStars = ratio(stars, summary.won);
     summary.meanMovesLeft = ratio(movesLeft, summary.won);
-    summary.meanTurns = ratio(turns, summary.attempts);
+    summary.meanTurns = ratio(turns, played);
     summary.p90Turns = nearestRank(turnCounts, P90);
-    summary.secondsPerAttempt = ratio(seconds, summary.attempts);
+    summary.secondsPerAttempt = ratio(seconds, played);
     return summary;
 }
 

@@ -38,7 +38,7 @@ struct SwapWeights {
     double piece = 1;
     double targetPiece = 10;
     double targetObstruction = 12;
-    double obstruction = 6;
+    double obstruction = 2;
     double made[5] = {0, 10, 10, 14, 24};
     double combination = 12;
     double cascade = 4;

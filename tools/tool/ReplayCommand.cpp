@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -73,10 +72,16 @@ bool parseOptions(int argc, char** argv, ReplayOptions& options) {
 }
 
 int levelOfFile(const std::string& path) {
-    std::smatch match;
     const std::string name = std::filesystem::path(path).filename().string();
-    if (std::regex_match(name, match, std::regex("map_([0-9]{1,6})\\.tmx"))) return std::stoi(match[1]);
-    return LOOSE_FILE_LEVEL;
+    const std::string prefix = "map_";
+    const std::string suffix = ".tmx";
+    if (name.size() <= prefix.size() + suffix.size() || name.rfind(prefix, 0) != 0 ||
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        return LOOSE_FILE_LEVEL;
+    }
+    const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return LOOSE_FILE_LEVEL;
+    return std::stoi(digits);
 }
 
 // Saved progress of the replay lives in a folder of its own, so the player's is never

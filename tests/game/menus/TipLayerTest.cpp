@@ -85,6 +85,7 @@ TEST_F(PopupTest, StayingTipWaitsForItsButtonsAndSwallowsTheRest) {
 
 TEST_F(PopupTest, BackdropThatClosesOnTouchClosesOnce) {
     auto* popup = MyBaseLayer::create();
+    popup->retain();  // to look at it once it has gone
     scene->addChild(popup);
     popup->setSwallowLayer(true, true, nullptr);
     eng::LayerColor* backdrop = popup->_swallowLayer;
@@ -97,6 +98,7 @@ TEST_F(PopupTest, BackdropThatClosesOnTouchClosesOnce) {
     EXPECT_EQ(touchesBelow, 0);
 
     auto* fading = MyBaseLayer::create();
+    fading->retain();
     scene->addChild(fading);
     fading->setSwallowLayer(false, true, eng::FadeTo::create(0.5f, 0));
     tapBackdrop();
@@ -104,6 +106,8 @@ TEST_F(PopupTest, BackdropThatClosesOnTouchClosesOnce) {
     EXPECT_NE(fading->getParent(), nullptr);
     platform.runFor(0.6f);
     EXPECT_EQ(fading->getParent(), nullptr);
+    popup->release();
+    fading->release();
 }
 
 TEST_F(PopupTest, BuyTipShowsTheOfferOrThePurchaseDone) {
@@ -117,10 +121,12 @@ TEST_F(PopupTest, BuyTipShowsTheOfferOrThePurchaseDone) {
     EXPECT_EQ(dynamic_cast<eng::TextAtlas*>(find("item_num"))->getString(), "3");
     EXPECT_EQ(dynamic_cast<eng::ImageView*>(find("img_item"))->getPicturePath(),
               QvDataManager::getInstance()->getItemFileName(QvItem::SHOVEL));
+    offer->retain();
     scene->addChild(offer);
     offer->close();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(offer->getParent(), nullptr);
+    offer->release();
 
     auto* done = TipBuyLayer::create(QvItem::SHOVEL, TipBuyLayer::PURCHASE_DONE, 0, nullptr, nullptr);
     EXPECT_FALSE(eng::findWidget(done->_rootNode, "word")->isVisible());
