@@ -34,7 +34,9 @@ long AttemptRunner::gameSeed(std::uint64_t runSeed, int level, int attempt) {
     return static_cast<long>(key & 0x7fffffff);
 }
 
-std::uint64_t AttemptRunner::botSeed(long gameSeed) { return BotRandom::mix(static_cast<std::uint64_t>(gameSeed) ^ BOT_STREAM); }
+std::uint64_t AttemptRunner::botSeed(long gameSeed) {
+    return BotRandom::mix(static_cast<std::uint64_t>(gameSeed) ^ BOT_STREAM);
+}
 
 AttemptResult AttemptRunner::play(int level, int attempt, std::uint64_t runSeed) const {
     const long seed = gameSeed(runSeed, level, attempt);

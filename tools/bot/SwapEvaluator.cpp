@@ -105,7 +105,8 @@ double SwapEvaluator::score(const WaveOutcome& outcome, const TargetNeeds& needs
     value += weights.cascade * outcome.cascadeRuns;
     if (needs.pieces.count(COLLECTABLE_ID)) {
         value += weights.collectableStep * outcome.collectableProgress;
-        value += weights.collectableDelivered * std::min(outcome.collectablesDelivered, needs.pieces.at(COLLECTABLE_ID));
+        const int wanted = needs.pieces.at(COLLECTABLE_ID);
+        value += weights.collectableDelivered * std::min(outcome.collectablesDelivered, wanted);
     }
     return value;
 }

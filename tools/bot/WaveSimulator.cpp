@@ -89,7 +89,8 @@ void WaveSimulator::markTopsAround(int row, int col) {
     auto mark = [this](int r, int c, int typeA, int typeB) {
         if (!board::inGrid(r, c)) return;
         ModelCell& cell = _model.at(r, c);
-        if (cell.top.present && (cell.top.eliminateType == typeA || cell.top.eliminateType == typeB)) cell.topMarked = true;
+        const int type = cell.top.eliminateType;
+        if (cell.top.present && (type == typeA || type == typeB)) cell.topMarked = true;
     };
     mark(row, col, 0, 0);
     mark(row + 1, col, 1, 6);

@@ -116,7 +116,7 @@ int runReplayCommand(int argc, char** argv) {
     int level = options.level;
     if (!options.levelFile.empty()) {
         std::error_code error;
-        std::string path = std::filesystem::absolute(options.levelFile, error).string();
+        std::string path = std::filesystem::absolute(options.levelFile, error).lexically_normal().string();
         if (error || !std::filesystem::is_regular_file(path, error)) {
             std::fprintf(stderr, "replay: level file \"%s\" does not exist\n", options.levelFile.c_str());
             return 1;

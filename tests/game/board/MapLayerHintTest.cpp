@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/scene/Sprite.h"
+#include "game/playerdata/QvHelper.h"
 #include "tests/game/board/TurnTest.h"
 
 namespace sftest {
@@ -64,6 +65,32 @@ TEST_F(HintTest, IdleHintPulsesAfterThreeSecondsAndATouchStopsIt) {
     platform.step();
     EXPECT_EQ(picture->getNumberOfRunningActions(), 0u);
     EXPECT_FLOAT_EQ(picture->getScale(), 1.0f);
+}
+
+// Level 1's tutorial: its three pieces pulse and the hand swipes from (9, 3) to (8, 3),
+// once per attempt; the first touch on the board takes both away.
+TEST_F(HintTest, TutorialMoveShowsOnceAndAnyTouchEndsIt) {
+    MapLayer* board = start(1);
+    GameScene* game = replay.scene();
+    game->ShowguideTip();
+    EXPECT_TRUE(board->_guideShown);
+    EXPECT_TRUE(QvHelper::getInstance()->hasGuideTouchHand());
+    for (EliminateElement* piece : board->_guideElements) EXPECT_EQ(piece->_sprite->getNumberOfRunningActions(), 2u);
+    platform.runFor(3.5f);  // the idle hint keeps away while the tutorial shows
+    size_t pulsing = 0;
+    for (const auto& row : board->_elements) {
+        for (const EliminateElement* piece : row) pulsing += piece && piece->_sprite->getNumberOfRunningActions() > 0;
+    }
+    EXPECT_EQ(pulsing, board->_guideElements.size());
+    for (EliminateElement* piece : board->_guideElements) EXPECT_EQ(piece->_sprite->getNumberOfRunningActions(), 2u);
+
+    platform.tap(replay.cellCentre(2, 2));
+    platform.step();
+    EXPECT_FALSE(board->_guideShown);
+    EXPECT_FALSE(QvHelper::getInstance()->hasGuideTouchHand());
+    for (EliminateElement* piece : board->_guideElements) EXPECT_EQ(piece->_sprite->getNumberOfRunningActions(), 0u);
+    game->ShowguideTip();
+    EXPECT_FALSE(board->_guideShown);
 }
 
 // The pair test applied pair by pair, as the rule reads: every source of rows and columns
