@@ -69,6 +69,7 @@ void Director::teardown() {
     _animating = true;
     _ending = false;
     _needsRedraw = true;
+    _drawingEnabled = true;
     _frames = 0;
     _drawnFrames = 0;
 }
@@ -179,6 +180,7 @@ void Director::dispatchInput() {
 }
 
 void Director::drawScene() {
+    if (!_drawingEnabled) return;
     bool busy = _actionManager->getNumberOfRunningActions() > 0;
     if (!_needsRedraw && !busy) return;
     _needsRedraw = false;

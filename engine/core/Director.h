@@ -71,6 +71,13 @@ public:
     unsigned long long getDrawnFrames() const { return _drawnFrames; }
     // Something visible changed; the next frame is drawn.
     void setNeedsRedraw() { _needsRedraw = true; }
+    // Tools that only play (the bot) turn drawing off: frames run every phase but the
+    // draw. Nothing the game decides depends on it. reset() turns it back on.
+    void setDrawingEnabled(bool enabled) {
+        _drawingEnabled = enabled;
+        _needsRedraw = true;
+    }
+    bool isDrawingEnabled() const { return _drawingEnabled; }
 
     Scheduler* getScheduler() { return _scheduler.get(); }
     ActionManager* getActionManager() { return _actionManager.get(); }
@@ -108,6 +115,7 @@ private:
     bool _animating = true;
     bool _ending = false;
     bool _needsRedraw = true;
+    bool _drawingEnabled = true;
     unsigned long long _frames = 0;
     unsigned long long _drawnFrames = 0;
 

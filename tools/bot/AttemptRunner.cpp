@@ -46,26 +46,19 @@ AttemptResult AttemptRunner::play(int level, int attempt, std::uint64_t runSeed)
 }
 
 // A node of the attempt's own stage looks at the board every frame; it goes with the
-// stage when the next attempt replaces it. Without drawing, it also hides the stage from
-// the frame's draw, which comes after the timers and actions, and shows it again first
-// thing next frame, before the touches are dispatched (they go only to visible nodes).
-// The rules never look at the stage's visibility, so the game plays exactly as drawn.
+// stage when the next attempt replaces it. Without drawing, the frame driver skips the
+// draw; the rules never depend on it, so the game plays exactly as drawn.
 std::shared_ptr<AttemptRunner::WinWatch> AttemptRunner::watchStage(TurnReplay& replay, bool drawFrames) {
     auto watch = std::make_shared<WinWatch>();
     eng::Director* director = eng::Director::getInstance();
+    director->setDrawingEnabled(drawFrames);
     eng::Scene* stage = director->getRunningScene();
     if (!stage) return watch;
     eng::Node* watcher = eng::Node::create();
     GameScene* scene = replay.scene();
     MapLayer* board = replay.board();
     watcher->schedule(
-        [watch, scene, board, stage, director, drawFrames](float) {
-            if (!drawFrames) {
-                stage->setVisible(false);
-                director->runOnMainThread([director] {
-                    if (eng::Scene* running = director->getRunningScene()) running->setVisible(true);
-                });
-            }
+        [watch, scene, board](float) {
             if (watch->seen || board->_gameState != TARGETS_MET) return;
             watch->seen = true;
             watch->movesLeft = scene->getMovesLeft();
