@@ -16,7 +16,7 @@
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace sftest {
 
@@ -24,33 +24,10 @@ namespace sftest {
 // fixture folder first and then in res/ (the fixture levels are numbered from 101, see
 // tests/fixtures/board/make_fixtures.py); saved settings live in a temporary folder,
 // sounds go to a recording silent backend and log lines are collected.
-class BoardTest : public EngineTest {
+class BoardTest : public GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        char pattern[] = "/tmp/sugarfall-board-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        settingsDir = pattern;
-        eng::SettingsStore::reset();
-        eng::SettingsStore::getInstance()->setDirectory(settingsDir);
-        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/board", SUGARFALL_RES});
-        auto player = std::make_unique<eng::SilentAudioPlayer>();
-        audio = player.get();
-        eng::AudioPlayer::setInstance(std::move(player));
-        previousSink = eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        QvDataManager::resetForTests();
-        QvHelper::resetForTests();
-    }
-
-    void TearDown() override {
-        EngineTest::TearDown();
-        QvHelper::resetForTests();
-        QvDataManager::resetForTests();
-        eng::setLogSink(previousSink);
-        eng::AudioPlayer::setInstance(nullptr);
-        eng::SettingsStore::reset();
-        eng::FileReader::reset();
-        std::filesystem::remove_all(settingsDir);
+    std::vector<std::string> searchPaths() const override {
+        return {std::string(SUGARFALL_FIXTURES) + "/board", SUGARFALL_RES};
     }
 
     // A play scene for the level on stage, its random numbers reseeded.
@@ -110,10 +87,6 @@ protected:
 
     static eng::Vec2 cell(int row, int col) { return board::cellPoint(row, col); }
 
-    std::string settingsDir;
-    eng::SilentAudioPlayer* audio = nullptr;
-    std::vector<std::string> logLines;
-    eng::LogSink previousSink;
 };
 
 }  // namespace sftest

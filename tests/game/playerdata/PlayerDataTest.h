@@ -12,41 +12,22 @@
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace sftest {
 
 // A fresh player-data singleton for every test: the settings file lives in a new
 // temporary folder, the data files come from a fixture folder (or res/), sounds go to a
 // recording silent backend and log lines are collected.
-class PlayerDataTest : public EngineTest {
+class PlayerDataTest : public GameTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        char pattern[] = "/tmp/sugarfall-playerdata-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        settingsDir = pattern;
-        eng::SettingsStore::reset();
-        eng::SettingsStore::getInstance()->setDirectory(settingsDir);
-        useData(std::string(SUGARFALL_FIXTURES) + "/data/tables");
-        auto player = std::make_unique<eng::SilentAudioPlayer>();
-        audio = player.get();
-        eng::AudioPlayer::setInstance(std::move(player));
-        previousSink = eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
-        QvDataManager::resetForTests();
-        QvHelper::resetForTests();
+    std::vector<std::string> searchPaths() const override {
+        return {std::string(SUGARFALL_FIXTURES) + "/data/tables"};
     }
 
     void TearDown() override {
         LevelMapHook::setCurrent(nullptr);
-        QvHelper::resetForTests();
-        QvDataManager::resetForTests();
-        eng::setLogSink(previousSink);
-        eng::AudioPlayer::setInstance(nullptr);
-        eng::SettingsStore::reset();
-        eng::FileReader::reset();
-        std::filesystem::remove_all(settingsDir);
-        EngineTest::TearDown();
+        GameTest::TearDown();
     }
 
     // Data files are looked up as "data/....xml" below `folder`.
@@ -65,10 +46,6 @@ protected:
         return data();
     }
 
-    std::string settingsDir;
-    eng::SilentAudioPlayer* audio = nullptr;
-    std::vector<std::string> logLines;
-    eng::LogSink previousSink;
 };
 
 }  // namespace sftest
