@@ -1,8 +1,11 @@
 // The board's turn logic without rendering: the possible-move search on a full board whose
-// only move is the last one it tries, and one wave (marking, removal with its bookkeeping
-// and effects, fall planning) on a busy board. Boards are the turn tests' fixture levels.
+// only move is the last one it tries, and one wave on a busy board, as logic alone
+// (marking, the removal's bookkeeping, the fall's plan) and as the game runs it (with the
+// bursts, beams, flights and the fall applied to the nodes). Boards are the turn tests'
+// fixture levels.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
 #include "game/board/EliminateElement.h"
+#include "game/board/FallPlan.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
@@ -88,50 +92,84 @@ void paintBusyBoard(MapLayer* board) {
     for (int row : {3, 5}) paint(board, row, 1, 6);
 }
 
-double microseconds(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
+using Clock = std::chrono::steady_clock;
+// The moments a wave's three parts end, after its start.
+using WaveMarks = std::array<Clock::time_point, 4>;
 
-// The whole wave is timed; the counters split it into marking, removal (with its bursts,
-// beams, flights and counters) and the fall.
-void BM_OneWaveOnABusyBoard(benchmark::State& state) {
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Times `wave` on a fresh play scene with the busy board, and reports its three parts as
+// the counters `parts` (their mean in microseconds) and the pieces removed.
+template <typename Wave>
+void timeWaves(benchmark::State& state, const std::array<const char*, 3>& parts, Wave wave) {
     Engine engine;
     int removed = 0;
-    double mark = 0, removal = 0, fall = 0;
+    std::array<double, 3> totals{};
     for (auto _ : state) {
         state.PauseTiming();
         GameScene* game = GameScene::create(FULL_BOARD);
         engine.scene()->addChild(game);
-        MapLayer* board = game->_board;
-        paintBusyBoard(board);
+        paintBusyBoard(game->_board);
         state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        board->eliminate(-1, -1, -1, -1);
-        const auto marked = std::chrono::steady_clock::now();
-        board->superEffect();
-        board->doEliminate();
-        const auto gone = std::chrono::steady_clock::now();
-        board->down();
-        const auto fallen = std::chrono::steady_clock::now();
+        const WaveMarks marks = wave(game, game->_board);
         state.PauseTiming();
-        mark += microseconds(marked - start);
-        removal += microseconds(gone - marked);
-        fall += microseconds(fallen - gone);
+        for (size_t part = 0; part < parts.size(); ++part) totals[part] += microseconds(marks[part + 1] - marks[part]);
         removed = game->_score / 100;
         game->removeFromParent();
         QvDataManager::getInstance()->_levelItems.clear();
         state.ResumeTiming();
     }
-    const double waves = static_cast<double>(state.iterations());
     state.counters["removed"] = removed;
-    state.counters["mark_us"] = mark / waves;
-    state.counters["removal_us"] = removal / waves;
-    state.counters["fall_us"] = fall / waves;
+    for (size_t part = 0; part < parts.size(); ++part) {
+        state.counters[parts[part]] = totals[part] / static_cast<double>(state.iterations());
+    }
+}
+
+// The wave's logic: marking, the bookkeeping of every marked piece (counters, targets,
+// the empty cell it leaves) and the plan of the fall, with nothing shown.
+void BM_OneTurnLogicOnABusyBoard(benchmark::State& state) {
+    FallPlan plan;
+    timeWaves(state, {"mark_us", "removal_us", "plan_us"}, [&plan](GameScene* game, MapLayer* board) {
+        WaveMarks marks;
+        marks[0] = Clock::now();
+        board->eliminate(-1, -1, -1, -1);
+        marks[1] = Clock::now();
+        for (auto& row : board->_elements) {
+            for (EliminateElement* piece : row) {
+                if (!piece || !piece->_marked || piece->isEmptyCell()) continue;
+                piece->countRemoval(game);
+                piece->becomeEmptyCell();
+            }
+        }
+        marks[2] = Clock::now();
+        plan.load(*board);
+        plan.make();
+        marks[3] = Clock::now();
+        return marks;
+    });
+}
+
+// The wave as the game runs it, without drawing: marking, removal with its bursts, beams,
+// flights and counters, and the fall planned and applied to the nodes.
+void BM_OneWaveOnABusyBoard(benchmark::State& state) {
+    timeWaves(state, {"mark_us", "removal_us", "fall_us"}, [](GameScene*, MapLayer* board) {
+        WaveMarks marks;
+        marks[0] = Clock::now();
+        board->eliminate(-1, -1, -1, -1);
+        marks[1] = Clock::now();
+        board->superEffect();
+        board->doEliminate();
+        marks[2] = Clock::now();
+        board->down();
+        marks[3] = Clock::now();
+        return marks;
+    });
 }
 
 }  // namespace
 
 BENCHMARK(BM_HaveEliminateStepLastMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneTurnLogicOnABusyBoard)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OneWaveOnABusyBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

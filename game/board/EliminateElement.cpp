@@ -93,6 +93,16 @@ void EliminateElement::changeType(int id, int type) {
     refreshSp();
 }
 
+void EliminateElement::moveEmptyCell(int row, int col) {
+    if (getChildrenCount() > 0) {
+        stopAllActions();
+        removeAllChildren();
+        _selectSprite = nullptr;
+        _effectNode = nullptr;
+    }
+    setPosition(board::cellPoint(row, col));
+}
+
 std::string EliminateElement::picturePath() const { return elementPicture(_id, _effect < 1 ? 0 : 1); }
 
 eng::Node* EliminateElement::getViewCopy() const {

@@ -49,6 +49,9 @@ public:
     // A plain node at the piece's position showing the piece's current picture.
     eng::Node* getViewCopy() const;
     bool isEmptyCell() const { return _sprite == nullptr; }
+    // An empty cell the fall moves to another cell: what is left of the removed piece's
+    // picture goes at once, as its shrinking would end it.
+    void moveEmptyCell(int row, int col);
 
     // The swap: a 0.2 s straight move; returns 0.2.
     float touchMoveTo(int row, int col);
@@ -62,12 +65,17 @@ public:
     static eng::ActionInterval* createBesi(float t, const eng::Vec2& from, const eng::Vec2& to, float h,
                                            float angleDeg);
 
-    // Takes a marked piece off the board (EliminateElementRemove.cpp): its burst, beam or
-    // blast and sounds; a flight to the target display when it counts for an "e" target
-    // (else it shrinks away); score and skill charge; its gift; then it is an empty cell in
+    // Takes a marked piece off the board (EliminateElementRemove.cpp): its bookkeeping
+    // (countRemoval), its burst, beam or blast and sounds, a flight to the target display
+    // when it counts for an "e" target (else it shrinks away), then it is an empty cell in
     // place until the fall replaces it. Returns the seconds the board waits for it: 0.3,
     // or 0 for an empty cell.
     float remove();
+    // The removal's bookkeeping alone, nothing shown: the combo count, the first "e" target
+    // naming the piece's id, skill charge and score, and the gift's item. Returns that
+    // target's key, or null.
+    const std::string* countRemoval(GameScene* scene);
+    void becomeEmptyCell();
 
     int _id = 0;
     int _type = 0;
@@ -94,12 +102,12 @@ private:
     void land();
     std::string picturePath() const;
     // Removal (EliminateElementRemove.cpp).
+    void showRemoval(GameScene* scene, const std::string* target);
     void showBurst();
-    bool flyToTarget(GameScene& scene);
+    const std::string* countForTarget(GameScene& scene) const;
     float launchCopy(GameScene& scene);
     void markTargetIcon(GameScene& scene, const std::string& key, float seconds);
     void shrinkAway();
-    void becomeEmptyCell();
     // The gift of GiftType 1 to 3: one random item (2, 3 or 4) for this attempt.
     void grantGift();
 };

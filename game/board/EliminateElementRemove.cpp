@@ -70,18 +70,33 @@ QvItem drawGiftItem() {
 
 float EliminateElement::remove() {
     if (isEmptyCell()) return 0;
-    if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += 1;
-    showBurst();
     GameScene* scene = GameScene::getRunningGameScene();
-    if (!scene || !flyToTarget(*scene)) shrinkAway();
+    const std::string* target = countRemoval(scene);
+    showRemoval(scene, target);
+    becomeEmptyCell();
+    return REMOVE_SECONDS;
+}
+
+const std::string* EliminateElement::countRemoval(GameScene* scene) {
+    if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += 1;
+    const std::string* target = scene ? countForTarget(*scene) : nullptr;
     if (scene) {
         scene->_skillEnergy += 1;
-        scene->updateSkillInfo();
         scene->_score += 100;
     }
     if (_giftAction) _giftAction();
-    becomeEmptyCell();
-    return REMOVE_SECONDS;
+    return target;
+}
+
+void EliminateElement::showRemoval(GameScene* scene, const std::string* target) {
+    showBurst();
+    if (scene && target) {
+        float seconds = launchCopy(*scene);
+        markTargetIcon(*scene, *target, seconds);
+    } else {
+        shrinkAway();
+    }
+    if (scene) scene->updateSkillInfo();
 }
 
 void EliminateElement::showBurst() {
@@ -99,16 +114,14 @@ void EliminateElement::showBurst() {
 }
 
 // The first "e" key of the level's targets (in key order) that names this piece's id
-// counts it, and a copy of the piece flies to the target display. False when no key does.
-bool EliminateElement::flyToTarget(GameScene& scene) {
+// counts it.
+const std::string* EliminateElement::countForTarget(GameScene& scene) const {
     for (auto& [key, count] : scene._eliminated) {
         if (!LevelTargets::keyNames(key, 'e', _id)) continue;
         count += 1;
-        float seconds = launchCopy(scene);
-        markTargetIcon(scene, key, seconds);
-        return true;
+        return &key;
     }
-    return false;
+    return nullptr;
 }
 
 // The copy turns once while it flies to the bend, then goes on to the display; it returns

@@ -9,6 +9,7 @@
 #include "engine/io/TmxProperties.h"
 #include "engine/scene/Layer.h"
 #include "game/board/BoardCell.h"
+#include "game/board/FallPlan.h"
 #include "game/board/SpecialType.h"
 
 namespace eng {
@@ -52,7 +53,7 @@ class MapLayer : public eng::Layer {
 public:
     // No fall runs more passes than this; a ring of warp gates could otherwise go round
     // for ever.
-    static constexpr int MAX_FALL_PASSES = 256;
+    static constexpr int MAX_FALL_PASSES = FallPlan::MAX_PASSES;
     // The idle-hint timer: one pending one-shot under this key.
     static constexpr const char* AFK_TIMER = "afkCallback";
     static constexpr float AFK_SECONDS = 3.0f;
@@ -90,9 +91,9 @@ public:
     Obstruction* findStick(int row, int col, SpecialType type) const;
     float doSpecialFunc(int phase);
 
-    // Falling and refill (MapLayerFall.cpp).
+    // Falling and refill (MapLayerFall.cpp): the fall is planned on plain cells
+    // (FallPlan, where each cell's fill, downOnce, lives) and then applied to the nodes.
     void down();
-    void downOnce(int row, int col);
     int getMaxElementStep() const { return _maxElementStep; }
     int getRdElementIDCanCreate();
 
@@ -211,16 +212,11 @@ private:
     void prepareGuide();
     void scanUsedLines(bool byColumn, int& first, int& last) const;
 
-    // Falling (MapLayerFall.cpp).
-    std::vector<Cell> cellsToFill() const;
-    bool isOpen(int row, int col) const;
-    bool canFeedStraight(int row, int col) const;
-    bool canFeedDiagonal(int row, int col, int fromCol) const;
-    bool hasWall(int row, int col, SpecialType wall) const;
-    void fillFromGate(int row, int col);
-    void spawnInto(int row, int col);
-    void fillFrom(int sr, int sc, int tr, int tc);
-    void moveObstruction(int sr, int sc, Cell to);
+    // Falling (MapLayerFall.cpp): the plan's steps applied to the nodes.
+    void applyFall();
+    void dropPiece(const FallPlan::Step& step);
+    void spawnPiece(const FallPlan::Step& step);
+    void dropObstruction(const FallPlan::Step& step);
 
     // Matching (MapLayerMatch.cpp).
     int runLength(int row, int col, int dRow, int dCol) const;
@@ -254,6 +250,5 @@ private:
     static void stopPulse(EliminateElement* piece);
 
     bool _levelLoaded = false;
-    int _fallDepth = 0;
-    bool _fallCutShort = false;
+    FallPlan _fallPlan;
 };

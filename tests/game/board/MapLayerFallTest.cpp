@@ -212,6 +212,25 @@ TEST_F(FallTest, ObstructionsThatFallGoWithTheirPiece) {
     EXPECT_EQ(changer->getPosition(), cell(0, 2));
 }
 
+// The empty cell a removed piece leaves climbs its column as the pieces above it drop;
+// what is left of the shrinking picture goes at once instead of travelling with it.
+TEST_F(FallTest, EmptyCellsClimbWithoutTheirOldPicture) {
+    MapLayer* board = play(102)->_board;
+    EliminateElement* removed = board->_elements[1][0];
+    EliminateElement* above = board->_elements[2][0];
+    removed->_marked = true;
+    board->doEliminate();
+    ASSERT_GT(removed->getChildrenCount(), 0u);
+    board->down();
+
+    EXPECT_EQ(board->_elements[1][0], above);
+    EXPECT_EQ(board->_elements[2][0], removed);
+    EXPECT_TRUE(removed->isEmptyCell());
+    EXPECT_EQ(removed->getPosition(), cell(2, 0));
+    EXPECT_EQ(removed->getChildrenCount(), 0u);
+    EXPECT_EQ(removed->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(FallTest, WarpGatesInARingCannotHangTheFall) {
     MapLayer* board = boardOnly(115);
     board->down();
