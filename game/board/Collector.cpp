@@ -24,7 +24,8 @@ bool Collector::initCollector(int id, int row, int col, int zorder) {
 }
 
 // Phase 1 only. The piece flies into the basket and shrinks; then it leaves the board and
-// a fall starts, after which the next spawn may be another collectable.
+// a fall starts, after which the next spawn may be another collectable. The board's turn
+// waits for that fall and goes on from it.
 float Collector::collect(int phase) {
     if (phase != 1) return 0;
     MapLayer* board = MapLayer::boardOf(this);
@@ -33,6 +34,7 @@ float Collector::collect(int phase) {
     EliminateElement* piece = board->_elements[row][_col];
     if (!piece || piece->isEmptyCell() || !piece->_canBeCollected) return 0;
     piece->retain();  // until it has left the board
+    board->_pendingRefills += 1;
     piece->runAction(eng::Spawn::create(eng::MoveTo::create(COLLECT_SECONDS, getPosition()),
                                         eng::ScaleTo::create(COLLECT_SECONDS, 0)));
     auto refill = [this] {
@@ -40,7 +42,7 @@ float Collector::collect(int phase) {
         if (!owner) return;
         GameScene* scene = GameScene::getRunningGameScene();
         if (!scene || !scene->isTargetFinish()) owner->_spawnCollectable = true;
-        owner->down();
+        owner->refillAfterCollect();
     };
     runAction(eng::Sequence::create(eng::DelayTime::create(COLLECT_SECONDS),
                                     eng::CallFunc::create([this, piece] { takeOff(MapLayer::boardOf(this), piece); }),

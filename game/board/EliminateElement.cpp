@@ -94,11 +94,13 @@ void EliminateElement::changeType(int id, int type) {
 }
 
 void EliminateElement::moveEmptyCell(int row, int col) {
-    if (getChildrenCount() > 0) {
+    if (getChildrenCount() > 0 || _moving) {
         stopAllActions();
         removeAllChildren();
         _selectSprite = nullptr;
         _effectNode = nullptr;
+        _path.clear();
+        _moving = false;
     }
     setPosition(board::cellPoint(row, col));
 }
@@ -138,9 +140,11 @@ void EliminateElement::doMove() {
         return;
     }
     // Through a warp gate: a copy drops into the exit from one cell above while the piece
-    // sinks into the entrance, then the piece is put on the exit.
+    // sinks into the entrance, then the piece is put on the exit. A piece removed on its
+    // way has no picture left to copy.
     const bool last = _path.size() == 1;
-    if (eng::Node* parent = getParent()) {
+    eng::Node* parent = getParent();
+    if (parent && !isEmptyCell()) {
         eng::Node* copy = getViewCopy();
         parent->addChild(copy, COPY_Z);
         copy->setPosition(point.x, point.y + board::CELL_SIZE);

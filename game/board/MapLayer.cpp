@@ -84,6 +84,8 @@ void MapLayer::clearMap() {
     _hintElements.clear();
     _guideElements.clear();
     _guideFrom = _guideTo = _selected = nullptr;
+    _pendingRefills = 0;
+    _refillPasses = 0;
 }
 
 int MapLayer::getRowByY(float y) {

@@ -108,9 +108,12 @@ public:
 
     // The turn (MapLayerTurn.cpp): one wave now, the rest of the chain through delayed
     // calls on the board, up to the verdict of the play scene on the quiet board.
+    // A basket (Collector) that collects counts in _pendingRefills until its refill fall;
+    // the last of them carries the turn on from that fall.
     float doEliminate();
     int recursionEliminate(int r1, int c1, int r2, int c2);
     void delayFunc(float t, std::function<void()> f);
+    void refillAfterCollect();
     // No step of a turn is waiting and nothing holds the board.
     bool isTurnOver() const;
 
@@ -167,6 +170,7 @@ public:
     eng::TmxProperties _levelProps;
     int _maxElementStep = 0;
     bool _spawnCollectable = false;
+    int _pendingRefills = 0;
     int _gameState = 0;
     bool _effectRunning = false;
     bool _eliminating = false;
@@ -233,6 +237,7 @@ private:
     // The turn's steps after the first (MapLayerTurn.cpp).
     void afterEffects();
     void afterRemoval();
+    void fallAndSettle(int passes = 0);
     void afterFall();
     void afterPhaseOne();
     void afterPhaseTwo();
@@ -251,4 +256,5 @@ private:
 
     bool _levelLoaded = false;
     FallPlan _fallPlan;
+    int _refillPasses = 0;
 };

@@ -2,6 +2,7 @@
 // board looks again until it is quiet; then the play scene gives its verdict. Each step
 // waits for the one before through a delayed call on the board.
 #include <algorithm>
+#include <utility>
 
 #include "engine/action/Actions.h"
 #include "game/board/EliminateElement.h"
@@ -22,7 +23,9 @@ void MapLayer::delayFunc(float t, std::function<void()> f) {
     runAction(step);
 }
 
-bool MapLayer::isTurnOver() const { return canTouchMap() && !getActionByTag(TURN_STEP_TAG); }
+bool MapLayer::isTurnOver() const {
+    return canTouchMap() && _pendingRefills == 0 && !getActionByTag(TURN_STEP_TAG);
+}
 
 int MapLayer::recursionEliminate(int r1, int c1, int r2, int c2) {
     int found = eliminate(r1, c1, r2, c2);
@@ -38,10 +41,31 @@ void MapLayer::afterEffects() {
 
 void MapLayer::afterRemoval() {
     _eliminating = false;
+    fallAndSettle();
+}
+
+// `passes`: the longest of the falls already running, which this one may have to outwait.
+void MapLayer::fallAndSettle(int passes) {
     down();
     _settling = true;
     unschedule(AFK_TIMER);
-    delayFunc(static_cast<float>(_maxElementStep * 0.1 + 0.1), [this] { afterFall(); });
+    passes = std::max(passes, _maxElementStep);
+    delayFunc(static_cast<float>(passes * 0.1 + 0.1), [this] { afterFall(); });
+}
+
+// A basket that took a cupcake refills the board with a fall of its own. That fall belongs
+// to the turn: the turn waits for the baskets that collected and goes on from their fall
+// (baskets again, runs, the verdict), so no run is left standing on the board and a board
+// left without a move is reshuffled.
+void MapLayer::refillAfterCollect() {
+    if (_pendingRefills > 1) {
+        _pendingRefills -= 1;
+        down();
+        _refillPasses = std::max(_refillPasses, _maxElementStep);
+        return;
+    }
+    _pendingRefills = 0;
+    fallAndSettle(std::exchange(_refillPasses, 0));
 }
 
 void MapLayer::afterFall() {
@@ -50,6 +74,8 @@ void MapLayer::afterFall() {
 }
 
 void MapLayer::afterPhaseOne() {
+    // Baskets collect in phase 1 only; their refill carries the turn on.
+    if (_pendingRefills > 0) return;
     if (recursionEliminate(-1, -1, -1, -1) == 1) return;
     showComboWord();
     delayFunc(doSpecialFunc(2), [this] { afterPhaseTwo(); });

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/TipLayer.h"
@@ -15,9 +17,11 @@ public:
     bool initCounting(int level) { return initWithLevel(level); }
     void updateInfo() override {
         ++verdicts;
+        if (onVerdict) onVerdict();
         GameScene::updateInfo();
     }
     int verdicts = 0;
+    std::function<void()> onVerdict;
 };
 
 TEST_F(TurnFlowTest, SwapThatMakesNothingIsUndoneAndCostsNoMove) {
@@ -47,6 +51,40 @@ TEST_F(TurnFlowTest, VerdictComesOncePerQuietBoard) {
     EXPECT_EQ(game->verdicts, 1);
     EXPECT_TRUE(replay.swap({2, 4, 1, 4}));  // nothing forms
     EXPECT_EQ(game->verdicts, 1);
+}
+
+// Fixture 209: after the swap's fall the basket takes the cupcake, and the fall that
+// refills its column lines up 1 1 1 on row 1. That fall is part of the turn: the run goes
+// in the same turn, and every verdict comes on a quiet board, with no refill to come and
+// no run standing.
+TEST_F(TurnFlowTest, BasketRefillIsPartOfTheTurn) {
+    CountingScene* game = CountingScene::create(209);
+    scene->addChild(game);
+    srand48(1);
+    replay.adopt(game);
+    ASSERT_TRUE(replay.settle());
+    auto expectQuiet = [game] {
+        const MapLayer* board = game->_board;
+        EXPECT_EQ(board->_pendingRefills, 0);
+        auto colour = [board](int row, int col) {
+            const EliminateElement* piece = board::inGrid(row, col) ? board->_elements[row][col] : nullptr;
+            return piece ? piece->_type : -1;
+        };
+        for (int row = 1; row <= 7; ++row) {
+            for (int col = 0; col < 7; ++col) {
+                const int c = colour(row, col);
+                const bool across = c > 0 && colour(row, col + 1) == c && colour(row, col + 2) == c;
+                const bool up = c > 0 && colour(row + 1, col) == c && colour(row + 2, col) == c;
+                EXPECT_FALSE(across || up) << "a run at " << row << "," << col << "\n" << board->printElement();
+            }
+        }
+    };
+    game->onVerdict = expectQuiet;
+    EXPECT_TRUE(replay.swap({3, 5, 3, 6}));
+    expectQuiet();
+    EXPECT_GE(game->verdicts, 1);
+    EXPECT_EQ(game->_eliminated["e50"], 1);
+    EXPECT_GE(game->_score, 700);  // the swap's run, the cupcake, the run the refill made
 }
 
 TEST_F(TurnFlowTest, ComboWordsByRemovalsAndFalls) {

@@ -20,7 +20,7 @@ struct SeededAttempt {
 // of lrand48 or the bot's policy moves these; update them knowingly, saying why.
 const SeededAttempt SEEDED[] = {
     {301, 7, Outcome::WON, 0x69b8c371c5e487c5ull},
-    {302, 11, Outcome::WON, 0x3f4bd27740a63105ull},
+    {302, 11, Outcome::WON, 0xdfb5045e4fe3ff1eull},
 };
 
 TEST_F(AttemptRunnerTest, SeededAttemptEndsOnItsCommittedBoardDrawnOrNot) {
