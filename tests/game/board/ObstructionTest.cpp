@@ -185,6 +185,12 @@ TEST_F(ObstructionTest, ColourChangerRecoloursAPlainPieceAtQuietBoards) {
     piece->_id = piece->_type = 3;
     board->doSpecialFunc(2);
     EXPECT_EQ(piece->_id, 3);
+    piece->_effect = 0;  // so does a cupcake
+    piece->changeType(EliminateElement::COLLECTABLE_ID, 0);
+    piece->_canBeCollected = true;
+    board->doSpecialFunc(2);
+    EXPECT_EQ(piece->_id, EliminateElement::COLLECTABLE_ID);
+    EXPECT_EQ(piece->_type, 0);
     piece->remove();  // an empty cell is left alone
     board->doSpecialFunc(2);
     EXPECT_TRUE(piece->isEmptyCell());
