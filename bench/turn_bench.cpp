@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/core/Director.h"
 #include "engine/io/FileReader.h"
 #include "engine/io/SettingsStore.h"
@@ -117,6 +118,8 @@ void timeWaves(benchmark::State& state, const std::array<const char*, 3>& parts,
         removed = game->_score / 100;
         game->removeFromParent();
         QvDataManager::getInstance()->_levelItems.clear();
+        // No frame runs here to drain the pool: the scene and what the wave made go now.
+        eng::AutoreleasePool::current().clear();
         state.ResumeTiming();
     }
     state.counters["removed"] = removed;
@@ -169,7 +172,7 @@ void BM_OneWaveOnABusyBoard(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_HaveEliminateStepLastMove)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_OneTurnLogicOnABusyBoard)->Unit(benchmark::kMicrosecond)->Iterations(3000)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OneTurnLogicOnABusyBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OneWaveOnABusyBoard)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
