@@ -14,35 +14,12 @@
 #include "game/board/JumpMonster.h"
 #include "game/board/LevelTargets.h"
 #include "game/board/MapLayer.h"
+#include "game/board/TutorialMove.h"
 #include "game/board/WarpGate.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
-
-struct GuideCell {
-    int row;
-    int col;
-};
-
-// The scripted first move of the tutorial levels: the pieces it highlights and the ends
-// of the hand's swipe.
-struct Guide {
-    int level;
-    std::vector<GuideCell> highlighted;
-    GuideCell from;
-    GuideCell to;
-};
-
-const Guide GUIDES[] = {
-    {1, {{6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
-    {2, {{9, 3}, {9, 4}, {9, 6}, {8, 5}}, {8, 5}, {9, 5}},
-    {3, {{8, 4}, {8, 5}, {6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
-    {4, {{5, 2}, {6, 2}, {8, 2}, {9, 2}, {7, 3}}, {7, 3}, {7, 2}},
-    {5, {{7, 4}, {8, 4}}, {7, 4}, {8, 4}},
-    {6, {{8, 5}, {8, 6}}, {8, 5}, {8, 6}},
-    {10, {{5, 5}, {6, 5}}, {5, 5}, {6, 5}},
-};
 
 constexpr const char* STENCIL_PICTURE = "element/e_1_0.png";
 
@@ -234,13 +211,12 @@ void MapLayer::addStencilCell(const eng::Vec2& position) {
 
 // The pieces in the guide's cells right after reading, before any fall.
 void MapLayer::prepareGuide() {
-    for (const Guide& guide : GUIDES) {
-        if (guide.level != _level) continue;
-        auto at = [this](GuideCell cell) { return _elements[cell.row][cell.col]; };
-        for (GuideCell cell : guide.highlighted) {
-            if (EliminateElement* piece = at(cell)) _guideElements.push_back(piece);
-        }
-        _guideFrom = at(guide.from);
-        _guideTo = at(guide.to);
+    const TutorialMove* guide = TutorialMove::of(_level);
+    if (!guide) return;
+    auto at = [this](TutorialMove::Cell cell) { return _elements[cell.row][cell.col]; };
+    for (TutorialMove::Cell cell : guide->highlighted) {
+        if (EliminateElement* piece = at(cell)) _guideElements.push_back(piece);
     }
+    _guideFrom = at(guide->from);
+    _guideTo = at(guide->to);
 }

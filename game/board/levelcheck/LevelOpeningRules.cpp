@@ -2,22 +2,22 @@
 
 #include <set>
 #include <string>
+#include <vector>
+
+#include "game/board/TutorialMove.h"
 
 #include "game/board/levelcheck/LevelMoves.h"
 #include "game/board/levelcheck/LevelReport.h"
 
 namespace {
 
-// What the first levels' tutorials show; the board highlights the same cells.
-const LevelOpeningRules::Tutorial TUTORIALS[] = {
-    {1, {{6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
-    {2, {{9, 3}, {9, 4}, {9, 6}, {8, 5}}, {8, 5}, {9, 5}},
-    {3, {{8, 4}, {8, 5}, {6, 3}, {7, 3}, {9, 3}}, {9, 3}, {8, 3}},
-    {4, {{5, 2}, {6, 2}, {8, 2}, {9, 2}, {7, 3}}, {7, 3}, {7, 2}},
-    {5, {{7, 4}, {8, 4}}, {7, 4}, {8, 4}},
-    {6, {{8, 5}, {8, 6}}, {8, 5}, {8, 6}},
-    {10, {{5, 5}, {6, 5}}, {5, 5}, {6, 5}},
-};
+LevelCell levelCell(TutorialMove::Cell cell) { return {cell.row, cell.col}; }
+
+std::set<LevelCell> levelCells(const std::vector<TutorialMove::Cell>& cells) {
+    std::set<LevelCell> set;
+    for (TutorialMove::Cell cell : cells) set.insert(levelCell(cell));
+    return set;
+}
 
 std::string cellList(const std::set<LevelCell>& cells) {
     std::string text;
@@ -29,19 +29,12 @@ std::string cellList(const std::set<LevelCell>& cells) {
 
 }  // namespace
 
-const LevelOpeningRules::Tutorial* LevelOpeningRules::tutorialOf(int level) {
-    for (const Tutorial& tutorial : TUTORIALS) {
-        if (tutorial.level == level) return &tutorial;
-    }
-    return nullptr;
-}
-
 void LevelOpeningRules::check(int level, LevelMoves& moves, LevelReport& report) {
     checkRuns(moves, report);
     if (!moves.hasMove()) {
         report.add("the opening layout has no move the board's hint search finds (swaps from rows and columns 1 to 9)");
     }
-    if (const Tutorial* tutorial = tutorialOf(level)) checkTutorial(*tutorial, moves, report);
+    if (const TutorialMove* tutorial = TutorialMove::of(level)) checkTutorial(*tutorial, moves, report);
 }
 
 void LevelOpeningRules::checkRuns(const LevelMoves& moves, LevelReport& report) {
@@ -51,25 +44,26 @@ void LevelOpeningRules::checkRuns(const LevelMoves& moves, LevelReport& report) 
     }
 }
 
-void LevelOpeningRules::checkTutorial(const Tutorial& tutorial, LevelMoves& moves, LevelReport& report) {
-    std::set<LevelCell> highlighted(tutorial.highlighted.begin(), tutorial.highlighted.end());
-    highlighted.insert({tutorial.from, tutorial.to});
+void LevelOpeningRules::checkTutorial(const TutorialMove& tutorial, LevelMoves& moves, LevelReport& report) {
+    const LevelCell from = levelCell(tutorial.from);
+    const LevelCell to = levelCell(tutorial.to);
+    const std::set<LevelCell> expected = levelCells(tutorial.highlighted);
+    std::set<LevelCell> needed = expected;
+    needed.insert({from, to});
     bool complete = true;
-    for (LevelCell cell : highlighted) {
+    for (LevelCell cell : needed) {
         if (moves.hasPiece(cell)) continue;
         report.add(cell, "the tutorial needs a piece here");
         complete = false;
     }
     if (!complete) return;
-    std::string swipe = "the tutorial's swipe from " + cellName(tutorial.from) + " to " + cellName(tutorial.to);
-    if (!moves.canSwap(tutorial.from, tutorial.to)) {
+    std::string swipe = "the tutorial's swipe from " + cellName(from) + " to " + cellName(to);
+    if (!moves.canSwap(from, to)) {
         report.add(swipe + " is not a swap the board allows");
         return;
     }
-    std::set<LevelCell> expected(tutorial.highlighted.begin(), tutorial.highlighted.end());
-    std::set<LevelCell> cleared = moves.isCombination(tutorial.from, tutorial.to)
-                                      ? std::set<LevelCell>{tutorial.from, tutorial.to}
-                                      : moves.runCellsAfterSwap(tutorial.from, tutorial.to);
+    std::set<LevelCell> cleared =
+        moves.isCombination(from, to) ? std::set<LevelCell>{from, to} : moves.runCellsAfterSwap(from, to);
     if (cleared != expected) {
         report.add(swipe + " clears " + cellList(cleared) + ", not the highlighted " + cellList(expected));
     }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "game/board/levelcheck/LevelCell.h"
 
 class LevelMoves;
+struct TutorialMove;
 class LevelReport;
 
 // The opening layout: no run of three is already formed, the board's hint search finds a
-// move, and a tutorial level holds exactly its tutorial's pattern.
+// move, and a tutorial level holds exactly the pattern of its TutorialMove.
 //
 // A tutorial move names the pieces its highlight shows and the swipe of its hand. A swipe
 // between two specials (or a colour bomb and anything) must fire them: the highlight is
@@ -16,19 +15,9 @@ class LevelReport;
 // named by the cell it starts on, and nothing else on the board.
 class LevelOpeningRules {
 public:
-    struct Tutorial {
-        int level;
-        std::vector<LevelCell> highlighted;
-        LevelCell from;
-        LevelCell to;
-    };
-
-    // The tutorial of a level, or null.
-    static const Tutorial* tutorialOf(int level);
-
     static void check(int level, LevelMoves& moves, LevelReport& report);
 
 private:
     static void checkRuns(const LevelMoves& moves, LevelReport& report);
-    static void checkTutorial(const Tutorial& tutorial, LevelMoves& moves, LevelReport& report);
+    static void checkTutorial(const TutorialMove& tutorial, LevelMoves& moves, LevelReport& report);
 };

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/board/levelcheck/LevelChecker.h"
-#include "game/board/levelcheck/LevelOpeningRules.h"
+#include "game/board/TutorialMove.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace sftest {
@@ -44,23 +44,23 @@ TEST_F(LevelCheckerTest, EveryGameLevelPasses) {
     EXPECT_FALSE(eng::FileReader::getInstance()->isFileExist(MapLayer::levelFile(GAME_LEVELS + 1)));
 }
 
-// The checker's copy of the tutorial moves must name the very pieces the board highlights.
+// The board highlights the pieces the tutorial moves name, on the levels the checker checks.
 TEST_F(LevelCheckerTest, TutorialsNameThePiecesTheBoardHighlights) {
     readFrom(SUGARFALL_RES);
     for (int level : {1, 2, 3, 4, 5, 6, 10}) {
         SCOPED_TRACE(testing::Message() << "level " << level);
-        const LevelOpeningRules::Tutorial* tutorial = LevelOpeningRules::tutorialOf(level);
+        const TutorialMove* tutorial = TutorialMove::of(level);
         ASSERT_NE(tutorial, nullptr);
         MapLayer* board = boardOnly(level);
-        auto at = [board](LevelCell cell) { return board->_elements[cell.row][cell.col]; };
+        auto at = [board](TutorialMove::Cell cell) { return board->_elements[cell.row][cell.col]; };
         std::vector<EliminateElement*> highlighted;
-        for (LevelCell cell : tutorial->highlighted) highlighted.push_back(at(cell));
+        for (TutorialMove::Cell cell : tutorial->highlighted) highlighted.push_back(at(cell));
         EXPECT_EQ(board->_guideElements, highlighted);
         EXPECT_EQ(board->_guideFrom, at(tutorial->from));
         EXPECT_EQ(board->_guideTo, at(tutorial->to));
         board->removeFromParent();
     }
-    EXPECT_EQ(LevelOpeningRules::tutorialOf(7), nullptr);
+    EXPECT_EQ(TutorialMove::of(7), nullptr);
 }
 
 // tests/fixtures/levelcheck/make_fixtures.py lists what is wrong with each level.
