@@ -4,7 +4,6 @@
 #include "game/board/FallPlan.h"
 
 #include <cstdlib>
-#include <string>
 
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
@@ -54,9 +53,7 @@ void FallPlan::load(const MapLayer& board) {
             }
         }
     }
-    for (int colour = 1; colour <= SPAWN_COLOURS; ++colour) {
-        _weights[colour - 1] = board._levelProps["e_" + std::to_string(colour)].asInt();
-    }
+    _weights = board.spawnWeights();
     _spawnCollectable = board._spawnCollectable;
 }
 

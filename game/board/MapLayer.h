@@ -96,6 +96,8 @@ public:
     void down();
     int getMaxElementStep() const { return _maxElementStep; }
     int getRdElementIDCanCreate();
+    // The level's spawn weights "e_1" .. "e_9" in percent (missing ones 0), colour 1 first.
+    std::array<int, FallPlan::SPAWN_COLOURS> spawnWeights() const;
 
     // Matching (MapLayerMatch.cpp). Swap cells are the cell the swap started from and
     // the one it went to, after the exchange; -1 for all four when no swap made the wave.

@@ -9,13 +9,15 @@
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
 
-int MapLayer::getRdElementIDCanCreate() {
+std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const {
     std::array<int, FallPlan::SPAWN_COLOURS> weights{};
     for (int colour = 1; colour <= FallPlan::SPAWN_COLOURS; ++colour) {
         weights[colour - 1] = _levelProps["e_" + std::to_string(colour)].asInt();
     }
-    return FallPlan::drawColour(weights);
+    return weights;
 }
+
+int MapLayer::getRdElementIDCanCreate() { return FallPlan::drawColour(spawnWeights()); }
 
 void MapLayer::down() {
     _fallPlan.load(*this);

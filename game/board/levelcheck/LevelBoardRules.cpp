@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int SPAWN_COLOURS = 9;
-
 LevelCell gateCell(const GateCell& cell) { return {static_cast<int>(cell.row), static_cast<int>(cell.col)}; }
 
 }  // namespace
@@ -104,8 +102,6 @@ void LevelBoardRules::checkCollectors(bool collecting, LevelReport& report) cons
 void LevelBoardRules::checkWeights(LevelReport& report) const {
     if (_feed.spawnCells().empty()) return;
     int sum = 0;
-    for (int colour = 1; colour <= SPAWN_COLOURS; ++colour) {
-        sum += _board._levelProps["e_" + std::to_string(colour)].asInt();
-    }
+    for (int weight : _board.spawnWeights()) sum += weight;
     if (sum != 100) report.add("spawn weights e_1 to e_9 add up to " + std::to_string(sum) + ", not 100");
 }

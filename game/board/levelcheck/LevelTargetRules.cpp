@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int SPAWN_COLOURS = 9;
+constexpr int SPAWN_COLOURS = FallPlan::SPAWN_COLOURS;
 
 // Clearing the obstruction needs everything above it in its stack to go first.
 bool clearable(const std::vector<Obstruction*>& stack, size_t index) {
@@ -37,7 +37,7 @@ void LevelTargetRules::check(const std::map<std::string, int>& targets, LevelRep
 
 bool LevelTargetRules::spawns(int colour) const {
     if (colour < 1 || colour > SPAWN_COLOURS || _feed.spawnCells().empty()) return false;
-    return _board._levelProps["e_" + std::to_string(colour)].asInt() > 0;
+    return _board.spawnWeights()[colour - 1] > 0;
 }
 
 std::string LevelTargetRules::pieceProblem(int id, int count) const {
