@@ -6,6 +6,7 @@
 #include "engine/core/Platform.h"
 #include "engine/io/FileReader.h"
 #include "game/GameInfo.h"
+#include "game/app/AppScreenFlow.h"
 #include "game/app/FirstScene.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -25,6 +26,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, eng::ResolutionPolicy::EXACT_FIT);
     director->setAnimationInterval(1.0f / 60);
     eng::FileReader::getInstance()->addSearchPath("res");
+    ScreenFlow::setCurrent(AppScreenFlow::getInstance());
     director->runWithScene(createFirstScene());
     return true;
 }

@@ -12,7 +12,7 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/scene/Scene.h"
-#include "game/app/HostCalls.h"
+#include "game/host/HostCalls.h"
 #include "game/board/MapLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"

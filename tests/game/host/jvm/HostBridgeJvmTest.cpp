@@ -7,10 +7,10 @@
 #include "engine/core/Director.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/jni/JniHelper.h"
-#include "game/app/HostBridge.h"
-#include "game/app/HostCalls.h"
-#include "tests/game/app/HostCallCases.h"
-#include "tests/game/app/LogRecorder.h"
+#include "game/host/HostBridge.h"
+#include "game/host/HostCalls.h"
+#include "tests/game/host/HostCallCases.h"
+#include "tests/game/host/LogRecorder.h"
 #include "tests/support/jvm/TestJvm.h"
 
 namespace sftest {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/app/HostCallCases.h"
-#include "tests/game/app/LogRecorder.h"
+#include "tests/game/host/HostCallCases.h"
+#include "tests/game/host/LogRecorder.h"
 
 namespace sftest {
 namespace {

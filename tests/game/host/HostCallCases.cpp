@@ -1,7 +1,7 @@
-#include "tests/game/app/HostCallCases.h"
+#include "tests/game/host/HostCallCases.h"
 
-#include "game/app/HostBridge.h"
-#include "game/app/HostCalls.h"
+#include "game/host/HostBridge.h"
+#include "game/host/HostCalls.h"
 
 namespace sftest {
 

@@ -1,4 +1,4 @@
-#include "game/app/HostBridge.h"
+#include "game/host/HostBridge.h"
 
 #include <optional>
 

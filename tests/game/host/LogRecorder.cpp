@@ -1,4 +1,4 @@
-#include "tests/game/app/LogRecorder.h"
+#include "tests/game/host/LogRecorder.h"
 
 namespace sftest {
 

@@ -1,6 +1,6 @@
-#include "game/app/HostCalls.h"
+#include "game/host/HostCalls.h"
 
-#include "game/app/HostBridge.h"
+#include "game/host/HostBridge.h"
 
 namespace {
 constexpr const char* APP_HANDLER = "com/brelto/AppHandler";
