@@ -7,7 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
-#include "game/play/GameScene.h"
+#include "game/board/BoardHost.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace board {
@@ -32,12 +32,11 @@ eng::Vec2 worldPoint(const eng::Node* node) {
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
-void playSound(const std::string& key) {
-    GameScene* scene = GameScene::getRunningGameScene();
-    if (!scene) return;
+void playSound(BoardHost* host, const std::string& key) {
+    if (!host) return;
     const auto& files = QvDataManager::getInstance()->_soundFiles;
     auto found = files.find(key);
-    if (found != files.end() && !found->second.empty()) scene->playSoundEffect_2(found->second);
+    if (found != files.end() && !found->second.empty()) host->playSoundEffect_2(found->second);
 }
 
 // Bursts come by the dozen in one wave; the file is parsed only the first time.

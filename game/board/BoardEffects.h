@@ -4,6 +4,8 @@
 
 #include "engine/base/Geometry.h"
 
+class BoardHost;
+
 namespace eng {
 class Node;
 class ParticleSystem;
@@ -16,9 +18,9 @@ namespace board {
 // Where a node's position lies in world space.
 eng::Vec2 worldPoint(const eng::Node* node);
 
-// Plays the sound file of a sound key through the running play scene's throttled player;
-// nothing without a play scene or when the sound table lacks the key.
-void playSound(const std::string& key);
+// Plays the sound file of a sound key through the host's throttled player; nothing without
+// a host or when the sound table lacks the key.
+void playSound(BoardHost* host, const std::string& key);
 
 // A particle emitter from a particle file, at `position` in `parent` at `z`, removed after
 // its own duration plus `extraSeconds`. Each file is read once and its settings kept.

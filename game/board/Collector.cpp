@@ -2,9 +2,9 @@
 
 #include "engine/action/Actions.h"
 #include "game/board/BoardCell.h"
+#include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
-#include "game/play/GameScene.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ float Collector::collect(int phase) {
     auto refill = [this] {
         MapLayer* owner = MapLayer::boardOf(this);
         if (!owner) return;
-        GameScene* scene = GameScene::getRunningGameScene();
-        if (!scene || !scene->isTargetFinish()) owner->_spawnCollectable = true;
+        BoardHost* host = owner->getHost();
+        if (!host || !host->isTargetFinish()) owner->_spawnCollectable = true;
         owner->refillAfterCollect();
     };
     runAction(eng::Sequence::create(eng::DelayTime::create(COLLECT_SECONDS),

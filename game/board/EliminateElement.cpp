@@ -8,6 +8,7 @@
 #include "game/board/BoardCell.h"
 #include "game/board/BoardEffects.h"
 #include "game/board/BoardPicture.h"
+#include "game/board/MapLayer.h"
 
 namespace {
 
@@ -176,7 +177,7 @@ void EliminateElement::land() {
     _sprite->setScaleX(1.2f);
     _sprite->setScaleY(0.5f);
     _sprite->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(1.8f, 1.0f), 0.3f));
-    board::playSound("candy_fall");
+    board::playSound(MapLayer::hostOf(this), "candy_fall");
 }
 
 eng::ActionInterval* EliminateElement::createBesi(float t, const eng::Vec2& from, const eng::Vec2& to, float h,

@@ -14,7 +14,7 @@ class ActionInterval;
 class Sprite;
 }  // namespace eng
 
-class GameScene;
+class BoardHost;
 
 // One candy on the board, centred on its cell in the board's container.
 //
@@ -74,7 +74,7 @@ public:
     // The removal's bookkeeping alone, nothing shown: the combo count, the first "e" target
     // naming the piece's id, skill charge and score, and the gift's item. Returns that
     // target's key, or null.
-    const std::string* countRemoval(GameScene* scene);
+    const std::string* countRemoval(BoardHost* host);
     void becomeEmptyCell();
 
     int _id = 0;
@@ -102,11 +102,10 @@ private:
     void land();
     std::string picturePath() const;
     // Removal (EliminateElementRemove.cpp).
-    void showRemoval(GameScene* scene, const std::string* target);
-    void showBurst();
-    const std::string* countForTarget(GameScene& scene) const;
-    float launchCopy(GameScene& scene);
-    void markTargetIcon(GameScene& scene, const std::string& key, float seconds);
+    void showRemoval(BoardHost* host, const std::string* target);
+    void showBurst(BoardHost* host);
+    float launchCopy(BoardHost& host, eng::Node& layer);
+    void markTargetIcon(const BoardHost& host, eng::Node& layer, const std::string& key, float seconds);
     void shrinkAway();
     // The gift of GiftType 1 to 3: one random item (2, 3 or 4) for this attempt.
     void grantGift();

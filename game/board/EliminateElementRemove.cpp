@@ -1,5 +1,5 @@
 // A piece leaving the board: its burst, beam or blast, the flight to the target display,
-// the counters of the play scene, the gift, and the empty cell it leaves in its place.
+// the counters of the board's host, the gift, and the empty cell it leaves in its place.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,11 +9,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/board/BoardEffects.h"
+#include "game/board/BoardHost.h"
 #include "game/board/BoardPicture.h"
 #include "game/board/EliminateElement.h"
-#include "game/board/LevelTargets.h"
 #include "game/board/MapLayer.h"
-#include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
@@ -70,89 +69,76 @@ QvItem drawGiftItem() {
 
 float EliminateElement::remove() {
     if (isEmptyCell()) return 0;
-    GameScene* scene = GameScene::getRunningGameScene();
-    const std::string* target = countRemoval(scene);
-    showRemoval(scene, target);
+    BoardHost* host = MapLayer::hostOf(this);
+    const std::string* target = countRemoval(host);
+    showRemoval(host, target);
     becomeEmptyCell();
     return REMOVE_SECONDS;
 }
 
-const std::string* EliminateElement::countRemoval(GameScene* scene) {
+const std::string* EliminateElement::countRemoval(BoardHost* host) {
     if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += 1;
-    const std::string* target = scene ? countForTarget(*scene) : nullptr;
-    if (scene) {
-        scene->_skillEnergy += 1;
-        scene->_score += 100;
+    const std::string* target = host ? host->collectPiece(_id) : nullptr;
+    if (host) {
+        host->addSkillEnergy(1);
+        host->addScore(100);
     }
     if (_giftAction) _giftAction();
     return target;
 }
 
-void EliminateElement::showRemoval(GameScene* scene, const std::string* target) {
-    showBurst();
-    if (scene && target) {
-        float seconds = launchCopy(*scene);
-        markTargetIcon(*scene, *target, seconds);
+void EliminateElement::showRemoval(BoardHost* host, const std::string* target) {
+    showBurst(host);
+    eng::Node* layer = host ? host->getEffectLayer() : nullptr;
+    if (layer && target) {
+        float seconds = launchCopy(*host, *layer);
+        markTargetIcon(*host, *layer, *target, seconds);
     } else {
         shrinkAway();
     }
-    if (scene) scene->updateSkillInfo();
+    if (host) host->updateSkillInfo();
 }
 
-void EliminateElement::showBurst() {
+void EliminateElement::showBurst(BoardHost* host) {
     eng::Node* parent = getParent();
     if (!parent) return;
     board::burst(burstFile(_id), parent, getPosition(), BURST_Z, BURST_EXTRA_SECONDS);
-    board::playSound("match_3");
+    board::playSound(host, "match_3");
     if (_effect == 1 || _effect == 2) {
         beam(parent, getPosition(), _effect == 1);
-        board::playSound("match_x_explosion");
+        board::playSound(host, "match_x_explosion");
     } else if (_effect == 3) {
         board::burst("effect/4around_effect.plist", parent, getPosition(), BEAM_Z);
-        board::playSound("match_t_explosion");
+        board::playSound(host, "match_t_explosion");
     }
-}
-
-// The first "e" key of the level's targets (in key order) that names this piece's id
-// counts it.
-const std::string* EliminateElement::countForTarget(GameScene& scene) const {
-    for (auto& [key, count] : scene._eliminated) {
-        if (!LevelTargets::keyNames(key, 'e', _id)) continue;
-        count += 1;
-        return &key;
-    }
-    return nullptr;
 }
 
 // The copy turns once while it flies to the bend, then goes on to the display; it returns
 // the time of the first leg.
-float EliminateElement::launchCopy(GameScene& scene) {
+float EliminateElement::launchCopy(BoardHost& host, eng::Node& layer) {
     eng::Node* copy = getViewCopy();
-    const eng::Vec2 from = scene.convertToNodeSpace(board::worldPoint(this));
-    const eng::Vec2 bend = scene.convertToNodeSpace(FLIGHT_BEND);
+    const eng::Vec2 from = layer.convertToNodeSpace(board::worldPoint(this));
+    const eng::Vec2 bend = layer.convertToNodeSpace(FLIGHT_BEND);
     copy->setPosition(from);
-    scene.addChild(copy, COPY_Z);
+    layer.addChild(copy, COPY_Z);
     setVisible(false);
     float seconds = from.distance(bend) / FLIGHT_SPEED;
     auto* turn = eng::Spawn::create(eng::RotateBy::create(seconds, 360), createBesi(seconds, from, bend, 100, 45));
-    auto* arrived = eng::CallFunc::create([] {
-        if (GameScene* running = GameScene::getRunningGameScene()) running->updateTargetInfoText();
-    });
-    copy->runAction(eng::Sequence::create({turn, eng::MoveTo::create(FLIGHT_LAST_LEG, scene.convertToNodeSpace(FLIGHT_END)),
+    auto* arrived = eng::CallFunc::create([&host] { host.updateTargetInfoText(); });
+    copy->runAction(eng::Sequence::create({turn, eng::MoveTo::create(FLIGHT_LAST_LEG, layer.convertToNodeSpace(FLIGHT_END)),
                                            arrived, eng::RemoveSelf::create()}));
     return seconds;
 }
 
 // The target's icon gets a picture of the piece below it, which comes to the front and
 // swells away as the copy arrives.
-void EliminateElement::markTargetIcon(GameScene& scene, const std::string& key, float seconds) {
-    auto found = scene._targetIcons.find(key);
-    if (found == scene._targetIcons.end() || !found->second) return;
-    eng::Node* icon = found->second;
+void EliminateElement::markTargetIcon(const BoardHost& host, eng::Node& layer, const std::string& key, float seconds) {
+    eng::Node* icon = host.getTargetIcon(key);
+    if (!icon) return;
     const int z = icon->getLocalZOrder();
     eng::Sprite* picture = board::picture(plainPicture(_id));
-    picture->setPosition(scene.convertToNodeSpace(board::worldPoint(icon)));
-    scene.addChild(picture, z - 1);
+    picture->setPosition(layer.convertToNodeSpace(board::worldPoint(icon)));
+    layer.addChild(picture, z - 1);
     auto* front = eng::CallFunc::create([picture, z] { picture->setLocalZOrder(z + 1); });
     auto* swell = eng::Spawn::create(eng::ScaleTo::create(0.5f, 5.0f), eng::FadeOut::create(0.3f));
     picture->runAction(eng::Sequence::create(
@@ -190,12 +176,12 @@ void EliminateElement::grantGift() {
     picture->setPosition(running->convertToNodeSpace(board::worldPoint(this)));
     picture->setScale(0);
     running->addChild(picture, GIFT_Z);
-    GameScene* scene = GameScene::getRunningGameScene();
-    eng::Vec2 slot = scene ? scene->getItemPos(item) : picture->getPosition();
+    BoardHost* host = MapLayer::hostOf(this);
+    eng::Vec2 slot = host ? host->getItemPos(item) : picture->getPosition();
     auto* appear = eng::EaseElasticOut::create(eng::ScaleTo::create(0.5f, 1.0f), 0.3f);
     auto* fly = eng::Spawn::create(eng::MoveTo::create(0.5f, slot), eng::ScaleTo::create(0.5f, 0));
-    auto* counted = eng::CallFunc::create([] {
-        if (GameScene* playing = GameScene::getRunningGameScene()) playing->updateItemInfo();
+    auto* counted = eng::CallFunc::create([host] {
+        if (host) host->updateItemInfo();
     });
     picture->runAction(eng::Sequence::create({appear, fly, counted, eng::RemoveSelf::create()}));
 }

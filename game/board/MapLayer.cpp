@@ -13,11 +13,12 @@
 #include "game/board/Obstruction.h"
 #include "game/board/WarpGate.h"
 
-MapLayer* MapLayer::create(int level) { return eng::createWith(&MapLayer::initWithLevel, level); }
+MapLayer* MapLayer::create(int level, BoardHost* host) { return eng::createWith(&MapLayer::initWithLevel, level, host); }
 
-bool MapLayer::initWithLevel(int level) {
+bool MapLayer::initWithLevel(int level, BoardHost* host) {
     if (!Layer::init()) return false;
     _level = level;
+    _host = host;
     setName("MapLayer");
     _container = eng::Node::create();
     _clipper = eng::ClippingNode::create();
@@ -45,26 +46,9 @@ MapLayer* MapLayer::boardOf(const eng::Node* node) {
     return nullptr;
 }
 
-namespace {
-
-std::map<int, std::string>& levelFilePaths() {
-    static std::map<int, std::string> paths;
-    return paths;
-}
-
-}  // namespace
-
-void MapLayer::setLevelFilePath(int level, const std::string& path) {
-    if (path.empty()) levelFilePaths().erase(level);
-    else levelFilePaths()[level] = path;
-}
-
-std::string MapLayer::levelFile(int level) {
-    auto given = levelFilePaths().find(level);
-    if (given != levelFilePaths().end()) return given->second;
-    char path[32];
-    std::snprintf(path, sizeof path, "map/map_%d.tmx", level);
-    return path;
+BoardHost* MapLayer::hostOf(const eng::Node* node) {
+    MapLayer* board = boardOf(node);
+    return board ? board->_host : nullptr;
 }
 
 void MapLayer::clearMap() {

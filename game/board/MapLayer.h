@@ -20,8 +20,8 @@ class Touch;
 struct TmxObject;
 }  // namespace eng
 
+class BoardHost;
 class EliminateElement;
-class GameScene;
 class Obstruction;
 class WarpGate;
 
@@ -42,13 +42,13 @@ class WarpGate;
 //
 // A turn starts with a swap (touches or a drag) or with recursionEliminate(-1, ...) from
 // an item, a skill or the bonus run: a wave is marked and removed, the pieces fall, the
-// obstructions act, and the board looks again until it is quiet; then the play scene's
+// obstructions act, and the board looks again until it is quiet; then its host's
 // updateInfo() gives its verdict and the board reshuffles, runs the bonus, or waits with
 // the idle hint. Every step after the first waits through delayFunc(); while one is
 // pending, or a phase flag is set, the board takes no touch. Random numbers come only from
 // lrand48, in the order the rules draw them, so a seed replays a game exactly.
 //
-// The fields are public: the play scene and the board's rules read and set them directly.
+// The fields are public: its host and the board's rules read and set them directly.
 class MapLayer : public eng::Layer {
 public:
     // No fall runs more passes than this; a ring of warp gates could otherwise go round
@@ -58,19 +58,19 @@ public:
     static constexpr const char* AFK_TIMER = "afkCallback";
     static constexpr float AFK_SECONDS = 3.0f;
 
-    static MapLayer* create(int level);
-    bool initWithLevel(int level);
+    // The board of `level`, reporting to `host` (none: no screen around it).
+    static MapLayer* create(int level, BoardHost* host = nullptr);
+    bool initWithLevel(int level, BoardHost* host);
     // The board a piece or obstruction belongs to (the nearest MapLayer above it), or null.
     static MapLayer* boardOf(const eng::Node* node);
+    // The host of that board, or null.
+    static BoardHost* hostOf(const eng::Node* node);
+    BoardHost* getHost() const { return _host; }
 
     // Level file.
     void readMap();
     void clearMap();
     bool isLevelLoaded() const { return _levelLoaded; }
-    static std::string levelFile(int level);
-    // Tools and tests may play a level file kept anywhere under a level number; an empty
-    // path goes back to "map/map_<level>.tmx".
-    static void setLevelFilePath(int level, const std::string& path);
 
     // Coordinates: level-file object points to cells (truncated towards zero, the product
     // in single and the sum in double precision), and the middle of the used cells.
@@ -109,7 +109,7 @@ public:
     void effectRemoveElement(int row, int col);
 
     // The turn (MapLayerTurn.cpp): one wave now, the rest of the chain through delayed
-    // calls on the board, up to the verdict of the play scene on the quiet board.
+    // calls on the board, up to the verdict of its host on the quiet board.
     // A basket (Collector) that collects counts in _pendingRefills until its refill fall;
     // the last of them carries the turn on from that fall.
     float doEliminate();
@@ -249,13 +249,14 @@ private:
     void forgetRemovedPointers();
 
     // The bonus run (MapLayerEffect.cpp).
-    void sendBonusHit(GameScene* scene, EliminateElement* piece, float wait);
+    void sendBonusHit(BoardHost* host, EliminateElement* piece, float wait);
 
     // Hints (MapLayerHint.cpp).
     void stopHint();
     static void pulse(EliminateElement* piece);
     static void stopPulse(EliminateElement* piece);
 
+    BoardHost* _host = nullptr;
     bool _levelLoaded = false;
     FallPlan _fallPlan;
     int _refillPasses = 0;

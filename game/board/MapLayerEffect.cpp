@@ -14,11 +14,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/board/BoardEffects.h"
+#include "game/board/BoardHost.h"
 #include "game/board/BoardPicture.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
-#include "game/play/GameScene.h"
 #include "game/playerdata/QvHelper.h"
 
 namespace {
@@ -43,17 +43,17 @@ std::shared_ptr<EliminateElement> hold(EliminateElement* piece) {
     return std::shared_ptr<EliminateElement>(piece, [](EliminateElement* held) { held->release(); });
 }
 
-// A bonus spark flying from `from` to `to` in the play scene, then `arrive` there.
-void flySpark(GameScene* scene, const eng::Vec2& from, const eng::Vec2& to, float wait, std::function<void()> arrive) {
+// A bonus spark flying from `from` to `to` in the host's effect layer, then `arrive` there.
+void flySpark(eng::Node* layer, const eng::Vec2& from, const eng::Vec2& to, float wait, std::function<void()> arrive) {
     eng::ParticleSystem* spark = board::emitter("effect/bouns.plist");
     if (!spark) {
-        if (arrive) scene->runAction(eng::Sequence::create(eng::DelayTime::create(wait + FLASH_SECONDS),
+        if (arrive) layer->runAction(eng::Sequence::create(eng::DelayTime::create(wait + FLASH_SECONDS),
                                                            eng::CallFunc::create(std::move(arrive))));
         return;
     }
     spark->setScale(0);
     spark->setPosition(from);
-    scene->addChild(spark, FLASH_Z);
+    layer->addChild(spark, FLASH_Z);
     spark->runAction(eng::Sequence::create({eng::DelayTime::create(wait), eng::ScaleTo::create(0, 1.0f),
                                             eng::MoveTo::create(FLASH_SECONDS, to), eng::CallFunc::create(std::move(arrive)),
                                             eng::ScaleTo::create(FLASH_SECONDS, 0, 1.0f), eng::RemoveSelf::create()}));
@@ -64,20 +64,20 @@ void flySpark(GameScene* scene, const eng::Vec2& from, const eng::Vec2& to, floa
 // The lightning of every marked colour bomb runs before the removal pass; the pass waits
 // for the last bomb's strikes, longer when they turned their targets into specials.
 float MapLayer::superEffect() {
-    board::playSound("effect_5");
+    board::playSound(_host, "effect_5");
     _effectRunning = true;
     float wait = 0;
-    GameScene* scene = GameScene::getRunningGameScene();
+    eng::Node* layer = _host ? _host->getEffectLayer() : nullptr;
     for (const auto& row : _elements) {
         for (EliminateElement* bomb : row) {
             if (!bomb || !bomb->_marked || bomb->_effect != 4) continue;
             const std::vector<EliminateElement*> targets = bomb->_bombTargets;
-            if (scene) {
-                const eng::Vec2 from = scene->convertToNodeSpace(board::worldPoint(bomb));
+            if (layer) {
+                const eng::Vec2 from = layer->convertToNodeSpace(board::worldPoint(bomb));
                 for (EliminateElement* target : targets) {
-                    const eng::Vec2 to = scene->convertToNodeSpace(board::worldPoint(target));
-                    flySpark(scene, from, to, 0, [scene, to, piece = hold(target)] {
-                        board::burst("effect/5effect_explode.plist", scene, to, FLASH_Z);
+                    const eng::Vec2 to = layer->convertToNodeSpace(board::worldPoint(target));
+                    flySpark(layer, from, to, 0, [layer, to, piece = hold(target)] {
+                        board::burst("effect/5effect_explode.plist", layer, to, FLASH_Z);
                         piece->refreshSp();
                     });
                 }
@@ -93,8 +93,7 @@ float MapLayer::showComboWord() {
     int quotient = _comboCount / 6;
     _comboCount = quotient;
     if (quotient <= 1) return 0;
-    GameScene* scene = GameScene::getRunningGameScene();
-    if (scene) scene->girlControl(4, 0);
+    if (_host) _host->girlControl(4, 0);
     const ComboWord* word = nullptr;
     for (const ComboWord& candidate : COMBO_WORDS) {
         if (quotient >= candidate.least) {
@@ -102,7 +101,7 @@ float MapLayer::showComboWord() {
             break;
         }
     }
-    board::playSound(word->sound);
+    board::playSound(_host, word->sound);
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();
     if (!running) return 1.0f;
     char path[48];
@@ -137,8 +136,7 @@ bool MapLayer::gameWinLeftEffect() {
 }
 
 float MapLayer::leftStepEffect(int movesLeft) {
-    GameScene* scene = GameScene::getRunningGameScene();
-    if (scene) scene->girlControl(4, 4);
+    if (_host) _host->girlControl(4, 4);
     if (movesLeft == 0) return 0;
     _effectRunning = true;
     std::array<bool, CELLS> picked{};
@@ -160,23 +158,32 @@ float MapLayer::leftStepEffect(int movesLeft) {
     for (size_t k = 0; k < picks.size(); ++k) {
         picks[k]->_marked = true;
         picks[k]->_effect = static_cast<int>(lrand48() % 2) + 1;
-        if (scene) sendBonusHit(scene, picks[k], BONUS_STAGGER * static_cast<float>(k));
+        if (_host) sendBonusHit(_host, picks[k], BONUS_STAGGER * static_cast<float>(k));
     }
     return picks.empty() ? 0 : 0.8f + BONUS_STAGGER * static_cast<float>(picks.size());
 }
 
 // One spark from the move counter per picked piece; on arrival the piece shows its new
-// kind and the hit spends a move and fills the star bar.
-void MapLayer::sendBonusHit(GameScene* scene, EliminateElement* piece, float wait) {
-    eng::Vec2 from = scene->_stepLabel ? board::worldPoint(scene->_stepLabel) : eng::Vec2::ZERO;
-    from = scene->convertToNodeSpace(from);
-    const eng::Vec2 to = scene->convertToNodeSpace(board::worldPoint(piece));
-    flySpark(scene, from, to, wait, [scene, to, target = hold(piece)] {
-        QvHelper::getInstance()->playSoundEffect_1("step_left_effect");
-        board::burst("effect/5effect_explode.plist", scene, to, FLASH_Z);
+// kind and the hit spends a move and fills the star bar. A host that shows no effects gets
+// the hits as the sparks would have arrived.
+void MapLayer::sendBonusHit(BoardHost* host, EliminateElement* piece, float wait) {
+    auto hit = [host, target = hold(piece)] {
         target->refreshSp();
-        scene->_movesUsed += 1;
-        scene->updateStepInfo();
-        scene->updateStarBarInfo(0, 1);
+        host->spendMove();
+        host->updateStepInfo();
+        host->updateStarBarInfo(0, 1);
+    };
+    eng::Node* layer = host->getEffectLayer();
+    if (!layer) {
+        runAction(eng::Sequence::create(eng::DelayTime::create(wait + FLASH_SECONDS), eng::CallFunc::create(hit)));
+        return;
+    }
+    const eng::Node* counter = host->getStepCounter();
+    const eng::Vec2 from = layer->convertToNodeSpace(counter ? board::worldPoint(counter) : eng::Vec2::ZERO);
+    const eng::Vec2 to = layer->convertToNodeSpace(board::worldPoint(piece));
+    flySpark(layer, from, to, wait, [layer, to, hit] {
+        QvHelper::getInstance()->playSoundEffect_1("step_left_effect");
+        board::burst("effect/5effect_explode.plist", layer, to, FLASH_Z);
+        hit();
     });
 }

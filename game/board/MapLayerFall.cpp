@@ -8,6 +8,7 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/playerdata/LevelFile.h"
 
 std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const {
     std::array<int, FallPlan::SPAWN_COLOURS> weights{};
@@ -25,11 +26,11 @@ void MapLayer::down() {
     applyFall();
     if (_fallPlan.depthLimitHit()) {
         eng::log("level file \"%s\": warp gates feed each other in a ring; the fall stops there",
-                 levelFile(_level).c_str());
+                 LevelFile::path(_level).c_str());
     }
     if (_fallPlan.passLimitHit()) {
         eng::log("level file \"%s\": the fall still moves after %d passes (warp gates in a ring?); it stops here",
-                 levelFile(_level).c_str(), MAX_FALL_PASSES);
+                 LevelFile::path(_level).c_str(), MAX_FALL_PASSES);
     }
 }
 

@@ -7,16 +7,16 @@
 #include "engine/io/TmxObjectGroup.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/TmxMap.h"
+#include "game/board/BoardHost.h"
 #include "game/board/BoardPicture.h"
 #include "game/board/Collector.h"
-#include "game/board/EliminateElement.h"
 #include "game/board/ElementCreator.h"
+#include "game/board/EliminateElement.h"
 #include "game/board/JumpMonster.h"
-#include "game/board/LevelTargets.h"
 #include "game/board/MapLayer.h"
 #include "game/board/TutorialMove.h"
 #include "game/board/WarpGate.h"
-#include "game/play/GameScene.h"
+#include "game/playerdata/LevelFile.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
@@ -37,7 +37,7 @@ void MapLayer::readMap() {
     clearMap();
     _levelLoaded = false;
     _levelProps = eng::TmxProperties();
-    eng::TmxMap* map = eng::TmxMap::create(levelFile(_level));
+    eng::TmxMap* map = eng::TmxMap::create(LevelFile::path(_level));
     if (!map) {
         refuseLevel(nullptr);  // the map reader has logged the file and the problem
         return;
@@ -54,10 +54,10 @@ void MapLayer::readMap() {
 void MapLayer::refuseLevel(const char* problem) {
     if (problem) {
         eng::log("level file \"%s\" %s; the board stays empty and the level cannot be played",
-                 levelFile(_level).c_str(), problem);
+                 LevelFile::path(_level).c_str(), problem);
     }
     _levelProps = eng::TmxProperties();
-    if (GameScene* scene = GameScene::getRunningGameScene()) scene->initInfo(0, {});
+    if (_host) _host->initInfo(0, {});
     _stencil = eng::Node::create();
     _clipper->setStencil(_stencil);
 }
@@ -75,7 +75,7 @@ bool MapLayer::readElementGroup(const eng::TmxMap& map) {
     }
     _levelProps = group->getProperties();
     int count = _levelProps["count"].asInt();
-    if (GameScene* scene = GameScene::getRunningGameScene()) scene->initInfo(count, targets);
+    if (_host) _host->initInfo(count, targets);
     _stencil = eng::Node::create();
     _clipper->setStencil(_stencil);
     readElements(*group);
@@ -174,19 +174,15 @@ WarpGate* MapLayer::createGate(const eng::TmxObject& object, const eng::TmxObjec
 
 // Removing the obstruction counts it for every "o" target that names its id.
 void MapLayer::installRemovalHook(Obstruction* obstruction, int id) {
-    obstruction->_onRemoved = [id] {
-        GameScene* scene = GameScene::getRunningGameScene();
-        if (!scene) return;
-        for (auto& [key, count] : scene->_eliminated) {
-            if (LevelTargets::keyNames(key, 'o', id)) count += 1;
-        }
+    obstruction->_onRemoved = [this, id] {
+        if (_host) _host->collectObstruction(id);
     };
 }
 
 bool MapLayer::claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const {
     cell.row = getRowByY(object.y);
     cell.col = getColByX(object.x);
-    const std::string file = levelFile(_level);
+    const std::string file = LevelFile::path(_level);
     if (!board::inGrid(cell.row, cell.col)) {
         eng::log("level file \"%s\": object %d of group \"%s\" lands on row %d, column %d, off the board "
                  "(rows and columns 0 to 10); it is left out",

@@ -6,12 +6,11 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Log.h"
 #include "game/board/BoardEffects.h"
+#include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
-#include "game/menus/TipLayer.h"
-#include "game/play/GameScene.h"
-#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/LevelFile.h"
 
 namespace {
 
@@ -19,8 +18,6 @@ namespace {
 constexpr int HIGH_OBSTRUCTION_Z = 101;
 constexpr float SHUFFLE_SECONDS = 1.0f;
 constexpr float NOTICE_WAIT = 4.0f;
-constexpr int NOTICE_FADE_SECONDS = 3;
-constexpr int NOTICE_Z = 100;
 
 }  // namespace
 
@@ -63,29 +60,21 @@ bool MapLayer::reshuffle(float scaleSeconds) {
         piece->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(scaleSeconds, 1.0f), 0.3f));
     }
     haveEliminateStep();  // the hint names the new pieces
-    board::playSound("swap_element");
+    board::playSound(_host, "swap_element");
     if (!found) {
         eng::log("level file \"%s\": no arrangement of the %zu reshuffled pieces gave a move in %d tries; the board "
                  "stays as it is (items and the skill still work)",
-                 levelFile(_level).c_str(), cells.size(), MAX_SHUFFLE_TRIES);
+                 LevelFile::path(_level).c_str(), cells.size(), MAX_SHUFFLE_TRIES);
     }
     return found;
 }
 
+// The notice fades over three seconds and the board waits four in all.
 float MapLayer::reloadElement(bool notify) {
-    GameScene* scene = GameScene::getRunningGameScene();
-    if (!notify || !scene) {
+    if (!notify || !_host) {
         reshuffle(SHUFFLE_SECONDS);
         return SHUFFLE_SECONDS;
     }
-    const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
-    TipLayer* notice = TipLayer::create(text, [this] { reshuffle(SHUFFLE_SECONDS); }, nullptr, NOTICE_FADE_SECONDS);
-    if (!notice) {
-        reshuffle(SHUFFLE_SECONDS);
-        return NOTICE_WAIT;
-    }
-    notice->setTextScale(0.8f);
-    notice->hideButtons();
-    scene->addChild(notice, NOTICE_Z);
+    if (!_host->showReshuffleNotice([this] { reshuffle(SHUFFLE_SECONDS); })) reshuffle(SHUFFLE_SECONDS);
     return NOTICE_WAIT;
 }

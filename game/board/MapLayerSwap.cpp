@@ -2,11 +2,11 @@
 // obstructions that travel along, and the swap back when it made nothing.
 #include <utility>
 
+#include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/MoveSearch.h"
 #include "game/board/Obstruction.h"
-#include "game/play/GameScene.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void MapLayer::moveElemet(int r1, int c1, int r2, int c2) {
         }
         if (recursionEliminate(r1, c1, r2, c2) == 1) {
             _swapping = false;
-            if (GameScene* scene = GameScene::getRunningGameScene()) {
-                scene->_movesUsed += 1;
-                scene->updateStepInfo();
+            if (_host) {
+                _host->spendMove();
+                _host->updateStepInfo();
             }
             return;
         }

@@ -1,14 +1,14 @@
 // The turn: one wave is marked and removed, the pieces fall, the obstructions act, and the
-// board looks again until it is quiet; then the play scene gives its verdict. Each step
+// board looks again until it is quiet; then its host gives its verdict. Each step
 // waits for the one before through a delayed call on the board.
 #include <algorithm>
 #include <utility>
 
 #include "engine/action/Actions.h"
+#include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
-#include "game/play/GameScene.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ void MapLayer::afterPhaseOne() {
 // The board is quiet: the verdict first, then what it asks for.
 void MapLayer::afterPhaseTwo() {
     if (recursionEliminate(-1, -1, -1, -1) == 1) return;
-    if (GameScene* scene = GameScene::getRunningGameScene()) scene->updateInfo();
+    if (_host) _host->updateInfo();
     if (_gameState == 0 && !haveEliminateStep()) {
         delayFunc(reloadElement(true), [this] {
             _settling = false;
@@ -99,28 +99,27 @@ void MapLayer::afterPhaseTwo() {
 }
 
 void MapLayer::endTurnPlaying() {
-    if (GameScene* scene = GameScene::getRunningGameScene()) scene->ItemGuide();
+    if (_host) _host->ItemGuide();
     restartAfkTimer();
 }
 
 // Specials left on the board go off first; then every move left becomes a bonus hit. A
 // bonus that finds no piece to hit leaves nothing to remove, and the win comes at once.
 void MapLayer::endTurnWon() {
-    GameScene* scene = GameScene::getRunningGameScene();
     if (gameWinLeftEffect()) {
         recursionEliminate(-1, -1, -1, -1);
         return;
     }
-    if (!scene) return;
-    int movesLeft = scene->getMovesLeft();
+    if (!_host) return;
+    int movesLeft = _host->getMovesLeft();
     if (movesLeft <= 0) {
-        scene->gameWin();
+        _host->gameWin();
         return;
     }
     delayFunc(leftStepEffect(movesLeft), [this] {
         _effectRunning = false;
         if (recursionEliminate(-1, -1, -1, -1) == 1) return;
-        if (GameScene* running = GameScene::getRunningGameScene()) running->gameWin();
+        if (_host) _host->gameWin();
     });
 }
 
@@ -136,7 +135,7 @@ float MapLayer::doEliminate() {
             if (piece && piece->_effect > 0) piece->refreshSp();
         }
     }
-    if (GameScene* scene = GameScene::getRunningGameScene()) scene->updateTargetInfo();
+    if (_host) _host->updateTargetInfo();
     return longest;
 }
 

@@ -6,10 +6,10 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "game/board/BoardCell.h"
+#include "game/board/BoardHost.h"
 #include "game/board/BoardPicture.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
-#include "game/play/GameScene.h"
 
 namespace {
 
@@ -81,9 +81,7 @@ bool Obstruction::initObstruction(int id, int row, int col, int eliminateType, b
 
 void Obstruction::remove() {
     if (_onRemoved) _onRemoved();
-    if (GameScene* scene = GameScene::getRunningGameScene()) {
-        scene->_levelTaskCounts[TaskType::OBSTRUCTION_REMOVED] += 1;
-    }
+    if (BoardHost* host = MapLayer::hostOf(this)) host->countTask(TaskType::OBSTRUCTION_REMOVED);
     showRemoval();
     removeFromParent();  // may free this object: nothing may follow
 }

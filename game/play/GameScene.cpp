@@ -12,12 +12,24 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
 #include "engine/scene/Scene.h"
-#include "game/host/HostCalls.h"
+#include "engine/ui/TextAtlas.h"
 #include "game/board/MapLayer.h"
+#include "game/host/HostCalls.h"
+#include "game/menus/TipLayer.h"
+#include "game/playerdata/LevelTargets.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
 GameScene* GameScene::_gameScene = nullptr;
+
+namespace {
+
+// The no-move notice fades over three seconds, in front of the board.
+constexpr int NOTICE_FADE_SECONDS = 3;
+constexpr int NOTICE_Z = 100;
+constexpr float NOTICE_TEXT_SCALE = 0.8f;
+
+}  // namespace
 
 eng::Scene* GameScene::createScene(int level) {
     GameScene* layer = create(level);
@@ -101,6 +113,38 @@ int GameScene::getRemainingTotal() const {
     int remaining = 0;
     for (const auto& [key, required] : _targets) remaining += getRemainingCount(key);
     return remaining;
+}
+
+const std::string* GameScene::collectPiece(int id) {
+    for (auto& [key, count] : _eliminated) {
+        if (!LevelTargets::keyNames(key, 'e', id)) continue;
+        count += 1;
+        return &key;
+    }
+    return nullptr;
+}
+
+void GameScene::collectObstruction(int id) {
+    for (auto& [key, count] : _eliminated) {
+        if (LevelTargets::keyNames(key, 'o', id)) count += 1;
+    }
+}
+
+eng::Node* GameScene::getTargetIcon(const std::string& key) const {
+    auto found = _targetIcons.find(key);
+    return found == _targetIcons.end() ? nullptr : found->second;
+}
+
+eng::Node* GameScene::getStepCounter() const { return _stepLabel; }
+
+bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
+    const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
+    TipLayer* notice = TipLayer::create(text, std::move(whenGone), nullptr, NOTICE_FADE_SECONDS);
+    if (!notice) return false;
+    notice->setTextScale(NOTICE_TEXT_SCALE);
+    notice->hideButtons();
+    addChild(notice, NOTICE_Z);
+    return true;
 }
 
 void GameScene::playSoundEffect_2(const std::string& file) {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/board/BoardHost.h"
 #include "game/playerdata/QvItem.h"
 #include "game/playerdata/TaskType.h"
 
@@ -22,9 +23,9 @@ class TextAtlas;
 class MapLayer;
 
 // The play screen of one attempt at one level, and the rules of that attempt: moves,
-// score, skill charge, the level's targets and what has been collected of them. The board
-// reports to it through getRunningGameScene(), which is null while no play scene is on
-// stage (code that may run without one checks).
+// score, skill charge, the level's targets and what has been collected of them. It is the
+// host of its board, which reports to it through BoardHost. getRunningGameScene() is null
+// while no play scene is on stage (code that may run without one checks).
 //
 // The screen is built from "GameLayer/GameLayer.csb" (GameSceneHud.cpp). A layout that is
 // missing or lacks a widget is logged by the layout reader; the scene still builds, the
@@ -39,7 +40,7 @@ class MapLayer;
 //
 // NOTE: the popups (pause, guide, win, loss, offers), items, the skill and the character
 // are not built yet; their buttons and call sites are in place and say what they do so far.
-class GameScene : public eng::Layer {
+class GameScene : public eng::Layer, public BoardHost {
 public:
     static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
     static constexpr int ITEM_SLOTS = 4;
@@ -57,28 +58,40 @@ public:
 
     // The rules (GameScene.cpp).
     // Called once by the board while it reads its level file; sets up the counters.
-    void initInfo(int count, const std::map<std::string, int>& targets);
+    void initInfo(int count, const std::map<std::string, int>& targets) override;
     // What is still to be collected of one target key (never below 0), and of all of them.
     int getRemainingCount(const std::string& key) const;
     int getRemainingTotal() const;
     // True when nothing of any target remains to be collected.
-    bool isTargetFinish() const { return getRemainingTotal() == 0; }
-    int getMovesLeft() const { return _moves - _movesUsed; }
+    bool isTargetFinish() const override { return getRemainingTotal() == 0; }
+    int getMovesLeft() const override { return _moves - _movesUsed; }
     // Plays a sound file at most once per SOUND_GUARD_SECONDS, however many ask for it.
-    void playSoundEffect_2(const std::string& file);
+    void playSoundEffect_2(const std::string& file) override;
+    // What the board counts (GameScene.cpp).
+    void spendMove() override { _movesUsed += 1; }
+    void addScore(int points) override { _score += points; }
+    void addSkillEnergy(int units) override { _skillEnergy += units; }
+    const std::string* collectPiece(int id) override;
+    void collectObstruction(int id) override;
+    void countTask(TaskType type) override { _levelTaskCounts[type] += 1; }
 
     // The counters of the screen (GameSceneHud.cpp).
     // Moves left, hidden once none are left.
-    void updateStepInfo();
+    void updateStepInfo() override;
     void updateScoreInfo();
     // The star bar from what is left of the targets, or, once the attempt is decided, grown
     // by `bonus` end-of-level hits; stars once lit stay lit.
-    void updateStarBarInfo(int remaining, int bonus);
-    void updateItemInfo();
+    void updateStarBarInfo(int remaining, int bonus) override;
+    void updateItemInfo() override;
     // The target counters; progress on any target makes the character react.
-    void updateTargetInfo();
+    void updateTargetInfo() override;
     // The same without the reaction (a flying target piece has arrived).
-    void updateTargetInfoText();
+    void updateTargetInfoText() override;
+    // Where the board's flights land and start, and its reshuffle notice.
+    eng::Node* getEffectLayer() override { return this; }
+    eng::Node* getTargetIcon(const std::string& key) const override;
+    eng::Node* getStepCounter() const override;
+    bool showReshuffleNotice(std::function<void()> whenGone) override;
 
     // Buttons and the back key (GameSceneInput.cpp). They act on touch ended only.
     void pauseCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
@@ -88,14 +101,13 @@ public:
     void onKeyReleased();
     // Caps the skill charge at the skill's points. NOTE: the charge display and the
     // tutorial popup of the first levels are not built yet; openGuidePopup() does nothing.
-    void updateSkillInfo();
+    void updateSkillInfo() override;
     void openGuidePopup();
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won
     // (targets met: stars fixed, the board's state 1), out of moves (state 2, the
     // extra-moves offer) or play on. Once the attempt is decided it only refreshes.
-    // Virtual so that tests can count the board's calls.
-    virtual void updateInfo();
+    void updateInfo() override;
     // Stars for the moves left of a budget: 3 with at least 40 % left, 2 with 20 %, else 1.
     static int starsFor(int movesLeft, int moves);
     // The offer's give-up: the attempt is lost, once.
@@ -103,14 +115,14 @@ public:
     // NOTE: the win and loss popups and the extra-moves offer are not built yet: gameWin()
     // and gameLoss() only queue the character's reaction, openExtraMovesOffer() does
     // nothing, ItemGuide() has no item guide to show.
-    void gameWin();
+    void gameWin() override;
     void gameLoss();
     void openExtraMovesOffer();
-    void ItemGuide();
+    void ItemGuide() override;
     // The same level again in this scene: a fresh board, counters and screen.
     void restart();
     // Where an item's slot lies within its parent (gift pieces fly there).
-    eng::Vec2 getItemPos(QvItem item) const;
+    eng::Vec2 getItemPos(QvItem item) const override;
     // The board's tutorial move, asked for once per attempt (when the guide popup goes).
     void ShowguideTip();
     // Lets go of a board touch a popup or the background left held.
@@ -119,7 +131,7 @@ public:
     // The character. NOTE: not built yet: initgirlAction() does not start it and
     // girlControl() only queues the reaction for it.
     void initgirlAction();
-    void girlControl(int first, int second);
+    void girlControl(int first, int second) override;
 
     void onEnter() override;
     void onExit() override;

@@ -94,7 +94,7 @@ void GameScene::loadLayout() {
 
 // Without the layout's panel the board goes straight onto the scene, centred the same way.
 void GameScene::placeBoard() {
-    _board = MapLayer::create(_curLevel);
+    _board = MapLayer::create(_curLevel, this);
     if (!_board) return;
     eng::Widget* panel = need(_root, "panel_map");
     float width = eng::Director::getInstance()->getVisibleSize().width;

@@ -73,6 +73,7 @@ bool TurnReplay::start(int level, long seed) {
     if (!stage) return false;
     srand48(seed);
     _scene = GameScene::getRunningGameScene();
+    _board = nullptr;
     eng::Director* director = eng::Director::getInstance();
     if (director->getRunningScene()) {
         director->replaceScene(stage);
@@ -82,7 +83,10 @@ bool TurnReplay::start(int level, long seed) {
     return _scene && settle();
 }
 
-MapLayer* TurnReplay::board() const { return _scene ? _scene->_board : nullptr; }
+MapLayer* TurnReplay::board() const {
+    if (_board) return _board;
+    return _scene ? _scene->_board : nullptr;
+}
 
 void TurnReplay::frame() { eng::Director::getInstance()->mainLoop(FRAME_SECONDS); }
 

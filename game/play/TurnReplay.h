@@ -30,7 +30,15 @@ public:
     // once), seeds with `seed` and settles. False when the scene cannot be built.
     bool start(int level, long seed);
     // Plays an attempt that is already on stage instead (no seeding).
-    void adopt(GameScene* scene) { _scene = scene; }
+    void adopt(GameScene* scene) {
+        _scene = scene;
+        _board = nullptr;
+    }
+    // Plays a board on stage with no play scene around it; snapshot() has nothing to give.
+    void adopt(MapLayer* board) {
+        _scene = nullptr;
+        _board = board;
+    }
     // False when the board was still busy after MAX_SETTLE_SECONDS.
     bool settle();
     // The swap through touches, then settle().
@@ -49,4 +57,5 @@ private:
     void frame();
 
     GameScene* _scene = nullptr;
+    MapLayer* _board = nullptr;
 };

@@ -10,13 +10,13 @@
 #include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/io/TmxParser.h"
-#include "engine/scene/TmxMap.h"
-#include "game/board/LevelTargets.h"
-#include "game/board/MapLayer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/TmxMap.h"
 #include "game/playerdata/ItemNameTable.h"
 #include "game/playerdata/LevelAwardTable.h"
+#include "game/playerdata/LevelFile.h"
 #include "game/playerdata/LevelMapHook.h"
+#include "game/playerdata/LevelTargets.h"
 #include "game/playerdata/SkillPointTable.h"
 #include "game/playerdata/TaskAwardTable.h"
 #include "game/playerdata/TextTable.h"
@@ -342,7 +342,7 @@ std::map<std::string, int> QvDataManager::getLevelTarget(const eng::TmxMap* map)
 }
 
 std::map<std::string, int> QvDataManager::getLevelTarget(int level) const {
-    std::string file = MapLayer::levelFile(level);
+    std::string file = LevelFile::path(level);
     auto map = eng::TmxParser::parseFile(file);
     return map ? LevelTargets::read(*map, file) : std::map<std::string, int>();
 }

@@ -92,7 +92,7 @@ public:
 
     // A level's targets, target key text ("e3", "o12") to count, in key text order: of a
     // loaded map, or read from "map/map_<level>.tmx". Empty when the map cannot be read or
-    // names none; malformed tokens are left out with a log line (game/board/LevelTargets.h).
+    // names none; malformed tokens are left out with a log line (game/playerdata/LevelTargets.h).
     std::map<std::string, int> getLevelTarget(const eng::TmxMap* map) const;
     std::map<std::string, int> getLevelTarget(int level) const;
 

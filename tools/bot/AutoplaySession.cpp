@@ -9,6 +9,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/board/MapLayer.h"
+#include "game/playerdata/LevelFile.h"
 
 AutoplaySession::AutoplaySession() : _platform(std::make_unique<eng::HeadlessPlatform>()) {
     char pattern[] = "/tmp/sugarfall-autoplay-XXXXXX";
@@ -33,8 +34,8 @@ AutoplaySession::~AutoplaySession() {
 
 bool AutoplaySession::findLevel(int level, std::string& problem) const {
     if (_levelDir.empty()) {
-        if (eng::FileReader::getInstance()->isFileExist(MapLayer::levelFile(level))) return true;
-        problem = "no level file " + MapLayer::levelFile(level) + " in the game's search paths";
+        if (eng::FileReader::getInstance()->isFileExist(LevelFile::path(level))) return true;
+        problem = "no level file " + LevelFile::path(level) + " in the game's search paths";
         return false;
     }
     std::error_code error;
@@ -44,6 +45,6 @@ bool AutoplaySession::findLevel(int level, std::string& problem) const {
         problem = "no level file " + file.string();
         return false;
     }
-    MapLayer::setLevelFilePath(level, file.string());
+    LevelFile::setPath(level, file.string());
     return true;
 }

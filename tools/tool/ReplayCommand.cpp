@@ -13,6 +13,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "game/board/MapLayer.h"
 #include "game/play/TurnReplay.h"
+#include "game/playerdata/LevelFile.h"
 
 namespace {
 
@@ -122,7 +123,7 @@ int runReplayCommand(int argc, char** argv) {
             return 1;
         }
         level = levelOfFile(path);
-        MapLayer::setLevelFilePath(level, path);
+        LevelFile::setPath(level, path);
     }
     const std::string settings = freshSettingsFolder();
     if (settings.empty()) {

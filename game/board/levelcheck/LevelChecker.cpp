@@ -9,13 +9,14 @@
 #include "engine/io/TmxObjectGroup.h"
 #include "engine/io/TmxParser.h"
 #include "engine/scene/Scene.h"
-#include "game/board/LevelTargets.h"
 #include "game/board/MapLayer.h"
 #include "game/board/levelcheck/LevelBoardRules.h"
 #include "game/board/levelcheck/LevelFeed.h"
 #include "game/board/levelcheck/LevelMoves.h"
 #include "game/board/levelcheck/LevelOpeningRules.h"
 #include "game/board/levelcheck/LevelTargetRules.h"
+#include "game/playerdata/LevelFile.h"
+#include "game/playerdata/LevelTargets.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<LevelProblem> LevelChecker::check(int level) {
     eng::LogSink previous = eng::setLogSink([&logged](const std::string& line) {
         if (std::find(logged.begin(), logged.end(), line) == logged.end()) logged.push_back(line);
     });
-    std::shared_ptr<const eng::TmxMapInfo> map = eng::TmxParser::parseFile(MapLayer::levelFile(level));
+    std::shared_ptr<const eng::TmxMapInfo> map = eng::TmxParser::parseFile(LevelFile::path(level));
     std::map<std::string, int> targets = map ? LevelTargets::read(*map, map->getPath()) : std::map<std::string, int>();
     MapLayer* board = map ? MapLayer::create(level) : nullptr;
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();

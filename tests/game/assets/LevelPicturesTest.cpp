@@ -6,6 +6,7 @@
 
 #include "engine/io/FileReader.h"
 #include "engine/render/Image.h"
+#include "game/playerdata/LevelFile.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace sftest {
@@ -32,7 +33,7 @@ protected:
     }
 
     eng::Image render(int level) const {
-        std::string map = std::string(SUGARFALL_RES) + "/" + MapLayer::levelFile(level);
+        std::string map = std::string(SUGARFALL_RES) + "/" + LevelFile::path(level);
         std::string out = workDir + "/level.png";
         std::string command = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR='" + workDir + "' '" SUGARFALL_TMXRASTERIZER
                               "' '" + map + "' '" + out + "' >/dev/null 2>&1";

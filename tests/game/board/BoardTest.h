@@ -38,6 +38,14 @@ protected:
         return game;
     }
 
+    // A board on stage reporting to a host of the test's own.
+    MapLayer* hosted(int level, BoardHost& host, long seed = 1) {
+        MapLayer* board = MapLayer::create(level, &host);
+        scene->addChild(board);
+        srand48(seed);
+        return board;
+    }
+
     // A board on stage with no play scene around it.
     MapLayer* boardOnly(int level, long seed = 1) {
         MapLayer* board = MapLayer::create(level);

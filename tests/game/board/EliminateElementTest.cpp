@@ -2,6 +2,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "tests/game/board/BoardTest.h"
+#include "tests/game/board/RecordingHost.h"
 
 namespace sftest {
 namespace {
@@ -183,8 +184,8 @@ TEST_F(PieceTest, CurvedFlightEndsOnItsTarget) {
 }
 
 TEST_F(PieceTest, RemovedPieceCountsAndBecomesAnEmptyCell) {
-    GameScene* game = play(110);  // targets e3-5 e10-2 o7-4
-    MapLayer* board = game->_board;
+    RecordingHost host;
+    MapLayer* board = hosted(110, host);  // targets e3-5 e10-2 o7-4
     EliminateElement* rowClearer = board->_elements[0][2];
     EXPECT_FLOAT_EQ(rowClearer->remove(), 0.3f);
     EXPECT_TRUE(rowClearer->isEmptyCell());
@@ -192,15 +193,16 @@ TEST_F(PieceTest, RemovedPieceCountsAndBecomesAnEmptyCell) {
     EXPECT_EQ(rowClearer->_type, 0);
     EXPECT_EQ(rowClearer->_effect, 0);
     EXPECT_EQ(rowClearer->_effectNode, nullptr);
-    EXPECT_FALSE(rowClearer->isVisible());  // a copy flies to the target display
+    EXPECT_TRUE(rowClearer->isVisible());  // no effect layer: it shrinks away in place
     EXPECT_EQ(board->_elements[0][2], rowClearer);  // stays in the grid until the fall
-    EXPECT_EQ(game->_eliminated["e3"], 1);
-    EXPECT_EQ(game->_score, 100);
-    EXPECT_EQ(game->_skillEnergy, 1);
+    EXPECT_EQ(host.eliminated["e3"], 1);
+    EXPECT_EQ(host.score, 100);
+    EXPECT_EQ(host.skillEnergy, 1);
     EXPECT_EQ(board->_comboCount, 1);
 
-    board->_elements[0][0]->remove();  // id 1: "e10" does not name it
-    EXPECT_EQ(game->_eliminated, (std::map<std::string, int>{{"e10", 0}, {"e3", 1}, {"o7", 0}}));
+    board->_elements[0][0]->remove();
+    EXPECT_EQ(host.piecesCollected, (std::vector<int>{3, 1}));
+    EXPECT_EQ(host.score, 200);
     EXPECT_EQ(board->_comboCount, 2);
 }
 

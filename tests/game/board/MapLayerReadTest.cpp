@@ -336,9 +336,9 @@ TEST_F(ReadTest, MapMiddleSpansTheUsedCells) {
     EXPECT_EQ(board->getMapMidY(), 32);
 }
 
-TEST_F(ReadTest, BoardWorksWithoutAPlayScene) {
-    ASSERT_EQ(GameScene::getRunningGameScene(), nullptr);
+TEST_F(ReadTest, BoardWorksWithoutAHost) {
     MapLayer* board = boardOnly(105);
+    EXPECT_EQ(board->getHost(), nullptr);
     EXPECT_TRUE(board->isLevelLoaded());
     EXPECT_EQ(board->doSpecialFunc(1), 0.2f);
     platform.runFor(0.5f);

@@ -3,26 +3,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/TipLayer.h"
+#include "tests/game/board/RecordingHost.h"
 #include "tests/game/board/TurnTest.h"
 
 namespace sftest {
 namespace {
 
 using TurnFlowTest = TurnTest;
-
-// Counts the board's verdict calls.
-class CountingScene : public GameScene {
-public:
-    static CountingScene* create(int level) { return eng::createWith(&CountingScene::initCounting, level); }
-    bool initCounting(int level) { return initWithLevel(level); }
-    void updateInfo() override {
-        ++verdicts;
-        if (onVerdict) onVerdict();
-        GameScene::updateInfo();
-    }
-    int verdicts = 0;
-    std::function<void()> onVerdict;
-};
 
 TEST_F(TurnFlowTest, SwapThatMakesNothingIsUndoneAndCostsNoMove) {
     MapLayer* board = start(201);
@@ -40,17 +27,15 @@ TEST_F(TurnFlowTest, SwapThatMakesNothingIsUndoneAndCostsNoMove) {
 
 // Fixture 208: the swap's run falls a second run into place; the board is quiet once.
 TEST_F(TurnFlowTest, VerdictComesOncePerQuietBoard) {
-    CountingScene* game = CountingScene::create(208);
-    scene->addChild(game);
-    srand48(1);
-    replay.adopt(game);
+    RecordingHost host;
+    replay.adopt(hosted(208, host));
     ASSERT_TRUE(replay.settle());
     EXPECT_TRUE(replay.swap({0, 4, 0, 3}));
-    EXPECT_EQ(game->_score, 600);  // two waves of three
-    EXPECT_EQ(game->_movesUsed, 1);
-    EXPECT_EQ(game->verdicts, 1);
+    EXPECT_EQ(host.score, 600);  // two waves of three
+    EXPECT_EQ(host.movesSpent, 1);
+    EXPECT_EQ(host.verdicts, 1);
     EXPECT_TRUE(replay.swap({2, 4, 1, 4}));  // nothing forms
-    EXPECT_EQ(game->verdicts, 1);
+    EXPECT_EQ(host.verdicts, 1);
 }
 
 // Fixture 209: after the swap's fall the basket takes the cupcake, and the fall that
@@ -58,13 +43,11 @@ TEST_F(TurnFlowTest, VerdictComesOncePerQuietBoard) {
 // in the same turn, and every verdict comes on a quiet board, with no refill to come and
 // no run standing.
 TEST_F(TurnFlowTest, BasketRefillIsPartOfTheTurn) {
-    CountingScene* game = CountingScene::create(209);
-    scene->addChild(game);
-    srand48(1);
-    replay.adopt(game);
+    RecordingHost host;
+    MapLayer* board = hosted(209, host);
+    replay.adopt(board);
     ASSERT_TRUE(replay.settle());
-    auto expectQuiet = [game] {
-        const MapLayer* board = game->_board;
+    auto expectQuiet = [board] {
         EXPECT_EQ(board->_pendingRefills, 0);
         auto colour = [board](int row, int col) {
             const EliminateElement* piece = board::inGrid(row, col) ? board->_elements[row][col] : nullptr;
@@ -79,12 +62,12 @@ TEST_F(TurnFlowTest, BasketRefillIsPartOfTheTurn) {
             }
         }
     };
-    game->onVerdict = expectQuiet;
+    host.onVerdict = expectQuiet;
     EXPECT_TRUE(replay.swap({3, 5, 3, 6}));
     expectQuiet();
-    EXPECT_GE(game->verdicts, 1);
-    EXPECT_EQ(game->_eliminated["e50"], 1);
-    EXPECT_GE(game->_score, 700);  // the swap's run, the cupcake, the run the refill made
+    EXPECT_GE(host.verdicts, 1);
+    EXPECT_EQ(host.eliminated["e50"], 1);
+    EXPECT_GE(host.score, 700);  // the swap's run, the cupcake, the run the refill made
 }
 
 TEST_F(TurnFlowTest, ComboWordsByRemovalsAndFalls) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/board/JumpMonster.h"
 #include "tests/game/board/BoardTest.h"
+#include "tests/game/board/RecordingHost.h"
 
 namespace sftest {
 namespace {
@@ -63,13 +64,13 @@ TEST_F(ObstructionTest, OnlyTheTopIsMarked) {
 }
 
 TEST_F(ObstructionTest, RemovalCountsItsTargetAndTaskThenShowsTheBurst) {
-    GameScene* game = play(110);  // targets e3-5 e10-2 o7-4
-    MapLayer* board = game->_board;
+    RecordingHost host;
+    MapLayer* board = hosted(110, host);  // targets e3-5 e10-2 o7-4
     Obstruction* crate = board->_obstructions[0][0].front();  // id 7
     board->_obstructions[0][0].erase(board->_obstructions[0][0].begin());
     crate->remove();
-    EXPECT_EQ(game->_eliminated, (std::map<std::string, int>{{"e10", 0}, {"e3", 0}, {"o7", 1}}));
-    EXPECT_EQ(game->_levelTaskCounts[TaskType::OBSTRUCTION_REMOVED], 1);
+    EXPECT_EQ(host.obstructionsCollected, (std::vector<int>{7}));
+    EXPECT_EQ(host.tasks[TaskType::OBSTRUCTION_REMOVED], 1);
     std::vector<eng::Node*> shown = bursts(board);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->getLocalZOrder(), 103);
@@ -79,8 +80,8 @@ TEST_F(ObstructionTest, RemovalCountsItsTargetAndTaskThenShowsTheBurst) {
 
     board->getTopObstruction(0, 0)->remove();  // id 12 is no target, still a removed obstruction
     board->_obstructions[0][0].clear();
-    EXPECT_EQ(game->_eliminated["o7"], 1);
-    EXPECT_EQ(game->_levelTaskCounts[TaskType::OBSTRUCTION_REMOVED], 2);
+    EXPECT_EQ(host.obstructionsCollected, (std::vector<int>{7, 12}));
+    EXPECT_EQ(host.tasks[TaskType::OBSTRUCTION_REMOVED], 2);
 }
 
 TEST_F(ObstructionTest, RemovalAnimationPicturesByKind) {

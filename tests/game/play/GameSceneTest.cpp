@@ -51,6 +51,28 @@ TEST_F(GameSceneTest, TargetsAreFinishedOnlyWhenEveryKeyIsCollected) {
     EXPECT_EQ(game->getRemainingCount("e99"), 0);
 }
 
+// The board reports ids; the play screen counts them for the keys that name them: a piece
+// for the first "e" key only, an obstruction for every "o" key.
+TEST_F(GameSceneTest, RemovalsCountForTheKeysThatNameTheirIds) {
+    GameScene* game = play(110);  // targets e3-5 e10-2 o7-4
+    MapLayer* board = game->_board;
+    board->_elements[0][2]->remove();  // id 3
+    board->_elements[0][0]->remove();  // id 1: "e10" does not name it
+    EXPECT_EQ(*game->collectPiece(10), "e10");
+    EXPECT_EQ(game->collectPiece(7), nullptr);  // "o7" is not a piece's key
+    game->collectObstruction(3);                // nor "e3" an obstruction's
+    Obstruction* crate = board->_obstructions[0][0].front();  // id 7
+    board->_obstructions[0][0].erase(board->_obstructions[0][0].begin());
+    crate->remove();
+    EXPECT_EQ(game->_eliminated, (std::map<std::string, int>{{"e10", 1}, {"e3", 1}, {"o7", 1}}));
+    EXPECT_EQ(game->_score, 200);
+    EXPECT_EQ(game->_skillEnergy, 2);
+    EXPECT_EQ(game->_levelTaskCounts[TaskType::OBSTRUCTION_REMOVED], 1);
+    int flying = 0;  // the copy of the target piece, in front of the board
+    for (const eng::Node* child : game->getChildren()) flying += child->getLocalZOrder() == 12;
+    EXPECT_EQ(flying, 1);
+}
+
 TEST_F(GameSceneTest, ASoundFileStartsAtMostOncePerFifthOfASecond) {
     GameScene* game = play(110);
     audio->clearCalls();

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "game/board/levelcheck/LevelChecker.h"
 #include "game/board/TutorialMove.h"
+#include "game/board/levelcheck/LevelChecker.h"
+#include "game/playerdata/LevelFile.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace sftest {
@@ -41,7 +42,7 @@ TEST_F(LevelCheckerTest, EveryGameLevelPasses) {
     for (int level = 1; level <= GAME_LEVELS; ++level) {
         EXPECT_EQ(problems(level), std::vector<std::string>()) << "level " << level;
     }
-    EXPECT_FALSE(eng::FileReader::getInstance()->isFileExist(MapLayer::levelFile(GAME_LEVELS + 1)));
+    EXPECT_FALSE(eng::FileReader::getInstance()->isFileExist(LevelFile::path(GAME_LEVELS + 1)));
 }
 
 // The board highlights the pieces the tutorial moves name, on the levels the checker checks.

@@ -1,4 +1,4 @@
-#include "game/board/LevelTargets.h"
+#include "game/playerdata/LevelTargets.h"
 
 #include <cerrno>
 #include <climits>

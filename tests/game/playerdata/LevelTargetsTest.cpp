@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "game/board/LevelTargets.h"
+#include "game/playerdata/LevelTargets.h"
 
 namespace sftest {
 namespace {
