@@ -12,7 +12,6 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/TextAtlas.h"
 #include "game/board/BoardEffects.h"
 #include "game/board/BoardHost.h"
 #include "game/board/BoardPicture.h"
