@@ -1,6 +1,5 @@
 #include "tools/assetgen/StartArt.h"
 
-#include <functional>
 #include <string>
 
 #include "tools/assetgen/AssetSet.h"
@@ -12,18 +11,7 @@
 
 namespace {
 
-void add(AssetSet& assets, const std::string& path, int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
-}
-
-void paintWord(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
-               double cy) {
-    auto word = WordArt::label(text, height, style);
-    cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
-    cairo_paint(cr);
-}
+const auto paintWord = WordArt::paintLabel;
 
 void piece(cairo_t* cr, int id, double x, double y, double size, double degrees) {
     cairo_save(cr);
@@ -84,9 +72,10 @@ void cane(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void StartArt::generate(AssetSet& assets) {
-    add(assets, "StartLayer/title.png", 600, 420, title);
-    add(assets, "StartLayer/bar_bg.png", 440, 46, track);
-    add(assets, "StartLayer/bar.png", 420, 28, cane);
-    add(assets, "StartLayer/loading.png", 280, 70,
-        [](cairo_t* cr, double w, double h) { paintWord(cr, "LOADING", 44, WordArt::sugar(), w / 2, h / 2); });
+    assets.add("StartLayer/title.png", Canvas::drawn(600, 420, title));
+    assets.add("StartLayer/bar_bg.png", Canvas::drawn(440, 46, track));
+    assets.add("StartLayer/bar.png", Canvas::drawn(420, 28, cane));
+    assets.add("StartLayer/loading.png", Canvas::drawn(280, 70, [](cairo_t* cr, double w, double h) {
+        paintWord(cr, "LOADING", 44, WordArt::sugar(), w / 2, h / 2);
+    }));
 }
