@@ -130,6 +130,7 @@ bool DriveGame::shot(const std::string& file, std::string& problem) {
     director->setDrawingEnabled(true);
     renderer.captureNextFrame();
     frame();
+    _host.keepDriverLoaded();
     director->setDrawingEnabled(false);
     eng::Image picture;
     if (!renderer.takeCapturedFrame(picture)) problem = "the frame could not be read back";

@@ -15,7 +15,11 @@ DriveHost::DriveHost(bool withPictures) {
     _sdl = std::make_unique<eng::SdlPlatform>();
 }
 
-DriveHost::~DriveHost() = default;
+DriveHost::~DriveHost() { keepDriverLoaded(); }
+
+void DriveHost::keepDriverLoaded() {
+    if (_sdl) eng::SdlPlatform::keepLoadedLibrariesMapped();
+}
 
 bool DriveHost::ready(std::string& problem) const {
     if (_headless || _sdl->isReady()) return true;

@@ -27,6 +27,9 @@ public:
     void enterForeground();
     void endApplication();
     bool drawsPictures() const { return _sdl != nullptr; }
+    // Once pictures have been drawn: the GL driver stays loaded to the end of the process,
+    // so that the leak checker sees its caches (SdlPlatform::keepLoadedLibrariesMapped).
+    void keepDriverLoaded();
 
 private:
     std::unique_ptr<eng::HeadlessPlatform> _headless;
