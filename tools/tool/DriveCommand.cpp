@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/io/FileReader.h"
-#include "game/board/MapLayer.h"
+#include "game/playerdata/LevelFile.h"
 #include "tools/tool/DriveGame.h"
 #include "tools/tool/DriveRunner.h"
 #include "tools/tool/DriveScript.h"
@@ -76,7 +76,7 @@ bool useLevelDir(const std::string& dir) {
         char rest = 0;
         if (std::sscanf(name.c_str(), "map_%d.tm%c", &level, &rest) == 2 && rest == 'x' &&
             name == "map_" + std::to_string(level) + ".tmx" && level > 0)
-            MapLayer::setLevelFilePath(level, entry.path().string());
+            LevelFile::setPath(level, entry.path().string());
     }
     return true;
 }
