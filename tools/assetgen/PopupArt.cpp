@@ -31,7 +31,9 @@ void drawLabel(cairo_t* cr, const std::string& text, double height, const Stroke
     cairo_paint(cr);
 }
 
-void card(cairo_t* cr, double w, double h) {
+}  // namespace
+
+void PopupArt::drawCard(cairo_t* cr, double w, double h) {
     double r = 36;
     Shapes::roundedRect(cr, 6, 10, w - 12, h - 12, r);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.2, 0.3);
@@ -41,6 +43,8 @@ void card(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 18, 16, w - 36, h - 36, r - 10);
     Rgb::hex(0xfff4fa).fill(cr);
 }
+
+namespace {
 
 void closeCross(cairo_t* cr, double w, double h) {
     unitBox(cr, w, h, 2);
@@ -64,7 +68,7 @@ void sureButton(cairo_t* cr, double w, double h) {
 }
 
 void emptyPurse(cairo_t* cr, double w, double h) {
-    card(cr, w, h);
+    PopupArt::drawCard(cr, w, h);
     drawLabel(cr, "NOT ENOUGH", 26, WordArt::honey(), w / 2, 50);
     drawLabel(cr, "GOLD", 34, WordArt::honey(), w / 2, 92);
     cairo_save(cr);
@@ -82,7 +86,7 @@ void emptyPurse(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void PopupArt::generate(AssetSet& assets) {
-    add(assets, "public/popup_bg.png", 520, 360, card);
+    add(assets, "public/popup_bg.png", 520, 360, drawCard);
     add(assets, "public/multiply3.png", 64, 64, closeCross);
     add(assets, "public/bt_sure.png", 180, 72, sureButton);
     add(assets, "public/noCoin.png", 300, 190, emptyPurse);
