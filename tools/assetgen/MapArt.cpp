@@ -172,8 +172,8 @@ void pinShape(cairo_t* cr) {
 }
 
 void markerPin(cairo_t* cr, double w, double) {
-    cairo_translate(cr, w / 2, 72);
-    cairo_scale(cr, 48, 48);
+    cairo_translate(cr, w / 2, 62);
+    cairo_scale(cr, 42, 42);
     CandyPainter::candy(cr, pinShape, Palette::gold());
     Shapes::circle(cr, 0, -0.3, 0.5);
     Rgb::hex(0xfff6e6).fill(cr);
@@ -194,7 +194,7 @@ void MapArt::generate(AssetSet& assets) {
     add(assets, "level.png", 88, 88, [](cairo_t* cr, double w, double h) { levelButton(cr, w, h, Palette::berry()); });
     add(assets, "level_dis.png", 88, 88, lockedButton);
     add(assets, "active_level.png", 150, 150, activeGlow);
-    add(assets, "head_tip.png", 100, 130, markerPin);
+    add(assets, "head_tip.png", 88, 112, markerPin);
     add(assets, "lock.png", 56, 56, [](cairo_t* cr, double w, double h) {
         unitBox(cr, w, h, 2);
         cairo_scale(cr, 1.6, 1.6);

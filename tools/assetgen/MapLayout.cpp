@@ -59,8 +59,9 @@ XmlElement mapScroll() {
     scroll.add(roleMark(2, 18, "LevelSelect/pangzi.png"));
     scroll.add(roleMark(3, 33, "LevelSelect/xueli.png"));
     XmlElement marker = K::image("head_tip", "LevelSelect/head_tip.png", first.x + 1.5, first.y + 86);
-    marker.set("anchor", 0.5, 0.1).set("touch", "true");
-    marker.add(std::move(K::image("head", "LevelSelect/roleSelect.png", 50, 72).set("scale", 0.5)));
+    // The pin's tip rests on the top of the level's button.
+    marker.set("anchor", 0.5, 0.46).set("touch", "true");
+    marker.add(std::move(K::image("head", "LevelSelect/roleSelect.png", 44, 62.6).set("scale", 0.44)));
     scroll.add(std::move(marker));
     return scroll;
 }

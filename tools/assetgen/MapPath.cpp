@@ -6,7 +6,7 @@
 Pt MapPath::centre(double n) {
     double t = n - 1;
     double x = WIDTH / 2 + 25 + 130 * std::sin(t * 0.58) + 35 * std::sin(t * 0.21 + 1.0);
-    return Pt{x, 250 + t * LEVEL_STEP};
+    return Pt{x, 200 + t * LEVEL_STEP};
 }
 
 int MapPath::zoneOf(int level) {

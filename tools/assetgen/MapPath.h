@@ -12,7 +12,7 @@ public:
     static constexpr double SEGMENT_HEIGHT = 1024;
     static constexpr double HEIGHT = SEGMENTS * SEGMENT_HEIGHT;
     static constexpr double WIDTH = 640;
-    static constexpr double LEVEL_STEP = 132;
+    static constexpr double LEVEL_STEP = 128;
 
     // The middle of level n's button (1..LEVELS), y up; beyond the ends the path runs on.
     static Pt centre(double n);

@@ -192,8 +192,9 @@ std::vector<Decoration> MapScenery::plan() {
         scatter(out, rng, band, BAND_THINGS[band][0], 6, 44);
         scatter(out, rng, band, BAND_THINGS[band][1], 5, 34);
     }
-    Pt last = MapPath::centre(MapPath::LEVELS);
-    out.push_back(Decoration{Kind::CASTLE, last.x < MapPath::WIDTH / 2 ? 480.0 : 170.0, last.y - 120, 110, 0});
+    // The sugar castle stands where the path ends, a level and a half past the last.
+    Pt gate = MapPath::centre(MapPath::LEVELS + 1.4);
+    out.push_back(Decoration{Kind::CASTLE, gate.x, gate.y, 120, 0});
     return out;
 }
 

@@ -58,8 +58,8 @@ XmlElement itemSlot(int n, double x) {
 }
 
 XmlElement startButton() {
-    XmlElement start = K::button("start", "LevelStartLayer/start.png", 320, 300);
-    XmlElement cost = K::image("cost", "LevelStartLayer/cost.png", 120, -18);
+    XmlElement start = K::button("start", "LevelStartLayer/start.png", 320, 322);
+    XmlElement cost = K::image("cost", "LevelStartLayer/cost.png", 120, -12);
     cost.add(std::move(K::image("energy", "LevelSelect/energy.png", 30, 20).set("scale", 0.7)));
     cost.add(std::move(K::atlas("cost_num", WordArt::kSmallDigits, 72, 20, "5")));
     start.add(std::move(cost));
