@@ -93,23 +93,25 @@ XmlElement wordPlate(const std::string& name, const std::string& picture, double
     return K::image(name, "LevelSelect/" + picture, x, y);
 }
 
+// A round menu button on a spot of its own, with its word plate under it; `wordX` is
+// where the plate sits before the map nudges it (the map moves some plates left).
+XmlElement menuSpot(const std::string& spot, double y, const std::string& button, const std::string& picture,
+                    const std::string& word, const std::string& wordPicture, double wordX) {
+    XmlElement place = K::node(spot, 60, y);
+    XmlElement b = K::button(button, "LevelSelect/" + picture, 0, 0);
+    b.add(wordPlate(word, wordPicture, wordX, 2));
+    place.add(std::move(b));
+    return place;
+}
+
 void addMenuColumn(XmlElement& root) {
-    XmlElement daily = K::node("daily_bg", 60, 900);
-    XmlElement dailyButton = K::button("daily", "LevelSelect/bt_daily.png", 0, 0);
-    dailyButton.add(wordPlate("img_sign_word", "word_sign.png", 68, 2));
-    daily.add(std::move(dailyButton));
-    root.add(std::move(daily));
+    root.add(menuSpot("daily_bg", 900, "daily", "bt_daily.png", "img_sign_word", "word_sign.png", 68));
     XmlElement task = K::button("task", "LevelSelect/bt_task.png", 58, 750);
     task.add(wordPlate("img_task_word", "word_task.png", 73, 2));
     root.add(std::move(task));
-    XmlElement shop = K::node("shop_bg", 60, 600);
-    XmlElement shopButton = K::button("bt_shop", "LevelSelect/bt_shop.png", 0, 0);
-    shopButton.add(wordPlate("word_shop", "word_shop.png", 48, 2));
-    shop.add(std::move(shopButton));
-    root.add(std::move(shop));
+    root.add(menuSpot("shop_bg", 600, "bt_shop", "bt_shop.png", "word_shop", "word_shop.png", 48));
     XmlElement role = K::image("role_bg", "LevelSelect/role_frame.png", 60, 450);
-    XmlElement roleButton = K::button("bt_role_select", "LevelSelect/roleSelect.png", 56, 56);
-    role.add(std::move(roleButton));
+    role.add(K::button("bt_role_select", "LevelSelect/roleSelect.png", 56, 56));
     role.add(wordPlate("word_role", "word_role.png", 56, 4));
     root.add(std::move(role));
 }
