@@ -6,6 +6,7 @@
 #include "tools/assetgen/HudArt.h"
 #include "tools/assetgen/HudLayout.h"
 #include "tools/assetgen/ItemArt.h"
+#include "tools/assetgen/LevelStartLayout.h"
 #include "tools/assetgen/MapArt.h"
 #include "tools/assetgen/MapButtonArt.h"
 #include "tools/assetgen/MapLayout.h"
@@ -16,8 +17,9 @@
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/RoleArt.h"
 #include "tools/assetgen/SoundArt.h"
-#include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/PieceArt.h"
+#include "tools/assetgen/StartArt.h"
+#include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/WordArt.h"
 
@@ -29,15 +31,17 @@ bool AssetGenerator::generate(AssetSet& assets) {
     ItemArt::generate(assets);
     HudArt::generate(assets);
     PopupArt::generate(assets);
+    StartArt::generate(assets);
     TileArt::generate(assets);
     ParticleArt::generate(assets);
     HudLayout::generate(assets);
     PopupLayout::generate(assets);
+    StartLayout::generate(assets);
     MapArt::generate(assets);
     MapButtonArt::generate(assets);
     RoleArt::generate(assets);
     MapLayout::generate(assets);
-    StartLayout::generate(assets);
+    LevelStartLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);

@@ -2,9 +2,9 @@
 
 class AssetSet;
 
-// "LevelStartLayer/LevelStartLayer.csb": the level start popup on a full-screen root (it
-// drops in from above): the title with the level number, three stars, up to six targets,
-// the four boosters with their check marks and prices, the play button and its energy cost.
+// The loading screen's layout, "StartLayer/StartLayer.csb": the sky ("bg"), the title,
+// the bar ("bar", inside "loading_bar" with its track, so that hiding the bar's parent
+// hides both) and the word ("word"), with a loop that bobs the title and pulses the word.
 class StartLayout {
 public:
     static void generate(AssetSet& assets);
