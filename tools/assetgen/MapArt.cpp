@@ -1,6 +1,7 @@
 #include "tools/assetgen/MapArt.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,11 +109,6 @@ void background(AssetSet& assets, int segment, const std::vector<Decoration>& sc
     assets.add("LevelSelect/map_bg_" + std::to_string(segment + 1) + ".png", canvas.png());
 }
 
-void unitBox(cairo_t* cr, double w, double h, double margin) {
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - margin, h / 2 - margin);
-}
-
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.86); }
 void ring(cairo_t* cr) {
     Shapes::circle(cr, 0, 0, 0.86);
@@ -122,7 +118,7 @@ void ring(cairo_t* cr) {
 
 // A round sweet with a white sugar ring, the number goes in its middle.
 void levelButton(cairo_t* cr, double w, double h, const CandyColour& colour) {
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyPainter::candy(cr, disc, colour);
     CandyPainter::body(cr, ring, CandyColour{Rgb{1, 1, 1}, Rgb{1, 1, 1}, colour.dark.lighter(0.4)});
     CandyPainter::gloss(cr, disc, 0.8);
@@ -141,7 +137,7 @@ void padlock(cairo_t* cr) {
 }
 
 void lockedButton(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyColour grey{Rgb::hex(0xc4b6d4), Rgb::hex(0xeee6f6), Rgb::hex(0x7a6a90)};
     CandyPainter::candy(cr, disc, grey);
     padlock(cr);
@@ -179,11 +175,9 @@ void markerPin(cairo_t* cr, double w, double) {
     Rgb::hex(0xfff6e6).fill(cr);
 }
 
-template <typename Draw>
-void add(AssetSet& assets, const std::string& path, int w, int h, Draw draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add("LevelSelect/" + path, canvas.png());
+void add(AssetSet& assets, const std::string& path, int w, int h,
+         const std::function<void(cairo_t*, double, double)>& draw) {
+    assets.add("LevelSelect/" + path, Canvas::drawn(w, h, draw));
 }
 
 }  // namespace
@@ -196,7 +190,7 @@ void MapArt::generate(AssetSet& assets) {
     add(assets, "active_level.png", 150, 150, activeGlow);
     add(assets, "head_tip.png", 88, 112, markerPin);
     add(assets, "lock.png", 56, 56, [](cairo_t* cr, double w, double h) {
-        unitBox(cr, w, h, 2);
+        Shapes::unitBox(cr, w, h, 2);
         cairo_scale(cr, 1.6, 1.6);
         padlock(cr);
     });

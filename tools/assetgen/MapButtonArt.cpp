@@ -16,14 +16,7 @@ namespace {
 using Draw = std::function<void(cairo_t*, double, double)>;
 
 void add(AssetSet& assets, const std::string& path, int w, int h, const Draw& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
-}
-
-void unitBox(cairo_t* cr, double w, double h, double margin) {
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - margin, h / 2 - margin);
+    assets.add(path, Canvas::drawn(w, h, draw));
 }
 
 void word(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx, double cy) {
@@ -43,7 +36,7 @@ void pill(cairo_t* cr) { Shapes::roundedRect(cr, -0.96, -0.8, 1.92, 1.6, 0.8); }
 // A round candy button with a white icon drawn by `icon` in unit space.
 Draw roundButton(const CandyColour& colour, const std::function<void(cairo_t*)>& icon) {
     return [colour, icon](cairo_t* cr, double w, double h) {
-        unitBox(cr, w, h, 3);
+        Shapes::unitBox(cr, w, h, 3);
         CandyPainter::candy(cr, disc, colour);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -140,7 +133,7 @@ void exitIcon(cairo_t* cr) {
 }
 
 void forbidden(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 4);
+    Shapes::unitBox(cr, w, h, 4);
     Shapes::circle(cr, 0, 0, 0.8);
     Palette::piece(1).dark.stroke(cr, 0.22);
     cairo_move_to(cr, -0.56, 0.56);
@@ -156,7 +149,7 @@ void forbidden(cairo_t* cr, double w, double h) {
 // A counter on a dark berry pill, its currency's picture goes on the left end.
 void counterPill(cairo_t* cr, double w, double h) {
     cairo_save(cr);
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyPainter::body(cr, pill, CandyColour{Rgb::hex(0x8f2a6e), Rgb::hex(0xc2508f), Rgb::hex(0x4a1f3d)});
     cairo_restore(cr);
     Shapes::roundedRect(cr, 30, 12, w - 48, h - 24, (h - 24) / 2);
@@ -164,7 +157,7 @@ void counterPill(cairo_t* cr, double w, double h) {
 }
 
 void plusBadge(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 2);
+    Shapes::unitBox(cr, w, h, 2);
     CandyPainter::candy(cr, disc, Palette::piece(5));
     cairo_move_to(cr, -0.42, 0);
     cairo_line_to(cr, 0.42, 0);
@@ -202,7 +195,7 @@ void topBand(cairo_t* cr, double w, double h) {
 Draw plate(const std::string& text, const CandyColour& colour) {
     return [text, colour](cairo_t* cr, double w, double h) {
         cairo_save(cr);
-        unitBox(cr, w, h, 1);
+        Shapes::unitBox(cr, w, h, 1);
         CandyPainter::body(cr, pill, colour);
         cairo_restore(cr);
         word(cr, text, h * 0.5, WordArt::sugar(), w / 2, h / 2);
@@ -212,7 +205,7 @@ Draw plate(const std::string& text, const CandyColour& colour) {
 Draw wideButton(const std::string& text, const CandyColour& colour) {
     return [text, colour](cairo_t* cr, double w, double h) {
         cairo_save(cr);
-        unitBox(cr, w, h, 3);
+        Shapes::unitBox(cr, w, h, 3);
         CandyPainter::candy(cr, pill, colour);
         CandyPainter::gloss(cr, pill, 0.6);
         cairo_restore(cr);
@@ -230,13 +223,13 @@ void setPanel(cairo_t* cr, double w, double h) {
 }
 
 void checkRing(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyPainter::body(cr, disc, Palette::cream());
 }
 
 void priceTag(cairo_t* cr, double w, double h) {
     cairo_save(cr);
-    unitBox(cr, w, h, 2);
+    Shapes::unitBox(cr, w, h, 2);
     CandyPainter::body(cr, pill, Palette::gold());
     cairo_restore(cr);
     cairo_save(cr);
@@ -258,7 +251,7 @@ void menuButtons(AssetSet& assets) {
     add(assets, "LevelSelect/forbidden.png", 72, 72, forbidden);
     add(assets, "LevelSelect/set_bg.png", 100, 290, setPanel);
     add(assets, "LevelSelect/role_frame.png", 112, 112, [](cairo_t* cr, double w, double h) {
-        unitBox(cr, w, h, 2);
+        Shapes::unitBox(cr, w, h, 2);
         CandyPainter::candy(cr, disc, Palette::gold());
     });
     CandyColour plum{Rgb::hex(0x8f2a6e), Rgb::hex(0xd05a9a), Rgb::hex(0x4a1f3d)};

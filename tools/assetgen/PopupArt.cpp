@@ -15,11 +15,6 @@ void add(AssetSet& assets, const std::string& path, int w, int h, const std::fun
     assets.add(path, Canvas::drawn(w, h, draw));
 }
 
-void unitBox(cairo_t* cr, double w, double h, double margin) {
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - margin, h / 2 - margin);
-}
-
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 const auto drawLabel = WordArt::paintLabel;
@@ -40,7 +35,7 @@ void PopupArt::drawCard(cairo_t* cr, double w, double h) {
 namespace {
 
 void closeCross(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 2);
+    Shapes::unitBox(cr, w, h, 2);
     CandyPainter::candy(cr, disc, Palette::berry());
     cairo_set_line_width(cr, 0.24);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -54,7 +49,7 @@ void closeCross(cairo_t* cr, double w, double h) {
 
 void sureButton(cairo_t* cr, double w, double h) {
     cairo_save(cr);
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyPainter::candy(cr, [](cairo_t* c) { Shapes::roundedRect(c, -0.95, -0.8, 1.9, 1.6, 0.7); }, Palette::piece(5));
     cairo_restore(cr);
     drawLabel(cr, "OK", h * 0.42, WordArt::sugar(), w / 2, h / 2 - 2);
