@@ -151,6 +151,7 @@ void LevelSelectScene::flyUnlockedRole(int role) {
         if (!ring) return;
         ring->setPosition(picture->getPosition());
         addChild(ring, POPUP_Z);
+        playSoundEffect("star");
         ring->runAction(eng::Sequence::create(eng::Spawn::create(eng::ScaleTo::create(BURST_SECONDS, BURST_SCALE),
                                                                  eng::FadeTo::create(BURST_SECONDS, 0)),
                                               eng::RemoveSelf::create()));
