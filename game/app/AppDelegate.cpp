@@ -8,6 +8,7 @@
 #include "game/GameInfo.h"
 #include "game/app/AppScreenFlow.h"
 #include "game/app/StartScene.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -41,7 +42,7 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     if (QvDataManager::getInstance()->_musicOn) eng::AudioPlayer::getInstance()->resumeBackgroundMusic();
-    // NOTE: the level map's energy catch-up joins here once the map exists.
+    if (LevelSelectScene* map = LevelSelectScene::_selectScene) map->updateEnergyRecover();
     if (GameScene* game = GameScene::getRunningGameScene()) game->openTouchBegan();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/play/GameScene.h"
 
 namespace {
@@ -19,6 +20,7 @@ AppScreenFlow* AppScreenFlow::getInstance() {
 
 void AppScreenFlow::openLevel(int level) { fadeTo(GameScene::createScene(level)); }
 
-void AppScreenFlow::openLevelMap(int level, const std::map<QvItem, int>&, bool, bool) {
-    fadeTo(GameScene::createScene(level));
+void AppScreenFlow::openLevelMap(int level, const std::map<QvItem, int>& rewards, bool advanceMarker,
+                                 bool openNextLevel) {
+    fadeTo(LevelSelectScene::createScene(level, rewards, advanceMarker, openNextLevel));
 }

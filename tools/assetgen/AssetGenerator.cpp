@@ -6,11 +6,16 @@
 #include "tools/assetgen/HudArt.h"
 #include "tools/assetgen/HudLayout.h"
 #include "tools/assetgen/ItemArt.h"
+#include "tools/assetgen/LevelStartLayout.h"
+#include "tools/assetgen/MapArt.h"
+#include "tools/assetgen/MapButtonArt.h"
+#include "tools/assetgen/MapLayout.h"
 #include "tools/assetgen/MusicArt.h"
 #include "tools/assetgen/ObstructionArt.h"
 #include "tools/assetgen/ParticleArt.h"
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/PopupLayout.h"
+#include "tools/assetgen/RoleArt.h"
 #include "tools/assetgen/SoundArt.h"
 #include "tools/assetgen/PieceArt.h"
 #include "tools/assetgen/StartArt.h"
@@ -32,6 +37,11 @@ bool AssetGenerator::generate(AssetSet& assets) {
     HudLayout::generate(assets);
     PopupLayout::generate(assets);
     StartLayout::generate(assets);
+    MapArt::generate(assets);
+    MapButtonArt::generate(assets);
+    RoleArt::generate(assets);
+    MapLayout::generate(assets);
+    LevelStartLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);

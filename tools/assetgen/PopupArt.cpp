@@ -15,16 +15,13 @@ void add(AssetSet& assets, const std::string& path, int w, int h, const std::fun
     assets.add(path, Canvas::drawn(w, h, draw));
 }
 
-void unitBox(cairo_t* cr, double w, double h, double margin) {
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, w / 2 - margin, h / 2 - margin);
-}
-
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 const auto drawLabel = WordArt::paintLabel;
 
-void card(cairo_t* cr, double w, double h) {
+}  // namespace
+
+void PopupArt::drawCard(cairo_t* cr, double w, double h) {
     double r = 36;
     Shapes::roundedRect(cr, 6, 10, w - 12, h - 12, r);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.2, 0.3);
@@ -35,8 +32,10 @@ void card(cairo_t* cr, double w, double h) {
     Rgb::hex(0xfff4fa).fill(cr);
 }
 
+namespace {
+
 void closeCross(cairo_t* cr, double w, double h) {
-    unitBox(cr, w, h, 2);
+    Shapes::unitBox(cr, w, h, 2);
     CandyPainter::candy(cr, disc, Palette::berry());
     cairo_set_line_width(cr, 0.24);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -50,14 +49,14 @@ void closeCross(cairo_t* cr, double w, double h) {
 
 void sureButton(cairo_t* cr, double w, double h) {
     cairo_save(cr);
-    unitBox(cr, w, h, 3);
+    Shapes::unitBox(cr, w, h, 3);
     CandyPainter::candy(cr, [](cairo_t* c) { Shapes::roundedRect(c, -0.95, -0.8, 1.9, 1.6, 0.7); }, Palette::piece(5));
     cairo_restore(cr);
     drawLabel(cr, "OK", h * 0.42, WordArt::sugar(), w / 2, h / 2 - 2);
 }
 
 void emptyPurse(cairo_t* cr, double w, double h) {
-    card(cr, w, h);
+    PopupArt::drawCard(cr, w, h);
     drawLabel(cr, "NOT ENOUGH", 26, WordArt::honey(), w / 2, 50);
     drawLabel(cr, "GOLD", 34, WordArt::honey(), w / 2, 92);
     cairo_save(cr);
@@ -75,7 +74,7 @@ void emptyPurse(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void PopupArt::generate(AssetSet& assets) {
-    add(assets, "public/popup_bg.png", 520, 360, card);
+    add(assets, "public/popup_bg.png", 520, 360, drawCard);
     add(assets, "public/multiply3.png", 64, 64, closeCross);
     add(assets, "public/bt_sure.png", 180, 72, sureButton);
     add(assets, "public/noCoin.png", 300, 190, emptyPurse);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cairo.h>
+
 class AssetSet;
 
 // The message popups' pictures: the popup card, the confirm and close buttons (the close
@@ -8,4 +10,6 @@ class AssetSet;
 class PopupArt {
 public:
     static void generate(AssetSet& assets);
+    // The popups' card: a berry frame round a light inside, over a soft shadow.
+    static void drawCard(cairo_t* cr, double w, double h);
 };

@@ -185,3 +185,8 @@ void Shapes::wrapped(cairo_t* cr) {
     ellipse(cr, 0, 0, 0.56, 0.5);
     cairo_restore(cr);
 }
+
+void Shapes::unitBox(cairo_t* cr, double w, double h, double margin) {
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2 - margin, h / 2 - margin);
+}

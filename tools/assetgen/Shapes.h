@@ -13,6 +13,9 @@ struct Pt {
 // shapes made of several overlapping parts fill as one with the default winding rule.
 class Shapes {
 public:
+    // Sets the transform so that unit space fills a w x h picture, less `margin` pixels
+    // on every side.
+    static void unitBox(cairo_t* cr, double w, double h, double margin);
     // A closed polygon whose corners are rounded by `radius` (unit space).
     static void polygon(cairo_t* cr, std::vector<Pt> points, double radius);
     static void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);

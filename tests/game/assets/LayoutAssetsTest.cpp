@@ -76,13 +76,85 @@ std::vector<Wanted> playScreen() {
     return w;
 }
 
+std::vector<Wanted> levelMap() {
+    std::vector<Wanted> w = {
+        {"", false, "scrollbg", Kind::ANY},        {"scrollbg", true, "bg", Kind::ANY},
+        {"bg", true, "part_active_level", Kind::ANY}, {"", false, "head_tip", Kind::ANY},
+        {"head_tip", true, "head", Kind::IMAGE},   {"", false, "energy_num", Kind::ATLAS},
+        {"", false, "time_text", Kind::TEXT},      {"", false, "bt_energy_bg", Kind::BUTTON},
+        {"", false, "gold_num", Kind::ATLAS},      {"", false, "bt_gold_bg", Kind::BUTTON},
+        {"", false, "img_bag_bg", Kind::ANY},      {"", false, "task", Kind::BUTTON},
+        {"task", true, "img_task_word", Kind::IMAGE}, {"", false, "daily", Kind::BUTTON},
+        {"daily", true, "img_sign_word", Kind::IMAGE}, {"", false, "bt_bag", Kind::BUTTON},
+        {"", false, "bt_shop", Kind::BUTTON},      {"", false, "bt_set", Kind::BUTTON},
+        {"", false, "set_bg", Kind::ANY},          {"bt_music", true, "forbidden", Kind::ANY},
+        {"bt_sound", true, "forbidden", Kind::ANY}, {"", false, "bt_exit", Kind::BUTTON},
+        {"", false, "bt_role_select", Kind::BUTTON}, {"", false, "img_intr_bg", Kind::ANY},
+        {"", false, "role_bg", Kind::ANY},         {"", false, "chest", Kind::BUTTON},
+        {"", false, "img_bottom", Kind::ANY},      {"", false, "gift1", Kind::ANY},
+        {"", false, "gift2", Kind::ANY},           {"trun_table", true, "button", Kind::ANY},
+        {"", false, "head_unlock_2", Kind::ANY},   {"", false, "head_unlock_3", Kind::ANY},
+    };
+    for (int n = 1; n <= 60; ++n) {
+        std::string level = "level_" + std::to_string(n);
+        w.push_back({"scrollbg", false, level, Kind::ANY});
+        w.push_back({level, true, "bt_level_able", Kind::BUTTON});
+        w.push_back({level, true, "img_level_dis", Kind::IMAGE});
+        for (int s = 1; s <= 3; ++s) w.push_back({level + "/bt_level_able", true, "img_star_" + std::to_string(s), Kind::IMAGE});
+    }
+    for (int n = 1; n <= 3; ++n) {
+        std::string card = "panel_role_" + std::to_string(n);
+        w.push_back({"img_intr_bg", false, card, Kind::ANY});
+        for (const char* part : {"bt_fight", "bt_unlock"}) w.push_back({card, true, part, Kind::BUTTON});
+        for (const char* part : {"lock", "img_role_bg", "have_fight"}) w.push_back({card, true, part, Kind::ANY});
+        w.push_back({card + "/img_role_bg", true, "img_role_word", Kind::ANY});
+    }
+    return w;
+}
+
+std::vector<Wanted> levelStart() {
+    std::vector<Wanted> w = {
+        {"", false, "start", Kind::BUTTON},     {"", false, "close", Kind::BUTTON},
+        {"", true, "title", Kind::ANY},         {"title", true, "level_number", Kind::ATLAS},
+        {"", true, "panel_stars", Kind::ANY},   {"", true, "panel_target", Kind::ANY},
+    };
+    for (int n = 1; n <= 3; ++n) {
+        std::string holder = "star" + std::to_string(n) + "_bg";
+        w.push_back({"panel_stars", true, holder, Kind::ANY});
+        w.push_back({holder, true, "star", Kind::ANY});
+    }
+    for (int n = 1; n <= 6; ++n) {
+        std::string target = "target_" + std::to_string(n);
+        w.push_back({"panel_target", true, target, Kind::IMAGE});
+        w.push_back({target, true, "number", Kind::ATLAS});
+    }
+    for (int n = 1; n <= 4; ++n) {
+        std::string slot = "item_" + std::to_string(n);
+        w.push_back({"", false, slot, Kind::ANY});
+        w.push_back({slot, false, "bubble", Kind::BUTTON});
+        w.push_back({slot, true, "check_circle", Kind::ANY});
+        w.push_back({slot + "/check_circle", true, "check", Kind::ANY});
+        w.push_back({slot, true, "price_bg", Kind::ANY});
+        w.push_back({slot + "/price_bg", true, "price", Kind::ATLAS});
+    }
+    return w;
+}
+
 class LayoutAssetsTest : public sftest::AssetTest {
 protected:
+    // "a/b": b somewhere below a somewhere below the root.
+    static const eng::Node* find(const eng::Node* root, const std::string& path) {
+        size_t slash = path.find('/');
+        if (slash == std::string::npos) return WidgetLookup::findWidget(root, path);
+        const eng::Node* first = WidgetLookup::findWidget(root, path.substr(0, slash));
+        return first ? find(first, path.substr(slash + 1)) : nullptr;
+    }
+
     void expectWidgets(const std::string& file, const std::vector<Wanted>& wanted) {
         Widget* root = eng::LayoutReader::createNode(file);
         ASSERT_NE(root, nullptr) << file << "\n" << logText();
         for (const Wanted& w : wanted) {
-            const eng::Node* parent = w.parent.empty() ? root : WidgetLookup::findWidget(root, w.parent);
+            const eng::Node* parent = w.parent.empty() ? root : find(root, w.parent);
             ASSERT_NE(parent, nullptr) << file << ": " << w.parent;
             Widget* found = w.direct ? WidgetLookup::findChildWidget(parent, w.name) : WidgetLookup::findWidget(parent, w.name);
             ASSERT_NE(found, nullptr) << file << ": " << w.parent << " / " << w.name;
@@ -108,17 +180,26 @@ TEST_F(LayoutAssetsTest, MessagePopupsHaveTheirWidgets) {
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
-// The play screen loops its timeline from frame 0; every track finds its widget.
-TEST_F(LayoutAssetsTest, PlayScreenTimelineLoopsOverItsOwnWidgets) {
-    Widget* root = eng::LayoutReader::createNode("GameLayer/GameLayer.csb");
-    eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline("GameLayer/GameLayer.csb");
-    ASSERT_NE(root, nullptr);
-    ASSERT_NE(timeline, nullptr);
-    EXPECT_GT(timeline->getDuration(), 0.0f);
-    scene->addChild(root);
-    root->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, true);
-    for (int frame = 0; frame < 600; ++frame) step();
-    EXPECT_TRUE(timeline->isPlaying());
+TEST_F(LayoutAssetsTest, LevelMapAndStartPopupHaveTheirWidgets) {
+    expectWidgets("LevelSelect/LevelSelectLayer.csb", levelMap());
+    expectWidgets("LevelStartLayer/LevelStartLayer.csb", levelStart());
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+// The play screen and the level map loop their timelines from frame 0; every track finds
+// its widget.
+TEST_F(LayoutAssetsTest, TimelinesLoopOverTheirOwnWidgets) {
+    for (const char* file : {"GameLayer/GameLayer.csb", "LevelSelect/LevelSelectLayer.csb"}) {
+        Widget* root = eng::LayoutReader::createNode(file);
+        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
+        ASSERT_NE(root, nullptr) << file;
+        ASSERT_NE(timeline, nullptr) << file;
+        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
+        scene->addChild(root);
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+        for (int frame = 0; frame < 600; ++frame) step();
+        EXPECT_TRUE(timeline->isPlaying()) << file;
+    }
     EXPECT_TRUE(logLines.empty()) << logText();
 }

@@ -1,0 +1,283 @@
+#include "game/menus/LevelSelectScene.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/action/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerTouch.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/LayoutTimeline.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetLookup.h"
+#include "game/menus/LevelStartLayer.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+const eng::Vec2 HIGHLIGHT_OFFSET(25, 19);
+const eng::Vec2 MARKER_OFFSET(26.5f, 105);
+constexpr float MARKER_BOB = 10;
+constexpr float MARKER_BOB_SECONDS = 0.5f;
+constexpr float DROP_SECONDS = 1.0f;
+constexpr float DROP_PERIOD = 0.3f;
+constexpr float PANEL_CLOSE_SECONDS = 0.1f;
+
+bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
+
+int lastLevel() { return QvDataManager::LEVEL_COUNT; }
+
+}  // namespace
+
+LevelSelectScene* LevelSelectScene::_selectScene = nullptr;
+
+eng::Scene* LevelSelectScene::createScene(int level, const Rewards& rewards, bool advanceMarker, bool openNextLevel,
+                                          bool unused) {
+    LevelSelectScene* layer = create(level, rewards, advanceMarker, openNextLevel, unused);
+    if (!layer) return nullptr;
+    eng::Scene* scene = eng::Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+LevelSelectScene* LevelSelectScene::create(int level, const Rewards& rewards, bool advanceMarker, bool openNextLevel,
+                                           bool unused) {
+    return eng::createWith(&LevelSelectScene::initWithLevel, level, rewards, advanceMarker, openNextLevel, unused);
+}
+
+LevelSelectScene::~LevelSelectScene() {
+    if (_selectScene == this) _selectScene = nullptr;
+    if (LevelMapHook::getCurrent() == this) LevelMapHook::setCurrent(nullptr);
+}
+
+void LevelSelectScene::onExit() {
+    Layer::onExit();
+    if (_selectScene == this) _selectScene = nullptr;
+    if (LevelMapHook::getCurrent() == this) LevelMapHook::setCurrent(nullptr);
+}
+
+// In the order the map is put together: the return sequence waits for the characters'
+// unlock flights, and the sign-in popup comes last, over everything.
+bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool advanceMarker, bool openNextLevel, bool) {
+    if (!Layer::init()) return false;
+    setName("ItemInfoLayer");
+    _selectScene = this;
+    LevelMapHook::setCurrent(this);
+    loadLayout();
+    if (!_rootNode) return false;
+    int focus = std::clamp(level, 1, lastLevel());
+    setUpLevels();
+    placeMarker(focus);
+    showRoleMarks();
+    setUpCounters();
+    scrollToLevel(focus);
+    setUpMenuButtons();
+    float delay = unlockRolesByProgress();
+    runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([=, this] {
+        runReturnSequence(focus, rewards, advanceMarker, openNextLevel);
+    })));
+    registerBackKey();
+    openSignInOfTheDay(advanceMarker);
+    return true;
+}
+
+eng::Widget* LevelSelectScene::widget(const std::string& name) const {
+    return eng::requireWidget(_rootNode, name, LAYOUT_FILE);
+}
+
+void LevelSelectScene::loadLayout() {
+    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
+    if (!_rootNode) return;
+    addChild(_rootNode);
+    eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(LAYOUT_FILE);
+    if (timeline) {
+        _rootNode->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+    }
+    _mapScroll = eng::WidgetLookup::requireWidgetAs<eng::ScrollView>(_rootNode, "scrollbg", LAYOUT_FILE, "ScrollView");
+    if (!_mapScroll) return;
+    _mapScroll->setScrollBarEnabled(false);
+    _mapScroll->addTouchEventListener([this](eng::Ref* sender, TouchType type) { clickMap(sender, type); });
+}
+
+// Levels 1 to the highest passed + 1 are open; the list ends at the first level missing.
+void LevelSelectScene::setUpLevels() {
+    if (!_mapScroll) return;
+    QvDataManager* data = QvDataManager::getInstance();
+    for (int n = 1;; ++n) {
+        eng::Widget* level = eng::findWidget(_mapScroll, "level_" + std::to_string(n));
+        if (!level) break;
+        auto* button = dynamic_cast<eng::Button*>(eng::findChildWidget(level, "bt_level_able"));
+        eng::Widget* locked = eng::findChildWidget(level, "img_level_dis");
+        if (!button || !locked) continue;
+        button->setTag(n);
+        button->addTouchEventListener([this](eng::Ref* sender, TouchType type) { touchLevelCallback(sender, type); });
+        int stars = n <= lastLevel() ? data->getLevelStar(n) : 0;
+        for (int i = 1; i <= 3; ++i)
+            if (eng::Widget* star = eng::findChildWidget(button, "img_star_" + std::to_string(i))) star->setVisible(i <= stars);
+        bool open = n <= data->getCurMaxLevel() + 1;
+        locked->setVisible(!open);
+        button->setVisible(open);
+    }
+}
+
+void LevelSelectScene::placeMarker(int focus) {
+    eng::Widget* level = _mapScroll ? eng::findWidget(_mapScroll, "level_" + std::to_string(focus)) : nullptr;
+    if (!level) return;
+    eng::Vec2 spot = level->getPosition();
+    eng::Widget* background = eng::findChildWidget(_mapScroll, "bg");
+    if (eng::Widget* highlight = background ? eng::findChildWidget(background, "part_active_level") : nullptr)
+        highlight->setPosition(spot + HIGHLIGHT_OFFSET);
+    eng::Widget* marker = widget("head_tip");
+    if (!marker) return;
+    QvDataManager* data = QvDataManager::getInstance();
+    if (auto* head = dynamic_cast<eng::ImageView*>(eng::findChildWidget(marker, "head")))
+        head->loadTexture(data->getRoleFileName(data->getCurRole()));
+    marker->setPosition(spot + MARKER_OFFSET);
+    auto* bob = eng::Sequence::create(eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, MARKER_BOB)),
+                                      eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, -MARKER_BOB)));
+    marker->runAction(eng::RepeatForever::create(bob));
+    marker->setTag(focus);
+    marker->setTouchEnabled(true);
+    marker->addTouchEventListener([this](eng::Ref* sender, TouchType type) { touchLevelCallback(sender, type); });
+}
+
+void LevelSelectScene::showRoleMarks() {
+    QvDataManager* data = QvDataManager::getInstance();
+    for (int role = 2; role <= QvDataManager::ROLE_COUNT; ++role)
+        if (eng::Widget* mark = widget("head_unlock_" + std::to_string(role))) mark->setVisible(!data->_roleUnlocked[role - 1]);
+}
+
+// A map no taller than its view has nowhere to scroll: it shows its top.
+float LevelSelectScene::scrollPercentFor(float innerHeight, float viewHeight, float y) {
+    if (innerHeight <= viewHeight) return 0;
+    float p = (innerHeight - viewHeight * 0.5f - y) / (innerHeight - viewHeight);
+    return std::clamp(p, 0.0f, 1.0f) * 100;
+}
+
+void LevelSelectScene::scrollToLevel(int focus) {
+    eng::Widget* level = _mapScroll ? eng::findWidget(_mapScroll, "level_" + std::to_string(focus)) : nullptr;
+    if (!level) return;
+    _mapScroll->jumpToBottom();
+    float percent = scrollPercentFor(_mapScroll->getInnerContainerSize().height, _mapScroll->getContentSize().height,
+                                     level->getPositionY());
+    eng::ScrollView* scroll = _mapScroll;
+    runAction(eng::Sequence::create(eng::DelayTime::create(SCROLL_DELAY), eng::CallFunc::create([scroll, percent] {
+        scroll->scrollToPercentVertical(percent, SCROLL_SECONDS, true);
+    })));
+}
+
+void LevelSelectScene::runReturnSequence(int level, const Rewards& rewards, bool advance, bool openNextLevel) {
+    float wait = 0;
+    QvDataManager* data = QvDataManager::getInstance();
+    for (const auto& [item, count] : rewards) wait = data->addItem(item, count, true);
+    int next = std::min(level + 1, lastLevel());
+    float marker = 0;
+    if (advance) {
+        runAction(eng::Sequence::create(eng::DelayTime::create(wait), eng::CallFunc::create([this, next] { advanceMarker(next); })));
+        marker = MARKER_SECONDS;
+    }
+    if (!openNextLevel) return;
+    runAction(eng::Sequence::create(eng::DelayTime::create(wait + marker), eng::CallFunc::create([this, next] {
+        eng::Widget* level = _mapScroll ? eng::findWidget(_mapScroll, "level_" + std::to_string(next)) : nullptr;
+        if (eng::Widget* button = level ? eng::findChildWidget(level, "bt_level_able") : nullptr)
+            touchLevelCallback(button, TouchType::ENDED);
+    })));
+}
+
+void LevelSelectScene::advanceMarker(int next) {
+    eng::Widget* level = _mapScroll ? eng::findWidget(_mapScroll, "level_" + std::to_string(next)) : nullptr;
+    if (!level) return;
+    eng::Vec2 spot = level->getPosition();
+    if (eng::Widget* marker = widget("head_tip")) {
+        marker->runAction(eng::MoveTo::create(MARKER_SECONDS, spot + MARKER_OFFSET));
+        marker->setTag(next);
+    }
+    eng::Widget* background = eng::findChildWidget(_mapScroll, "bg");
+    if (eng::Widget* highlight = background ? eng::findChildWidget(background, "part_active_level") : nullptr)
+        highlight->runAction(eng::MoveTo::create(MARKER_SECONDS, spot + HIGHLIGHT_OFFSET));
+}
+
+// Once a run, on the first map of a new day; never on the way back from a won level, and
+// not at all when the device gives no date.
+void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
+    QvDataManager* data = QvDataManager::getInstance();
+    if (advanceMarker || data->_dailyShownThisRun) return;
+    std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
+    if (date.empty()) return;
+    int today = std::atoi(date.c_str());
+    if (today == eng::SettingsStore::getInstance()->getIntegerForKey("lastday", 0)) return;
+    data->_dailyShownThisRun = true;
+    dailyCallback(nullptr, TouchType::ENDED);
+}
+
+void LevelSelectScene::touchLevelCallback(eng::Ref* sender, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+    if (!released(type) || !sender) return;
+    QvHelper::getInstance()->playButtonSound();
+    LevelStartLayer* popup = LevelStartLayer::create(static_cast<eng::Node*>(sender)->getTag());
+    if (!popup) return;
+    if (popup->_rootNode) {
+        popup->_rootNode->setPosition(0, 1136);
+        popup->_rootNode->runAction(
+            eng::EaseElasticOut::create(eng::MoveTo::create(DROP_SECONDS, eng::Vec2(0, 0)), DROP_PERIOD));
+    }
+    popup->setSwallowLayer(true, false, nullptr);
+    addChild(popup, POPUP_Z);
+}
+
+void LevelSelectScene::clickMap(eng::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+}
+
+bool LevelSelectScene::closeSetAndRole() {
+    if (_settingsOpen && _settingsPanel) {
+        _settingsPanel->stopAllActions();
+        _settingsPanel->runAction(eng::ScaleTo::create(PANEL_CLOSE_SECONDS, 1.0f, 0.0f));
+        _settingsOpen = false;
+        return true;
+    }
+    if (_rolePanelOpen && _rolePanel) {
+        closeRolePanel();
+        return true;
+    }
+    return false;
+}
+
+void LevelSelectScene::closeRolePanel() {
+    if (!_rolePanel) return;
+    _rolePanel->stopAllActions();
+    _rolePanel->runAction(eng::ScaleTo::create(PANEL_CLOSE_SECONDS, 0.0f));
+    _rolePanelOpen = false;
+}
+
+void LevelSelectScene::forbiddenTouch(bool on) {
+    if (!on) {
+        if (_touchBlocker) _touchBlocker->removeFromParent();
+        _touchBlocker = nullptr;
+        return;
+    }
+    if (_touchBlocker) return;
+    eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    _touchBlocker = eng::LayerColor::create(eng::Color4B(0, 0, 0, 0), visible.width, visible.height);
+    addChild(_touchBlocker, TOP_Z);
+    auto* listener = eng::EventListenerTouch::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [](eng::Touch*) { return true; };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, _touchBlocker);
+}
+
+void LevelSelectScene::playSoundEffect(const std::string& key) { QvHelper::getInstance()->playSoundEffect_1(key); }
+
+eng::Vec2 LevelSelectScene::worldPositionOf(const std::string& name) const {
+    eng::Widget* node = eng::findWidget(_rootNode, name);
+    if (!node || !node->getParent()) return eng::Vec2(0, 0);
+    return node->getParent()->convertToWorldSpace(node->getPosition());
+}

@@ -1,0 +1,209 @@
+// The level map's menu buttons and its back key. Every button that opens something closes
+// an open side panel as soon as it is touched.
+
+#include <string>
+
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetLookup.h"
+#include "game/host/HostCalls.h"
+#include "game/menus/LevelSelectScene.h"
+#include "game/menus/LevelStartLayer.h"
+#include "game/menus/TipBuyLayer.h"
+#include "game/menus/TipLayer.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+const eng::Size WORD_SIZE(83, 30);
+constexpr float ROLE_PANEL_DROP = 150;
+
+bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
+
+void hide(eng::Widget* node) {
+    if (node) node->setVisible(false);
+}
+
+// The menu buttons' word plates are given one size and nudged left of their spot.
+void fitWord(eng::Widget* word, float left) {
+    if (!word) return;
+    word->setContentSize(WORD_SIZE);
+    word->setPositionX(word->getPositionX() - left);
+}
+
+void notBuiltYet(const char* what) { eng::log("level map: the %s is not built yet", what); }
+
+}  // namespace
+
+eng::Widget* LevelSelectScene::listenTo(const std::string& name, Handler handler) {
+    eng::Widget* button = widget(name);
+    if (button) button->addTouchEventListener([this, handler](eng::Ref* sender, TouchType type) { (this->*handler)(sender, type); });
+    return button;
+}
+
+void LevelSelectScene::setUpMenuButtons() {
+    if (eng::Widget* task = listenTo("task", &LevelSelectScene::taskCallback)) {
+        task->setPosition(58, 750);
+        fitWord(eng::findChildWidget(task, "img_task_word"), 25);
+    }
+    if (eng::Widget* daily = listenTo("daily", &LevelSelectScene::dailyCallback)) {
+        if (daily->getParent()) daily->getParent()->setPosition(60, 900);
+        fitWord(eng::findChildWidget(daily, "img_sign_word"), 20);
+    }
+    listenTo("bt_bag", &LevelSelectScene::bagCallback);
+    listenTo("bt_set", &LevelSelectScene::setCallback);
+    listenTo("bt_music", &LevelSelectScene::bgmCallBack);
+    listenTo("bt_sound", &LevelSelectScene::soundCallBack);
+    listenTo("bt_exit", &LevelSelectScene::exitCallBack);
+    setUpSidePanels();
+    setUpRoleCards();
+    if (eng::Widget* shop = listenTo("bt_shop", &LevelSelectScene::shopCallback)) {
+        if (shop->getParent()) shop->getParent()->setPosition(60, 600);
+    }
+    listenTo("bt_energy_bg", &LevelSelectScene::energyCallback);
+    listenTo("bt_gold_bg", &LevelSelectScene::goldCallback);
+}
+
+void LevelSelectScene::setUpSidePanels() {
+    _settingsPanel = widget("set_bg");
+    if (_settingsPanel) _settingsPanel->setScaleY(0);
+    QvDataManager* data = QvDataManager::getInstance();
+    if (eng::Widget* music = widget("bt_music")) {
+        if (eng::Widget* mark = eng::findChildWidget(music, "forbidden")) mark->setVisible(!data->_musicOn);
+    }
+    if (eng::Widget* sound = widget("bt_sound")) {
+        if (eng::Widget* mark = eng::findChildWidget(sound, "forbidden")) mark->setVisible(!data->_soundOn);
+    }
+    if (eng::Widget* chest = widget("chest")) {
+        chest->setVisible(false);
+        chest->setTouchEnabled(false);
+    }
+    hide(widget("img_bottom"));
+    hide(widget("gift1"));
+    hide(widget("gift2"));
+    if (eng::Widget* wheel = widget("trun_table")) {
+        wheel->setScale(1);
+        wheel->setVisible(false);
+        hide(eng::findChildWidget(wheel, "button"));
+    }
+    _rolePanel = widget("img_intr_bg");
+    if (_rolePanel) {
+        _rolePanel->setScale(0);
+        _rolePanel->setPositionY(_rolePanel->getPositionY() - ROLE_PANEL_DROP);
+    }
+}
+
+void LevelSelectScene::setUpRoleCards() {
+    _roleButton = eng::WidgetLookup::requireWidgetAs<eng::Button>(_rootNode, "bt_role_select", LAYOUT_FILE, "Button");
+    if (_roleButton) {
+        listenTo("bt_role_select", &LevelSelectScene::roleCallback);
+        if (_roleButton->getParent()) _roleButton->getParent()->setPosition(60, 450);
+        QvDataManager* data = QvDataManager::getInstance();
+        _roleButton->loadTextureNormal(data->getRoleFileName(data->getCurRole()));
+    }
+    for (int n = 1; n <= QvDataManager::ROLE_COUNT && _rolePanel; ++n) {
+        eng::Widget* card = eng::findWidget(_rolePanel, "panel_role_" + std::to_string(n));
+        if (!card) continue;
+        if (eng::Widget* fight = eng::findChildWidget(card, "bt_fight")) {
+            fight->setTag(n);
+            fight->addTouchEventListener([this](eng::Ref* sender, TouchType type) { changeRoleCallBack(sender, type); });
+        }
+        if (eng::Widget* unlock = eng::findChildWidget(card, "bt_unlock")) {
+            unlock->setTag(n);
+            unlock->addTouchEventListener([this](eng::Ref* sender, TouchType type) { unlockRoleCallBack(sender, type); });
+        }
+    }
+    updateRole();
+}
+
+void LevelSelectScene::registerBackKey() {
+    auto* listener = eng::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](eng::KeyCode code) {
+        if (code == eng::KeyCode::KEY_BACK) onKeyReleased();
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+// Without a device date the popups that need one say so instead of opening.
+bool LevelSelectScene::hasDeviceDate() {
+    if (QvHelper::getInstance()->getOnlineSecond() != 0) return true;
+    std::string text = QvDataManager::getInstance()->_texts["please_connect_network"];
+    if (TipLayer* tip = TipLayer::create(text, nullptr, nullptr, -1)) addChild(tip, POPUP_Z);
+    return false;
+}
+
+void LevelSelectScene::taskCallback(eng::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+    if (!released(type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    if (hasDeviceDate()) notBuiltYet("task popup");
+}
+
+void LevelSelectScene::dailyCallback(eng::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+    if (!released(type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    if (hasDeviceDate()) notBuiltYet("sign-in popup");
+}
+
+void LevelSelectScene::bagCallback(eng::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+    if (!released(type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    notBuiltYet("bag popup");
+}
+
+void LevelSelectScene::shopCallback(eng::Ref*, TouchType type) {
+    if (type == TouchType::BEGAN) closeSetAndRole();
+    if (!released(type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    notBuiltYet("shop popup");
+}
+
+void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
+    if (released(type)) notBuiltYet("settings panel");
+}
+
+void LevelSelectScene::bgmCallBack(eng::Ref*, TouchType type) {
+    if (released(type)) notBuiltYet("music switch");
+}
+
+void LevelSelectScene::soundCallBack(eng::Ref*, TouchType type) {
+    if (released(type)) notBuiltYet("sound switch");
+}
+
+void LevelSelectScene::exitCallBack(eng::Ref*, TouchType type) {
+    if (released(type)) xPressBack();
+}
+
+namespace {
+
+template <typename Popup>
+bool closeChild(eng::Node* parent, const char* name) {
+    auto* popup = parent ? dynamic_cast<Popup*>(parent->getChildByName(name)) : nullptr;
+    if (!popup) return false;
+    popup->close();
+    return true;
+}
+
+}  // namespace
+
+// The first of these that applies: message popups on the map or the scene, the level
+// start popup (its own message first), an open side panel, and last the host's question
+// whether to leave the game.
+void LevelSelectScene::onKeyReleased() {
+    eng::Node* scene = getParent();
+    if (closeChild<TipLayer>(this, "TipLayer") || closeChild<TipLayer>(scene, "TipLayer")) return;
+    if (closeChild<TipBuyLayer>(scene, "TipBuyLayer") || closeChild<TipBuyLayer>(this, "TipBuyLayer")) return;
+    if (auto* start = dynamic_cast<LevelStartLayer*>(getChildByName("LevelStartLayer"))) {
+        if (!closeChild<TipLayer>(start, "TipLayer")) start->close();
+        return;
+    }
+    if (closeSetAndRole()) return;
+    xPressBack();
+}

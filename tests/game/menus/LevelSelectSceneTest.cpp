@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "game/menus/LevelStartLayer.h"
+#include "game/menus/TipLayer.h"
+#include "tests/game/menus/MapTest.h"
+
+namespace sftest {
+namespace {
+
+class LevelSelectSceneTest : public MapTest {
+protected:
+    static eng::Widget* level(LevelSelectScene* map, int n) { return widget(map->_rootNode, "level_" + std::to_string(n)); }
+    static bool open(LevelSelectScene* map, int n) { return widget(level(map, n), "bt_level_able")->isVisible(); }
+    static int stars(LevelSelectScene* map, int n) {
+        int shown = 0;
+        for (int i = 1; i <= 3; ++i) shown += widget(level(map, n), "img_star_" + std::to_string(i))->isVisible();
+        return shown;
+    }
+    static eng::Vec2 marker(LevelSelectScene* map) { return widget(map->_rootNode, "head_tip")->getPosition(); }
+    static eng::Vec2 levelSpot(LevelSelectScene* map, int n) { return level(map, n)->getPosition(); }
+    static std::string timeText(LevelSelectScene* map) { return widget<eng::Text>(map->_rootNode, "time_text")->getString(); }
+    static bool timeShown(LevelSelectScene* map) { return widget(map->_rootNode, "time_text")->isVisible(); }
+    static std::string label(LevelSelectScene* map, const std::string& name) {
+        return widget<eng::TextAtlas>(map->_rootNode, name)->getString();
+    }
+    int energy() { return data()->getItemNumber(QvItem::ENERGY); }
+};
+
+TEST_F(LevelSelectSceneTest, LevelsUpToTheNextArePlayableWithTheirStars) {
+    data()->setCurMaxLevel(5);
+    data()->setLevelStar(2, 3);
+    data()->setLevelStar(5, 1);
+    data()->_dailyShownThisRun = true;
+    LevelSelectScene* map = openMap(6);
+    for (int n = 1; n <= 60; ++n) {
+        EXPECT_EQ(open(map, n), n <= 6) << n;
+        EXPECT_EQ(widget(level(map, n), "img_level_dis")->isVisible(), n > 6) << n;
+    }
+    EXPECT_EQ(stars(map, 2), 3);
+    EXPECT_EQ(stars(map, 5), 1);
+    EXPECT_EQ(stars(map, 6), 0);
+    EXPECT_EQ(marker(map).x, levelSpot(map, 6).x + 26.5f);
+    EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 6);
+    EXPECT_EQ(LevelSelectScene::_selectScene, map);
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+TEST_F(LevelSelectSceneTest, OpensScrolledToTheFocusLevelAndCapsItAt60) {
+    data()->setCurMaxLevel(60);
+    LevelSelectScene* map = openMap(75);
+    EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 60);
+    EXPECT_FLOAT_EQ(map->_mapScroll->getScrolledPercentVertical(), 100);
+    platform.runFor(2.1f);
+    float inner = map->_mapScroll->getInnerContainerSize().height;
+    float expected = LevelSelectScene::scrollPercentFor(inner, 1136, levelSpot(map, 60).y);
+    EXPECT_NEAR(map->_mapScroll->getScrolledPercentVertical(), expected, 0.01);
+    EXPECT_LT(expected, 5);  // the top end
+}
+
+TEST_F(LevelSelectSceneTest, ScrollPositionPutsTheLevelInTheMiddleAndAShortMapAtTheTop) {
+    EXPECT_FLOAT_EQ(LevelSelectScene::scrollPercentFor(3136, 1136, 1568), 50);
+    EXPECT_FLOAT_EQ(LevelSelectScene::scrollPercentFor(3136, 1136, 100), 100);
+    EXPECT_FLOAT_EQ(LevelSelectScene::scrollPercentFor(3136, 1136, 3100), 0);
+    EXPECT_FLOAT_EQ(LevelSelectScene::scrollPercentFor(1136, 1136, 300), 0);
+    EXPECT_FLOAT_EQ(LevelSelectScene::scrollPercentFor(900, 1136, 300), 0);
+}
+
+// The worked example: 45 energy, 1000 s after the clock started.
+TEST_F(LevelSelectSceneTest, EnergyCaughtUpOnShowingTheMapWithALiveCountdown) {
+    data()->_items[QvItem::ENERGY] = 45;
+    data()->_energyTimeStart = static_cast<int>(START - 1000);
+    LevelSelectScene* map = openMap(1);
+    EXPECT_EQ(energy(), 48);
+    EXPECT_EQ(data()->_energyTimeStart, START - 100);
+    EXPECT_EQ(map->_energyCountdown, 199);
+    EXPECT_TRUE(timeShown(map));
+    platform.runFor(1.0f);
+    EXPECT_EQ(timeText(map), "03:19");
+    platform.runFor(1.6f);  // the fly-in has landed
+    EXPECT_EQ(label(map, "energy_num"), "48");
+}
+
+TEST_F(LevelSelectSceneTest, CountdownAddsAPointWhenItRunsOut) {
+    data()->_items[QvItem::ENERGY] = 40;
+    data()->_energyTimeStart = static_cast<int>(START - 298);
+    LevelSelectScene* map = openMap(1);
+    EXPECT_EQ(map->_energyCountdown, 1);
+    now += 2;
+    platform.runFor(2.05f);
+    EXPECT_EQ(energy(), 41);
+    EXPECT_EQ(data()->_energyTimeStart, START + 2);
+    EXPECT_EQ(map->_energyCountdown, 299);
+}
+
+TEST_F(LevelSelectSceneTest, EnergyStopsAtTheCapAndHidesTheCountdown) {
+    data()->_items[QvItem::ENERGY] = 49;
+    data()->_energyTimeStart = static_cast<int>(START - 7200);
+    LevelSelectScene* map = openMap(1);
+    EXPECT_EQ(energy(), 50);
+    EXPECT_FALSE(timeShown(map));
+    EXPECT_FALSE(map->isScheduled(LevelSelectScene::ENERGY_TIMER));
+}
+
+TEST_F(LevelSelectSceneTest, ClockGoneBackAddsNothingAndStartsAFreshInterval) {
+    data()->_items[QvItem::ENERGY] = 20;
+    data()->_energyTimeStart = static_cast<int>(START + 50);
+    LevelSelectScene* map = openMap(1);
+    EXPECT_EQ(energy(), 20);
+    EXPECT_EQ(data()->_energyTimeStart, START + 50);
+    EXPECT_EQ(map->_energyCountdown, 299);
+}
+
+// Without a device clock the energy is left alone and so is the sign-in.
+TEST_F(LevelSelectSceneTest, NoDeviceTimeTouchesNeitherEnergyNorSignIn) {
+    now = -1;
+    data()->_items[QvItem::ENERGY] = 20;
+    data()->_energyTimeStart = 1000;
+    openMap(1);
+    EXPECT_EQ(energy(), 20);
+    EXPECT_EQ(data()->_energyTimeStart, 1000);
+    EXPECT_FALSE(data()->_dailyShownThisRun);
+    EXPECT_EQ(scene->getChildByName("TipLayer"), nullptr);
+}
+
+TEST_F(LevelSelectSceneTest, SignInOpensOnTheFirstMapOfANewDayOnly) {
+    openMap(1);
+    EXPECT_TRUE(data()->_dailyShownThisRun);
+    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
+    openMap(1);
+    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
+    data()->_dailyShownThisRun = false;
+    openMap(1, {}, true);
+    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
+}
+
+TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOpensTheNextLevel) {
+    data()->setCurMaxLevel(3);
+    data()->_items[QvItem::GOLD] = 100;
+    LevelSelectScene* map = openMap(3, {{QvItem::GOLD, 20}, {QvItem::BOMB, 1}}, true, true);
+    EXPECT_EQ(label(map, "gold_num"), "100");
+    platform.runFor(1.0f);  // the return sequence's delay
+    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 120);
+    EXPECT_NE(map->_touchBlocker, nullptr);
+    platform.runFor(1.6f);  // the pictures have landed
+    EXPECT_EQ(label(map, "gold_num"), "120");
+    EXPECT_EQ(map->_touchBlocker, nullptr);
+    EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 4);
+    EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);
+    platform.runFor(0.8f);
+    EXPECT_EQ(marker(map).x, levelSpot(map, 4).x + 26.5f);
+    auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->_startLevel, 4);
+}
+
+TEST_F(LevelSelectSceneTest, TappingALevelOrTheMarkerOpensItsStartPopup) {
+    data()->setCurMaxLevel(2);
+    LevelSelectScene* map = openMap(3);
+    map->touchLevelCallback(widget(level(map, 2), "bt_level_able"), eng::Widget::TouchEventType::ENDED);
+    auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->_startLevel, 2);
+    start->close();
+    platform.runFor(2.0f);
+    press(widget(map->_rootNode, "head_tip"));
+    start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->_startLevel, 3);
+}
+
+// One panel per touch or back press: settings first, then the characters; then the host.
+TEST_F(LevelSelectSceneTest, BackKeyClosesThePopupThenThePanelThenAsksTheHost) {
+    LevelSelectScene* map = openMap(1);
+    map->roleCallback(nullptr, eng::Widget::TouchEventType::ENDED);
+    EXPECT_TRUE(map->_rolePanelOpen);
+    map->addChild(TipLayer::create("hi", nullptr, nullptr, -1), LevelSelectScene::POPUP_Z);
+    map->onKeyReleased();
+    EXPECT_EQ(map->getChildByName("TipLayer"), nullptr);
+    EXPECT_TRUE(map->_rolePanelOpen);
+    map->onKeyReleased();
+    EXPECT_FALSE(map->_rolePanelOpen);
+    logLines.clear();
+    map->onKeyReleased();
+    EXPECT_EQ(linesWith("onPressBack"), 1) << logText();
+}
+
+TEST_F(LevelSelectSceneTest, LeavingTheStageClearsTheMap) {
+    LevelSelectScene* map = openMap(1);
+    EXPECT_EQ(LevelMapHook::getCurrent(), map);
+    map->removeFromParent();
+    EXPECT_EQ(LevelSelectScene::_selectScene, nullptr);
+    EXPECT_EQ(LevelMapHook::getCurrent(), nullptr);
+}
+
+}  // namespace
+}  // namespace sftest

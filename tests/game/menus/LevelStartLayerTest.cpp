@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/SettingsStore.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "game/menus/LevelStartLayer.h"
+#include "tests/game/menus/MapTest.h"
+
+namespace sftest {
+namespace {
+
+// The start popup over a map, as a tap on a level opens it.
+class LevelStartLayerTest : public MapTest {
+protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        data()->_dailyShownThisRun = true;
+    }
+
+    LevelStartLayer* startPopup(int level) {
+        map = openMap(level);
+        map->touchLevelCallback(widget(map->_rootNode, "level_" + std::to_string(level) + "/bt_level_able"),
+                                eng::Widget::TouchEventType::ENDED);
+        platform.runFor(1.1f);  // dropped in
+        return dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    }
+
+    static eng::Widget* bubble(LevelStartLayer* popup, int id) {
+        return widget(popup->_rootNode, "item_" + std::to_string(id) + "/bubble");
+    }
+    static bool checked(LevelStartLayer* popup, int id) { return popup->_itemChecks[id - 1]->isVisible(); }
+    int gold() { return data()->getItemNumber(QvItem::GOLD); }
+
+    LevelSelectScene* map = nullptr;
+};
+
+TEST_F(LevelStartLayerTest, ShowsTheLevelItsStarsTargetsAndPrices) {
+    data()->setCurMaxLevel(5);
+    data()->setLevelStar(3, 2);
+    LevelStartLayer* popup = startPopup(3);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(widget<eng::TextAtlas>(popup->_rootNode, "title/level_number")->getString(), "3");
+    EXPECT_TRUE(widget(popup->_rootNode, "star1_bg/star")->isVisible());
+    EXPECT_TRUE(widget(popup->_rootNode, "star2_bg/star")->isVisible());
+    EXPECT_FALSE(widget(popup->_rootNode, "star3_bg/star")->isVisible());
+    auto targets = data()->getLevelTarget(3);
+    ASSERT_FALSE(targets.empty());
+    int k = 0;
+    for (const auto& [key, count] : targets) {
+        auto* icon = widget<eng::ImageView>(popup->_rootNode, "panel_target/target_" + std::to_string(++k));
+        EXPECT_TRUE(icon->isVisible()) << key;
+        EXPECT_EQ(widget<eng::TextAtlas>(icon, "number")->getString(), std::to_string(count)) << key;
+    }
+    for (int i = k + 1; i <= 6; ++i) EXPECT_FALSE(widget(popup->_rootNode, "target_" + std::to_string(i))->isVisible());
+    const char* prices[] = {"50", "30", "50", "50"};
+    for (int id = 1; id <= 4; ++id)
+        EXPECT_EQ(widget<eng::TextAtlas>(popup->_rootNode, "item_" + std::to_string(id) + "/price")->getString(), prices[id - 1]);
+}
+
+// Buying puts the item in this attempt's stock; a second tap, or closing, gives it back.
+TEST_F(LevelStartLayerTest, BoostersAreBoughtForTheAttemptAndRefundedOnCloseOrSecondTap) {
+    data()->_items[QvItem::GOLD] = 100;
+    LevelStartLayer* popup = startPopup(1);
+    ASSERT_NE(popup, nullptr);
+    press(bubble(popup, 2));
+    EXPECT_TRUE(checked(popup, 2));
+    EXPECT_EQ(gold(), 70);
+    EXPECT_EQ(data()->_levelItems[QvItem::BOMB], 1);
+    press(bubble(popup, 2));
+    EXPECT_FALSE(checked(popup, 2));
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(data()->_levelItems[QvItem::BOMB], 0);
+    press(bubble(popup, 1));
+    press(bubble(popup, 2));
+    EXPECT_EQ(gold(), 20);
+    press(bubble(popup, 3));  // 50 more than there is
+    EXPECT_FALSE(checked(popup, 3));
+    EXPECT_EQ(gold(), 20);
+    EXPECT_EQ(linesWith("gold pack is not built yet"), 1);
+    press(widget(popup->_rootNode, "close"));
+    EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);
+    EXPECT_EQ(gold(), 100);
+    EXPECT_EQ(data()->_levelItems[QvItem::TALISMAN], 0);
+    EXPECT_EQ(data()->_levelItems[QvItem::BOMB], 0);
+}
+
+// An item already gone (used up elsewhere) brings no gold back.
+TEST_F(LevelStartLayerTest, GoldComesBackOnlyWithTheItem) {
+    data()->_items[QvItem::GOLD] = 100;
+    data()->_items[QvItem::BOMB] = 0;
+    LevelStartLayer* popup = startPopup(1);
+    press(bubble(popup, 2));
+    data()->_levelItems[QvItem::BOMB] = 0;
+    popup->close();
+    EXPECT_EQ(gold(), 70);
+}
+
+TEST_F(LevelStartLayerTest, BombHintShowsUntilTheFirstBoosterTap) {
+    LevelStartLayer* popup = startPopup(1);
+    EXPECT_NE(popup->getChildByName("hand"), nullptr);
+    press(bubble(popup, 4));
+    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+    EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("guideBuyBomb", false));
+    popup->close();
+    popup = startPopup(1);
+    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+}
+
+TEST_F(LevelStartLayerTest, StartPaysFiveEnergyOnceAndOpensTheLevel) {
+    data()->setCurMaxLevel(5);
+    data()->_items[QvItem::ENERGY] = 12;
+    data()->_energyTimeStart = static_cast<int>(START - 120);
+    LevelStartLayer* popup = startPopup(6);
+    eng::Widget* start = widget(popup->_rootNode, "start");
+    press(start);
+    press(start);
+    EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), 7);
+    // Below the cap the clock runs on: the 120 s already waited still count.
+    EXPECT_EQ(data()->_energyTimeStart, START - 120);
+    EXPECT_EQ(map->_energyCountdown, 179);
+    platform.runFor(0.7f);
+    EXPECT_EQ(flow.levels, std::vector<int>{6});
+    platform.runFor(1.0f);
+    press(start);
+    EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), 7);
+}
+
+TEST_F(LevelStartLayerTest, StartFromAFullBarStartsTheClock) {
+    data()->_items[QvItem::ENERGY] = 50;
+    data()->_energyTimeStart = static_cast<int>(START - 5000);
+    LevelStartLayer* popup = startPopup(1);
+    press(widget(popup->_rootNode, "start"));
+    EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), 45);
+    EXPECT_EQ(data()->_energyTimeStart, START);
+    EXPECT_EQ(map->_energyCountdown, 299);
+}
+
+TEST_F(LevelStartLayerTest, StartWithoutEnoughEnergyOffersThePackAndStaysUsable) {
+    data()->_items[QvItem::ENERGY] = 3;
+    data()->_energyTimeStart = static_cast<int>(START);
+    LevelStartLayer* popup = startPopup(1);
+    eng::Widget* start = widget(popup->_rootNode, "start");
+    press(start);
+    EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), 3);
+    EXPECT_EQ(linesWith("energy pack is not built yet"), 1);
+    platform.runFor(1.1f);
+    EXPECT_TRUE(start->isBright());
+    platform.runFor(1.0f);
+    EXPECT_TRUE(flow.levels.empty());
+}
+
+}  // namespace
+}  // namespace sftest
