@@ -34,6 +34,9 @@ public:
     void popIn();
     void dropIn();
 
+    // What the back key does to this popup; by default it simply goes.
+    virtual void close() { removeFromParent(); }
+
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;
     bool _closing = false;

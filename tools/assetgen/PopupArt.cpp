@@ -11,12 +11,6 @@
 
 namespace {
 
-void add(AssetSet& assets, const std::string& path, int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
-}
-
 void unitBox(cairo_t* cr, double w, double h, double margin) {
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2 - margin, h / 2 - margin);
@@ -26,12 +20,27 @@ void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 void drawLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
                double cy) {
+    PopupArt::label(cr, text, height, style, cx, cy);
+}
+
+void card(cairo_t* cr, double w, double h) { PopupArt::card(cr, w, h); }
+
+}  // namespace
+
+void PopupArt::add(AssetSet& assets, const std::string& path, int w, int h, const Draw& draw) {
+    Canvas canvas(w, h);
+    draw(canvas.cr(), w, h);
+    assets.add(path, canvas.png());
+}
+
+void PopupArt::label(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
+                     double cy) {
     auto word = WordArt::label(text, height, style);
     cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
     cairo_paint(cr);
 }
 
-void card(cairo_t* cr, double w, double h) {
+void PopupArt::card(cairo_t* cr, double w, double h) {
     double r = 36;
     Shapes::roundedRect(cr, 6, 10, w - 12, h - 12, r);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.2, 0.3);
@@ -41,6 +50,8 @@ void card(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 18, 16, w - 36, h - 36, r - 10);
     Rgb::hex(0xfff4fa).fill(cr);
 }
+
+namespace {
 
 void closeCross(cairo_t* cr, double w, double h) {
     unitBox(cr, w, h, 2);
