@@ -1,5 +1,7 @@
 #include "game/play/GameWinLayer.h"
 
+#include <array>
+
 #include "engine/action/Actions.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
@@ -109,8 +111,24 @@ void GameWinLayer::showAwards(const PopupLookup& lookup) {
             number->setString(std::to_string(count));
         }
     }
+    const int shown = slot - 1;
     for (; slot <= AWARD_SLOTS; ++slot) {
         if (eng::Widget* place = lookup.need(_rootNode, PopupLookup::numbered("item_%d", slot))) place->setVisible(false);
+    }
+    centreAwards(shown);
+}
+
+// Fewer awards than slots sit in the middle of the row the slots make, as far apart.
+void GameWinLayer::centreAwards(int shown) {
+    std::array<eng::Widget*, AWARD_SLOTS> places{};
+    for (int i = 0; i < AWARD_SLOTS; ++i) {
+        places[i] = eng::findWidget(_rootNode, PopupLookup::numbered("item_%d", i + 1));
+        if (!places[i]) return;
+    }
+    const float middle = (places.front()->getPositionX() + places.back()->getPositionX()) / 2;
+    const float gap = places[1]->getPositionX() - places[0]->getPositionX();
+    for (int i = 0; i < shown; ++i) {
+        places[i]->setPositionX(middle + (static_cast<float>(i) - static_cast<float>(shown - 1) / 2) * gap);
     }
 }
 

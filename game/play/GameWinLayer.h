@@ -44,6 +44,7 @@ private:
     void recordWin(int level, int stars);
     void wireButtons(const PopupLookup& lookup);
     void showAwards(const PopupLookup& lookup);
+    void centreAwards(int shown);
     void dropStars(const PopupLookup& lookup, int stars);
     void showScore(const PopupLookup& lookup, int score);
     void creditTasks();

@@ -179,15 +179,15 @@ void buttons(AssetSet& assets) {
 
 void EndPopupArt::generate(AssetSet& assets) {
     PopupArt::add(assets, "public/popup_tall.png", 540, 700, PopupArt::card);
-    PopupArt::add(assets, "GameWinLayer/title.png", 460, 90, title("LEVEL COMPLETE", WordArt::honey(), 62));
+    PopupArt::add(assets, "GameWinLayer/title.png", 500, 80, title("LEVEL COMPLETE", WordArt::honey(), 38));
     PopupArt::add(assets, "GameWinLayer/star_big.png", 120, 120, bigStar);
     PopupArt::add(assets, "GameWinLayer/star_slot.png", 120, 120, starSlot);
-    PopupArt::add(assets, "GameLossLayer/title.png", 460, 90, title("LEVEL FAILED", WordArt::berry(), 62));
+    PopupArt::add(assets, "GameLossLayer/title.png", 460, 80, title("LEVEL FAILED", WordArt::berry(), 42));
     PopupArt::add(assets, "GameWinLayer/score_word.png", 160, 44, title("SCORE", WordArt::berry(), 32));
     PopupArt::add(assets, "GameLossLayer/out_of_moves.png", 360, 50, title("OUT OF MOVES", WordArt::berry(), 34));
     PopupArt::add(assets, "GameLossLayer/tick.png", 40, 40, tick);
     PopupArt::add(assets, "GameLossLayer/cross.png", 40, 40, cross);
     PopupArt::add(assets, "GameLossLayer/tray.png", 460, 130, tray);
-    PopupArt::add(assets, "PauseLayer/title.png", 300, 90, title("PAUSED", WordArt::honey(), 62));
+    PopupArt::add(assets, "PauseLayer/title.png", 320, 90, title("PAUSED", WordArt::honey(), 56));
     buttons(assets);
 }

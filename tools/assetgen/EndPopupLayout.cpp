@@ -12,7 +12,7 @@ using K = LayoutKit;
 XmlElement tallCard(const std::string& titlePicture, double scale) {
     XmlElement root = K::panel("root", 640, 1136);
     root.add(std::move(K::image("card", "public/popup_tall.png", 320, 580).set("scale", scale)));
-    root.add(K::image("title", titlePicture, 320, 580 + 330 * scale));
+    root.add(K::image("title", titlePicture, 320, 580 + 280 * scale));
     return root;
 }
 
@@ -25,14 +25,14 @@ XmlElement starHolder(int n, double x, double y) {
 XmlElement awardSlot(int n) {
     XmlElement slot = K::node("item_" + std::to_string(n), 200 + 120 * (n - 1), 500);
     slot.add(std::move(K::image("item", "public/item_1.png", 0, 10).set("scale", 0.8)));
-    slot.add(std::move(K::image("times", "TipLayer/times.png", -8, -42).set("scale", 0.8)));
-    slot.add(std::move(K::atlas("number", WordArt::kBerryDigits, 6, -42, "0").set("anchor", 0.0, 0.5).set("scale", 1.3)));
+    slot.add(std::move(K::image("times", "TipLayer/times.png", -16, -44).set("scale", 0.7)));
+    slot.add(std::move(K::atlas("number", WordArt::kBerryDigits, -4, -44, "0").set("anchor", 0.0, 0.5).set("scale", 1.3)));
     return slot;
 }
 
 void winLayer(AssetSet& assets) {
     XmlElement root = tallCard("GameWinLayer/title.png", 1.0);
-    XmlElement stars = K::node("panel_stars", 320, 760);
+    XmlElement stars = K::node("panel_stars", 320, 740);
     stars.add(starHolder(1, -140, -14)).add(starHolder(2, 0, 16)).add(starHolder(3, 140, -14));
     root.add(std::move(stars));
     root.add(K::image("score_word", "GameWinLayer/score_word.png", 320, 664));
@@ -58,13 +58,13 @@ XmlElement targetSlot(int n) {
 
 void lossLayer(AssetSet& assets) {
     XmlElement root = tallCard("GameLossLayer/title.png", 0.86);
-    root.add(K::image("tray", "GameLossLayer/tray.png", 320, 650));
-    root.add(K::image("out_of_moves", "GameLossLayer/out_of_moves.png", 320, 760));
+    root.add(std::move(K::image("tray", "GameLossLayer/tray.png", 320, 650).set("scale", 0.9)));
+    root.add(K::image("out_of_moves", "GameLossLayer/out_of_moves.png", 320, 740));
     XmlElement panel = K::node("panel_target", 113, 650);
     for (int n = 1; n <= 6; ++n) panel.add(targetSlot(n));
     root.add(std::move(panel));
-    root.add(std::move(K::button("again", "GameWinLayer/bt_again.png", 320, 470)));
-    root.add(K::button("close", "public/multiply3.png", 548, 836));
+    root.add(std::move(K::button("again", "GameWinLayer/bt_again.png", 320, 500)));
+    root.add(K::button("close", "public/multiply3.png", 536, 856));
     assets.add("GameLossLayer/GameLossLayer.csb", K::document(root, nullptr));
 }
 
@@ -78,8 +78,8 @@ void pauseLayer(AssetSet& assets) {
     XmlElement root = tallCard("PauseLayer/title.png", 0.8);
     root.add(K::button("resume", "PauseLayer/bt_resume.png", 320, 700));
     root.add(K::button("exit", "PauseLayer/bt_exit.png", 320, 590));
-    root.add(switchButton("music", 200)).add(switchButton("sound", 320));
-    root.add(K::button("help", "PauseLayer/bt_help.png", 440, 430));
+    root.add(switchButton("music", 250)).add(switchButton("sound", 390));
+    root.add(std::move(K::button("help", "PauseLayer/bt_help.png", 168, 790).set("scale", 0.7)));
     assets.add("PauseLayer/PauseLayer.csb", K::document(root, nullptr));
 }
 

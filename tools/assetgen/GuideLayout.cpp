@@ -151,18 +151,18 @@ std::set<Cell> rowAndColumns(int row, std::initializer_list<int> cols) {
 std::vector<Lesson> lessons() {
     const std::vector<std::string> calm = {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 6 5", "4 2 5 3 3", "5 3 2 6 4"};
     std::vector<Lesson> all;
-    all.push_back({1, "GuideLayer/3X.csb", "MATCH 3", "SWAP TWO CANDIES TO LINE UP 3", calm, {1, 2}, {2, 2},
+    all.push_back({1, "GuideLayer/3X.csb", "MATCH 3", "LINE UP 3 OF A KIND", calm, {1, 2}, {2, 2},
                    {{2, 0}, {2, 1}, {2, 2}}, "", ""});
-    all.push_back({2, "GuideLayer/4X.csb", "MATCH 4", "4 IN A LINE MAKE A STRIPED CANDY",
+    all.push_back({2, "GuideLayer/4X.csb", "MATCH 4", "GET A STRIPED CANDY",
                    {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 1 5", "4 2 5 3 3", "5 3 2 6 4"}, {1, 2}, {2, 2},
                    {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, "element/e_1_1.png", ""});
-    all.push_back({3, "GuideLayer/Lxiao.csb", "L OR T SHAPE", "MAKE A WRAPPED CANDY",
+    all.push_back({3, "GuideLayer/Lxiao.csb", "L OR T SHAPE", "GET A WRAPPED CANDY",
                    {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 6 5", "4 2 1 3 3", "5 3 1 6 4"}, {1, 2}, {2, 2},
                    {{2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}}, "element/e_1_1.png", ""});
-    all.push_back({4, "GuideLayer/5xiao-hecheng.csb", "MATCH 5", "5 IN A LINE MAKE A COLOUR BOMB",
+    all.push_back({4, "GuideLayer/5xiao-hecheng.csb", "MATCH 5", "GET A COLOUR BOMB",
                    {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 1 1", "4 2 5 3 3", "5 3 2 6 4"}, {1, 2}, {2, 2},
                    {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}, "element/e_100_0.png", ""});
-    all.push_back({5, "GuideLayer/4x_TX_HH.csb", "COMBINE", "SWAP TWO SPECIAL CANDIES",
+    all.push_back({5, "GuideLayer/4x_TX_HH.csb", "COMBINE", "SWAP TWO SPECIALS",
                    {"3 4 2 5 6", "2 5 1 4 2", "1 2s 3s 6 5", "4 2 5 3 3", "5 3 2 6 4"}, {2, 1}, {2, 2},
                    rowAndColumns(2, {1, 2}), "", ""});
     std::set<Cell> fours = {{2, 2}, {2, 3}};
@@ -173,13 +173,13 @@ std::vector<Lesson> lessons() {
             if (token == "4") fours.insert({r, c});
         }
     }
-    all.push_back({6, "GuideLayer/4_5TX_hz.csb", "COLOUR BOMB", "SWAP IT WITH A SPECIAL CANDY",
+    all.push_back({6, "GuideLayer/4_5TX_hz.csb", "COLOUR BOMB", "SWAP IT WITH A SPECIAL",
                    {"3 4 2 5 6", "2 5 1 4 2", "1 1 B 4s 5", "4 2 5 3 3", "5 3 2 6 4"}, {2, 3}, {2, 2}, fours, "", ""});
     std::set<Cell> blast;
     for (int r = 1; r <= 3; ++r) {
         for (int c = 1; c <= 3; ++c) blast.insert({r, c});
     }
-    all.push_back({10, "GuideLayer/XC-DJ.csb", "ITEMS", "TAP AN ITEM THEN A CANDY", calm, {ROWS + 1, 2}, {2, 2}, blast, "",
+    all.push_back({10, "GuideLayer/XC-DJ.csb", "ITEMS", "USE AN ITEM ON A CANDY", calm, {ROWS + 1, 2}, {2, 2}, blast, "",
                    "public/item_2.png"});
     return all;
 }
@@ -196,7 +196,7 @@ void captions(AssetSet& assets, const Lesson& lesson) {
     PopupArt::add(assets, "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 480, 120,
                   [title, line](cairo_t* cr, double w, double) {
                       PopupArt::label(cr, title, 52, WordArt::honey(), w / 2, 38);
-                      PopupArt::label(cr, line, 24, WordArt::berry(), w / 2, 96);
+                      PopupArt::label(cr, line, 26, WordArt::berry(), w / 2, 96);
                   });
 }
 
