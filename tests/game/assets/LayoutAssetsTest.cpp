@@ -78,6 +78,20 @@ std::vector<Wanted> playScreen() {
 
 class LayoutAssetsTest : public sftest::AssetTest {
 protected:
+    // The layout's timeline, run on its root from frame 0 in a loop, still plays after `frames`.
+    void expectLoops(const std::string& file, int frames) {
+        Widget* root = eng::LayoutReader::createNode(file);
+        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
+        ASSERT_NE(root, nullptr) << file;
+        ASSERT_NE(timeline, nullptr) << file;
+        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
+        scene->addChild(root);
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+        for (int frame = 0; frame < frames; ++frame) step();
+        EXPECT_TRUE(timeline->isPlaying()) << file;
+    }
+
     void expectWidgets(const std::string& file, const std::vector<Wanted>& wanted) {
         Widget* root = eng::LayoutReader::createNode(file);
         ASSERT_NE(root, nullptr) << file << "\n" << logText();
@@ -142,31 +156,13 @@ TEST_F(LayoutAssetsTest, EndOfLevelAndPausePopupsHaveTheirWidgets) {
 TEST_F(LayoutAssetsTest, TutorialsLoopTheirLessons) {
     for (const char* file : {"GuideLayer/3X.csb", "GuideLayer/4X.csb", "GuideLayer/Lxiao.csb", "GuideLayer/5xiao-hecheng.csb",
                              "GuideLayer/4x_TX_HH.csb", "GuideLayer/4_5TX_hz.csb", "GuideLayer/XC-DJ.csb"}) {
-        Widget* root = eng::LayoutReader::createNode(file);
-        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
-        ASSERT_NE(root, nullptr) << file;
-        ASSERT_NE(timeline, nullptr) << file;
-        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
-        scene->addChild(root);
-        root->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, true);
-        for (int frame = 0; frame < 240; ++frame) step();
-        EXPECT_TRUE(timeline->isPlaying()) << file;
+        expectLoops(file, 240);
     }
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
 // The play screen loops its timeline from frame 0; every track finds its widget.
 TEST_F(LayoutAssetsTest, PlayScreenTimelineLoopsOverItsOwnWidgets) {
-    Widget* root = eng::LayoutReader::createNode("GameLayer/GameLayer.csb");
-    eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline("GameLayer/GameLayer.csb");
-    ASSERT_NE(root, nullptr);
-    ASSERT_NE(timeline, nullptr);
-    EXPECT_GT(timeline->getDuration(), 0.0f);
-    scene->addChild(root);
-    root->runAction(timeline);
-    timeline->gotoFrameAndPlay(0, true);
-    for (int frame = 0; frame < 600; ++frame) step();
-    EXPECT_TRUE(timeline->isPlaying());
+    expectLoops("GameLayer/GameLayer.csb", 600);
     EXPECT_TRUE(logLines.empty()) << logText();
 }
