@@ -36,6 +36,7 @@ void GameScene::initgirl() {
     if (!armatures->getArmatureData(GIRL_NAME)) armatures->addArmatureFileInfo(GIRL_FILE);
     _girl = eng::Armature::create(GIRL_NAME);
     if (!_girl) return;
+    _girl->setName(GIRL_NAME);
     _root->addChild(_girl);
     _girl->setScale(GIRL_SCALE);
     _girl->setPosition(GIRL_X, GIRL_Y);
