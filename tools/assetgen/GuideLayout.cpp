@@ -195,7 +195,7 @@ void captions(AssetSet& assets, const Lesson& lesson) {
     const std::string title = lesson.title, line = lesson.line;
     PopupArt::add(assets, "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 480, 120,
                   [title, line](cairo_t* cr, double w, double) {
-                      PopupArt::label(cr, title, 52, WordArt::honey(), w / 2, 38);
+                      PopupArt::label(cr, title, 46, WordArt::honey(), w / 2, 38);
                       PopupArt::label(cr, line, 26, WordArt::berry(), w / 2, 96);
                   });
 }
