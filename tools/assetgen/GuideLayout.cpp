@@ -1,5 +1,6 @@
 #include "tools/assetgen/GuideLayout.h"
 
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -60,16 +61,51 @@ XmlElement track(const std::string& node, const std::string& property,
     return t;
 }
 
-// Frames of the loop: the glove comes, moves, the pieces swap and match, then all waits
-// and jumps back to the start for the next round.
-constexpr double HAND_IN = 10, MOVE_START = 30, MOVE_END = 60, POP = 70, GONE = 90, RESULT = 104, RESET = 180;
+// Frames of the loop: the glove comes, moves, the pieces swap and match, the pieces above
+// fall into the holes, then all waits and jumps back to the start for the next round.
+constexpr double HAND_IN = 10, MOVE_START = 30, MOVE_END = 60, POP = 70, GONE = 90, RESULT = 100, FALLEN = 116,
+                 RESET = 180;
+
+using Keys = std::vector<std::pair<double, std::string>>;
+
+// The node that is at `cell` once the move is made.
+std::string nodeAfterMove(const Lesson& lesson, const Cell& cell, const std::string& mover) {
+    if (cell == lesson.to) return mover;
+    if (cell == lesson.from && lesson.tool.empty()) return pieceName(lesson.to);
+    return pieceName(cell);
+}
+
+// Where each moving node goes: the swap, then the fall of what stands above a hole (the
+// special left behind in the moved piece's cell falls with the rest).
+std::map<std::string, Keys> movements(const Lesson& lesson, const std::string& mover, const std::string& other) {
+    std::map<std::string, Keys> keys;
+    keys[mover] = {{0, at(lesson.from)}, {MOVE_START, at(lesson.from)}, {MOVE_END, at(lesson.to)}};
+    if (!other.empty()) keys[other] = {{0, at(lesson.to)}, {MOVE_START, at(lesson.to)}, {MOVE_END, at(lesson.from)}};
+    for (int c = 0; c < COLS; ++c) {
+        int holes = 0;
+        for (int r = ROWS - 1; r >= 0; --r) {
+            const Cell cell{r, c};
+            const bool special = !lesson.result.empty() && cell == lesson.to;
+            if (lesson.removed.count(cell) && !special) {
+                ++holes;
+                continue;
+            }
+            if (holes == 0) continue;
+            Keys& node = keys[special ? "result" : nodeAfterMove(lesson, cell, mover)];
+            if (node.empty()) node.push_back({0, at(cell)});
+            node.push_back({RESULT, at(cell)});
+            node.push_back({FALLEN, at({r + holes, c})});
+        }
+    }
+    return keys;
+}
 
 void moveTracks(XmlElement& t, const Lesson& lesson, const std::string& mover, const std::string& other) {
-    const std::string from = at(lesson.from), to = at(lesson.to);
-    t.add(track(mover, "position", {{0, from}, {MOVE_START, from}, {MOVE_END, to}, {RESET, to}, {RESET + 1, from}}, "easeInOut"));
-    if (!other.empty()) {
-        t.add(track(other, "position", {{0, to}, {MOVE_START, to}, {MOVE_END, from}, {RESET, from}, {RESET + 1, to}},
-                    "easeInOut"));
+    for (auto& [node, keys] : movements(lesson, mover, other)) {
+        const std::string start = keys.front().second;
+        keys.push_back({RESET, keys.back().second});
+        keys.push_back({RESET + 1, start});
+        t.add(track(node, "position", keys, "easeInOut"));
     }
     const double shift = 26;
     auto handAt = [&](const Cell& c) {
@@ -82,13 +118,6 @@ void moveTracks(XmlElement& t, const Lesson& lesson, const std::string& mover, c
     t.add(track("hand", "opacity", {{0, "0"}, {HAND_IN, "255"}, {MOVE_END + 6, "255"}, {POP + 6, "0"}}, "linear"));
 }
 
-// The node that is at `cell` once the move is made.
-std::string nodeAfterMove(const Lesson& lesson, const Cell& cell, const std::string& mover) {
-    if (cell == lesson.to) return mover;
-    if (cell == lesson.from && lesson.tool.empty()) return pieceName(lesson.to);
-    return pieceName(cell);
-}
-
 void matchTracks(XmlElement& t, const Lesson& lesson, const std::string& mover) {
     std::set<std::string> gone;
     for (const Cell& cell : lesson.removed) gone.insert(nodeAfterMove(lesson, cell, mover));
@@ -97,7 +126,7 @@ void matchTracks(XmlElement& t, const Lesson& lesson, const std::string& mover) 
         t.add(track(name, "scale", {{0, "1"}, {POP, "1"}, {POP + 8, "1.25"}, {GONE, "0"}, {RESET, "0"}, {RESET + 1, "1"}}, "easeOut"));
     }
     if (lesson.result.empty()) return;
-    t.add(track("result", "scale", {{0, "0"}, {GONE, "0"}, {RESULT, "1.15"}, {RESULT + 8, "1"}, {RESET, "1"}, {RESET + 1, "0"}},
+    t.add(track("result", "scale", {{0, "0"}, {GONE, "0"}, {RESULT, "1.15"}, {RESULT + 10, "1"}, {RESET, "1"}, {RESET + 1, "0"}},
                 "easeOut"));
 }
 
