@@ -16,6 +16,8 @@
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/SoundArt.h"
 #include "tools/assetgen/PieceArt.h"
+#include "tools/assetgen/StartArt.h"
+#include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/WordArt.h"
 
@@ -27,6 +29,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     ItemArt::generate(assets);
     HudArt::generate(assets);
     PopupArt::generate(assets);
+    StartArt::generate(assets);
     TileArt::generate(assets);
     ParticleArt::generate(assets);
     HudLayout::generate(assets);
@@ -34,6 +37,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     EndPopupArt::generate(assets);
     EndPopupLayout::generate(assets);
     GuideLayout::generate(assets);
+    StartLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);

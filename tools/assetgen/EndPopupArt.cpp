@@ -36,7 +36,7 @@ void whiteStroke(cairo_t* cr, double width) {
 PopupArt::Draw wordButton(const std::string& word, const CandyColour& colour) {
     return [word, colour](cairo_t* cr, double w, double h) {
         inUnitBox(cr, w, h, 3, pill, colour);
-        PopupArt::label(cr, word, h * 0.4, WordArt::sugar(), w / 2, h / 2 - 2);
+        WordArt::paintLabel(cr, word, h * 0.4, WordArt::sugar(), w / 2, h / 2 - 2);
     };
 }
 
@@ -95,7 +95,7 @@ void speakerSign(cairo_t* cr) {
 void questionSign(cairo_t* cr) {
     cairo_save(cr);
     cairo_scale(cr, 1.0 / 40, 1.0 / 40);
-    PopupArt::label(cr, "?", 46, WordArt::sugar(), 0, 0);
+    WordArt::paintLabel(cr, "?", 46, WordArt::sugar(), 0, 0);
     cairo_restore(cr);
 }
 
@@ -160,7 +160,7 @@ void tray(cairo_t* cr, double w, double h) {
 }
 
 PopupArt::Draw title(const std::string& text, const StrokeFont::Style& style, double height) {
-    return [text, style, height](cairo_t* cr, double w, double h) { PopupArt::label(cr, text, height, style, w / 2, h / 2); };
+    return [text, style, height](cairo_t* cr, double w, double h) { WordArt::paintLabel(cr, text, height, style, w / 2, h / 2); };
 }
 
 void buttons(AssetSet& assets) {

@@ -224,8 +224,8 @@ void captions(AssetSet& assets, const Lesson& lesson) {
     const std::string title = lesson.title, line = lesson.line;
     PopupArt::add(assets, "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 480, 120,
                   [title, line](cairo_t* cr, double w, double) {
-                      PopupArt::label(cr, title, 46, WordArt::honey(), w / 2, 38);
-                      PopupArt::label(cr, line, 26, WordArt::berry(), w / 2, 96);
+                      WordArt::paintLabel(cr, title, 46, WordArt::honey(), w / 2, 38);
+                      WordArt::paintLabel(cr, line, 26, WordArt::berry(), w / 2, 96);
                   });
 }
 
@@ -235,7 +235,7 @@ void GuideLayout::generate(AssetSet& assets) {
     cellPicture(assets, "GuideLayer/cell_dark.png", Palette::boardDark());
     cellPicture(assets, "GuideLayer/cell_light.png", Palette::boardLight());
     PopupArt::add(assets, "GuideLayer/tap.png", 320, 56,
-                  [](cairo_t* cr, double w, double h) { PopupArt::label(cr, "TAP TO PLAY", 36, WordArt::sugar(), w / 2, h / 2); });
+                  [](cairo_t* cr, double w, double h) { WordArt::paintLabel(cr, "TAP TO PLAY", 36, WordArt::sugar(), w / 2, h / 2); });
     for (const Lesson& lesson : lessons()) {
         captions(assets, lesson);
         lessonLayout(assets, lesson);

@@ -18,26 +18,14 @@ void unitBox(cairo_t* cr, double w, double h, double margin) {
 
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
-void drawLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
-               double cy) {
-    PopupArt::label(cr, text, height, style, cx, cy);
-}
+const auto drawLabel = WordArt::paintLabel;
 
 void card(cairo_t* cr, double w, double h) { PopupArt::card(cr, w, h); }
 
 }  // namespace
 
 void PopupArt::add(AssetSet& assets, const std::string& path, int w, int h, const Draw& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
-}
-
-void PopupArt::label(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
-                     double cy) {
-    auto word = WordArt::label(text, height, style);
-    cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
-    cairo_paint(cr);
+    assets.add(path, Canvas::drawn(w, h, draw));
 }
 
 void PopupArt::card(cairo_t* cr, double w, double h) {
