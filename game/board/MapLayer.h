@@ -80,6 +80,8 @@ public:
     float getMapMidY() const;
 
     bool canTouchMap() const;
+    // False once the attempt is decided: the board then takes no swap.
+    bool swapsAllowed() const;
     // Diagnostic dumps, row 10 first, also written to the log.
     std::string printElement() const;
     std::string printObs() const;

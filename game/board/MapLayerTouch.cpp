@@ -1,6 +1,7 @@
 // The board's touches: a tap selects a piece, a tap on a neighbour or a drag onto one
 // swaps them; armed items and skills take the touched cell instead.
 #include "engine/core/Touch.h"
+#include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
@@ -34,8 +35,19 @@ bool MapLayer::touchBegan(eng::Touch* touch) {
         _touching = false;
         return false;
     }
+    if (!swapsAllowed()) {
+        _touching = false;
+        return false;
+    }
     touchElement(1, cell.row, cell.col);
     return true;
+}
+
+// A decided attempt (won, lost, or out of moves with none bought yet) takes no swap:
+// moves would go below zero and a lost level could still be won.
+bool MapLayer::swapsAllowed() const {
+    if (_gameState == 1 || _gameState == 3) return false;
+    return _gameState != 2 || (_host && _host->getMovesLeft() > 0);
 }
 
 void MapLayer::touchMoved(eng::Touch* touch) {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr uint8_t DARK_ALPHA = 200;
 constexpr float OPEN_SECONDS = 1.0f;
-constexpr float OPEN_PERIOD = 0.3f;
 constexpr float DESIGN_HEIGHT = 1136;
 
 }  // namespace
@@ -77,8 +76,8 @@ void MyBaseLayer::popIn() {
     _rootNode->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(OPEN_SECONDS, 1.0f), OPEN_PERIOD));
 }
 
-void MyBaseLayer::dropIn() {
+void MyBaseLayer::dropIn(float period) {
     if (!_rootNode) return;
     _rootNode->setPosition(0, DESIGN_HEIGHT);
-    _rootNode->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(OPEN_SECONDS, eng::Vec2(0, 0)), OPEN_PERIOD));
+    _rootNode->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(OPEN_SECONDS, eng::Vec2(0, 0)), period));
 }

@@ -30,9 +30,14 @@ public:
     bool loadRoot(const std::string& file);
 
     // The two openings: the layout grows from nothing in the middle of the screen, or drops
-    // in from above; both take 1.0 s with an elastic ease.
+    // in from above; both take 1.0 s with an elastic ease (of `period` for the drop).
     void popIn();
-    void dropIn();
+    void dropIn(float period = OPEN_PERIOD);
+
+    static constexpr float OPEN_PERIOD = 0.3f;
+
+    // What the back key does to this popup; by default it simply goes.
+    virtual void close() { removeFromParent(); }
 
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;

@@ -138,7 +138,8 @@ eng::Node* GameScene::getStepCounter() const { return _stepLabel; }
 
 bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
     const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
-    TipLayer* notice = TipLayer::create(text, std::move(whenGone), nullptr, NOTICE_FADE_SECONDS);
+    // The back key closes the notice early; the board must be reshuffled either way.
+    TipLayer* notice = TipLayer::create(text, whenGone, whenGone, NOTICE_FADE_SECONDS);
     if (!notice) return false;
     notice->setTextScale(NOTICE_TEXT_SCALE);
     notice->hideButtons();
@@ -154,13 +155,6 @@ void GameScene::playSoundEffect_2(const std::string& file) {
     eng::AudioPlayer::getInstance()->playEffect(file, false, 1.0f, 0.0f, 1.0f);
     runAction(eng::Sequence::create(eng::DelayTime::create(SOUND_GUARD_SECONDS),
                                     eng::CallFunc::create([this, file] { _soundGuard[file] = false; })));
-}
-
-void GameScene::initgirlAction() {}
-
-void GameScene::girlControl(int first, int second) {
-    _girlFirst = first;
-    _girlSecond = second;
 }
 
 void GameScene::onEnter() {

@@ -12,6 +12,7 @@
 
 namespace eng {
 class Armature;
+enum class MovementEventType;
 class Button;
 class EventListenerKeyboard;
 class LoadingBar;
@@ -21,6 +22,7 @@ class TextAtlas;
 }  // namespace eng
 
 class MapLayer;
+class MyBaseLayer;
 
 // The play screen of one attempt at one level, and the rules of that attempt: moves,
 // score, skill charge, the level's targets and what has been collected of them. It is the
@@ -36,10 +38,12 @@ class MapLayer;
 // is on stage the banner advertisement is requested; leaving the stage closes the banner,
 // starts the menu music and clears getRunningGameScene().
 //
-// The end-of-turn verdict, the stars and replaying the level are in GameSceneTurn.cpp.
+// The end-of-turn verdict, the stars and replaying the level are in GameSceneTurn.cpp;
+// the win and loss popups in GameSceneEnd.cpp, the character in GameSceneGirl.cpp, the
+// pause and help buttons and the back key in GameSceneInput.cpp.
 //
-// NOTE: the popups (pause, guide, win, loss, offers), items, the skill and the character
-// are not built yet; their buttons and call sites are in place and say what they do so far.
+// NOTE: items, the skill and the extra-moves offer are not built yet; their buttons and
+// call sites are in place and say what they do so far.
 class GameScene : public eng::Layer, public BoardHost {
 public:
     static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
@@ -99,9 +103,9 @@ public:
     void itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void skillCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void onKeyReleased();
-    // Caps the skill charge at the skill's points. NOTE: the charge display and the
-    // tutorial popup of the first levels are not built yet; openGuidePopup() does nothing.
+    // Caps the skill charge at the skill's points. NOTE: the charge display is not built yet.
     void updateSkillInfo() override;
+    // This level's tutorial over the screen; nothing on a level without one.
     void openGuidePopup();
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won
@@ -112,11 +116,11 @@ public:
     static int starsFor(int movesLeft, int moves);
     // The offer's give-up: the attempt is lost, once.
     void giveUp();
-    // NOTE: the win and loss popups and the extra-moves offer are not built yet: gameWin()
-    // and gameLoss() only queue the character's reaction, openExtraMovesOffer() does
-    // nothing, ItemGuide() has no item guide to show.
+    // The character's reaction and the win or loss popup (GameSceneEnd.cpp).
     void gameWin() override;
     void gameLoss();
+    // NOTE: the extra-moves offer is not built yet: openExtraMovesOffer() does nothing,
+    // ItemGuide() has no item guide to show.
     void openExtraMovesOffer();
     void ItemGuide() override;
     // The same level again in this scene: a fresh board, counters and screen.
@@ -128,10 +132,21 @@ public:
     // Lets go of a board touch a popup or the background left held.
     void openTouchBegan();
 
-    // The character. NOTE: not built yet: initgirlAction() does not start it and
-    // girlControl() only queues the reaction for it.
+    // The character (GameSceneGirl.cpp): started GIRL_START_SECONDS after initgirlAction(),
+    // created once per attempt by initgirl(). girlControl() queues a reaction of one or two
+    // movements (replacing one still queued); it starts when the current movement ends.
+    static constexpr float GIRL_START_SECONDS = 1.0f;
+    static constexpr int GIRL_START_TAG = 0x6172;
     void initgirlAction();
+    void initgirl();
     void girlControl(int first, int second) override;
+    void animationEvent_witch(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+
+    // Popups of the play screen sit at this z over everything of the screen.
+    static constexpr int POPUP_Z = 100;
+    // Drops `popup` in from above with an elastic of `period` over a dark backdrop.
+    void presentPopup(MyBaseLayer* popup, float period);
+    void openPausePopup();
 
     void onEnter() override;
     void onExit() override;

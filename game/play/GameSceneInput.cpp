@@ -2,19 +2,53 @@
 // only while the board is idle.
 
 #include "game/board/MapLayer.h"
+#include "game/menus/MyBaseLayer.h"
 #include "game/play/GameScene.h"
+#include "game/play/GuideLayer.h"
+#include "game/play/PauseLayer.h"
 #include "game/playerdata/QvHelper.h"
 
 namespace {
 
+constexpr float PAUSE_DROP_PERIOD = 0.5f;
+
 bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
+
+MyBaseLayer* popupIn(const eng::Node* holder, const char* name) {
+    return holder ? dynamic_cast<MyBaseLayer*>(holder->getChildByName(name)) : nullptr;
+}
+
+// The back key's close of the popup `name` among the direct children of `holder`; false
+// when there is none.
+bool closeIn(const eng::Node* holder, const char* name) {
+    MyBaseLayer* popup = popupIn(holder, name);
+    if (!popup) return false;
+    popup->retain();
+    popup->close();
+    popup->release();
+    return true;
+}
+
+// An end-of-level popup closes an offer or a message on top of it first.
+bool closeEndPopup(const eng::Node* scene, const char* name) {
+    MyBaseLayer* popup = popupIn(scene, name);
+    if (!popup) return false;
+    if (!closeIn(popup, "GiftLayer") && !closeIn(popup, "TipLayer")) closeIn(scene, name);
+    return true;
+}
+
 
 }  // namespace
 
-// NOTE: the pause popup is not built yet; the button only sounds.
 void GameScene::pauseCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     if (!released(type) || !_board || !_board->canTouchMap()) return;
     QvHelper::getInstance()->playButtonSound();
+    openPausePopup();
+}
+
+void GameScene::openPausePopup() {
+    if (getChildByName("PauseLayer")) return;
+    presentPopup(PauseLayer::create(), PAUSE_DROP_PERIOD);
 }
 
 void GameScene::helpCallBack(eng::Ref*, eng::Widget::TouchEventType type) {
@@ -36,12 +70,33 @@ void GameScene::skillCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     QvHelper::getInstance()->playButtonSound();
 }
 
-// NOTE: the popups the back key closes or opens are not built yet.
-void GameScene::onKeyReleased() {}
+// One popup per press, the topmost kinds first; with none open and the board idle, the
+// key pauses. The popups of the scene above this layer (messages, offers) count too.
+void GameScene::onKeyReleased() {
+    const eng::Node* parent = getParent();
+    if (closeIn(this, "TipLayer") || closeIn(parent, "TipLayer") || closeIn(parent, "GiftLayer") ||
+        closeIn(this, "GiftLayer") || closeIn(parent, "TipBuyLayer") || closeIn(this, "TipBuyLayer")) {
+        return;
+    }
+    if (eng::Node* guide = getChildByName("GuideLayer")) {
+        guide->removeFromParent();
+        return;
+    }
+    if (closeEndPopup(this, "GameLossLayer") || closeEndPopup(this, "GameWinLayer") || closeIn(this, "PauseLayer")) {
+        return;
+    }
+    if (_board && _board->canTouchMap()) {
+        QvHelper::getInstance()->playButtonSound();
+        openPausePopup();
+    }
+}
 
 // The charge never goes past what the skill needs. NOTE: the charge bar is not drawn yet.
 void GameScene::updateSkillInfo() {
     if (_skillEnergy > _skillPoints) _skillEnergy = _skillPoints;
 }
 
-void GameScene::openGuidePopup() {}
+void GameScene::openGuidePopup() {
+    if (getChildByName("GuideLayer")) return;
+    if (GuideLayer* guide = GuideLayer::create(_curLevel)) addChild(guide, POPUP_Z);
+}

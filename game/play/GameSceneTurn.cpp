@@ -60,24 +60,23 @@ void GameScene::giveUp() {
     gameLoss();
 }
 
-void GameScene::gameWin() { girlControl(8, 0); }
-
-void GameScene::gameLoss() { girlControl(1, 2); }
-
 void GameScene::openExtraMovesOffer() {}
 
 void GameScene::ItemGuide() {}
 
 // Everything the attempt built goes; the scene object, its back key and the running-scene
-// pointer stay.
+// pointer stay. The board and the layout are let go of before their nodes, so that a
+// popup leaving with them (the guide) finds no board to act on; a character still to
+// come would come to the old screen.
 void GameScene::restart() {
     _eliminated.clear();
     _targetIcons.clear();
     _targets.clear();
     _levelTaskCounts.clear();
-    removeAllChildren();
+    stopActionByTag(GIRL_START_TAG);
     _board = nullptr;
     _root = nullptr;
+    removeAllChildren();
     _stepLabel = _scoreLabel = nullptr;
     _starBar = nullptr;
     _itemSlots.fill(nullptr);
@@ -87,6 +86,7 @@ void GameScene::restart() {
     _bottleMouth = nullptr;
     _helpButton = nullptr;
     _girl = nullptr;
+    _girlCurrent = _girlNext = _girlFirst = _girlSecond = -1;
     _starNodes.fill({});
     _barTail = nullptr;
     startAttempt();

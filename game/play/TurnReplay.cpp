@@ -80,7 +80,15 @@ bool TurnReplay::start(int level, long seed) {
     } else {
         director->runWithScene(stage);
     }
-    return _scene && settle();
+    if (!_scene || !settle()) return false;
+    dismissGuide();
+    return true;
+}
+
+// A player taps the tutorial away before the first move; the replay does the same, so
+// that its swaps reach the board.
+void TurnReplay::dismissGuide() {
+    if (eng::Node* guide = _scene->getChildByName("GuideLayer")) guide->removeFromParent();
 }
 
 MapLayer* TurnReplay::board() const {

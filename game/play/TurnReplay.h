@@ -55,6 +55,7 @@ public:
 
 private:
     void frame();
+    void dismissGuide();
 
     GameScene* _scene = nullptr;
     MapLayer* _board = nullptr;

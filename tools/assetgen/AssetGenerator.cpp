@@ -3,6 +3,9 @@
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/CharacterArt.h"
 #include "tools/assetgen/EffectArt.h"
+#include "tools/assetgen/EndPopupArt.h"
+#include "tools/assetgen/EndPopupLayout.h"
+#include "tools/assetgen/GuideLayout.h"
 #include "tools/assetgen/HudArt.h"
 #include "tools/assetgen/HudLayout.h"
 #include "tools/assetgen/ItemArt.h"
@@ -36,6 +39,9 @@ bool AssetGenerator::generate(AssetSet& assets) {
     ParticleArt::generate(assets);
     HudLayout::generate(assets);
     PopupLayout::generate(assets);
+    EndPopupArt::generate(assets);
+    EndPopupLayout::generate(assets);
+    GuideLayout::generate(assets);
     StartLayout::generate(assets);
     MapArt::generate(assets);
     MapButtonArt::generate(assets);

@@ -273,7 +273,7 @@ void counters(AssetSet& assets) {
 }
 
 void roleCards(AssetSet& assets) {
-    add(assets, "LevelSelect/role_panel.png", 380, 370, PopupArt::drawCard);
+    add(assets, "LevelSelect/role_panel.png", 380, 370, PopupArt::card);
     add(assets, "LevelSelect/role_card.png", 420, 96, [](cairo_t* cr, double w, double h) {
         Shapes::roundedRect(cr, 2, 2, w - 4, h - 4, 22);
         Rgb::hex(0xffe0f0).fill(cr);
@@ -294,7 +294,7 @@ void roleCards(AssetSet& assets) {
 }
 
 void startPopup(AssetSet& assets) {
-    add(assets, "LevelStartLayer/card.png", 560, 700, PopupArt::drawCard);
+    add(assets, "LevelStartLayer/card.png", 560, 700, PopupArt::card);
     add(assets, "LevelStartLayer/title.png", 170, 60,
         [](cairo_t* cr, double w, double h) { word(cr, "LEVEL", h * 0.62, WordArt::honey(), w / 2, h / 2); });
     add(assets, "LevelStartLayer/start.png", 240, 86, wideButton("PLAY", Palette::piece(5)));

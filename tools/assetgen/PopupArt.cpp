@@ -11,17 +11,18 @@
 
 namespace {
 
-void add(AssetSet& assets, const std::string& path, int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
-    assets.add(path, Canvas::drawn(w, h, draw));
-}
-
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 const auto drawLabel = WordArt::paintLabel;
 
+
 }  // namespace
 
-void PopupArt::drawCard(cairo_t* cr, double w, double h) {
+void PopupArt::add(AssetSet& assets, const std::string& path, int w, int h, const Draw& draw) {
+    assets.add(path, Canvas::drawn(w, h, draw));
+}
+
+void PopupArt::card(cairo_t* cr, double w, double h) {
     double r = 36;
     Shapes::roundedRect(cr, 6, 10, w - 12, h - 12, r);
     cairo_set_source_rgba(cr, 0.2, 0.05, 0.2, 0.3);
@@ -56,7 +57,7 @@ void sureButton(cairo_t* cr, double w, double h) {
 }
 
 void emptyPurse(cairo_t* cr, double w, double h) {
-    PopupArt::drawCard(cr, w, h);
+    PopupArt::card(cr, w, h);
     drawLabel(cr, "NOT ENOUGH", 26, WordArt::honey(), w / 2, 50);
     drawLabel(cr, "GOLD", 34, WordArt::honey(), w / 2, 92);
     cairo_save(cr);
@@ -74,7 +75,7 @@ void emptyPurse(cairo_t* cr, double w, double h) {
 }  // namespace
 
 void PopupArt::generate(AssetSet& assets) {
-    add(assets, "public/popup_bg.png", 520, 360, drawCard);
+    add(assets, "public/popup_bg.png", 520, 360, card);
     add(assets, "public/multiply3.png", 64, 64, closeCross);
     add(assets, "public/bt_sure.png", 180, 72, sureButton);
     add(assets, "public/noCoin.png", 300, 190, emptyPurse);

@@ -150,6 +150,20 @@ protected:
         return first ? find(first, path.substr(slash + 1)) : nullptr;
     }
 
+    // The layout's timeline, run on its root from frame 0 in a loop, still plays after `frames`.
+    void expectLoops(const std::string& file, int frames) {
+        Widget* root = eng::LayoutReader::createNode(file);
+        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
+        ASSERT_NE(root, nullptr) << file;
+        ASSERT_NE(timeline, nullptr) << file;
+        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
+        scene->addChild(root);
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+        for (int frame = 0; frame < frames; ++frame) step();
+        EXPECT_TRUE(timeline->isPlaying()) << file;
+    }
+
     void expectWidgets(const std::string& file, const std::vector<Wanted>& wanted) {
         Widget* root = eng::LayoutReader::createNode(file);
         ASSERT_NE(root, nullptr) << file << "\n" << logText();
@@ -186,20 +200,49 @@ TEST_F(LayoutAssetsTest, LevelMapAndStartPopupHaveTheirWidgets) {
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
+TEST_F(LayoutAssetsTest, EndOfLevelAndPausePopupsHaveTheirWidgets) {
+    std::vector<Wanted> win = {{"", false, "next", Kind::BUTTON},   {"", false, "again", Kind::BUTTON},
+                               {"", false, "home", Kind::BUTTON},   {"", true, "panel_stars", Kind::ANY},
+                               {"", false, "score", Kind::ATLAS}};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string slot = "item_" + std::to_string(n), holder = "star" + std::to_string(n) + "_bg";
+        win.push_back({"", false, slot, Kind::ANY});
+        win.push_back({slot, true, "item", Kind::IMAGE});
+        win.push_back({slot, false, "number", Kind::ATLAS});
+        win.push_back({"panel_stars", true, holder, Kind::ANY});
+        win.push_back({holder, true, "star", Kind::ANY});
+    }
+    expectWidgets("GameWinLayer/GameWinLayer.csb", win);
+    std::vector<Wanted> loss = {{"", false, "again", Kind::BUTTON}, {"", false, "close", Kind::BUTTON},
+                                {"", true, "panel_target", Kind::ANY}};
+    for (int n = 1; n <= 6; ++n) {
+        const std::string slot = "target_" + std::to_string(n);
+        loss.push_back({"panel_target", true, slot, Kind::ANY});
+        loss.push_back({slot, true, "target", Kind::IMAGE});
+        loss.push_back({slot, true, "true", Kind::ANY});
+        loss.push_back({slot, true, "false", Kind::ANY});
+    }
+    expectWidgets("GameLossLayer/GameLossLayer.csb", loss);
+    expectWidgets("PauseLayer/PauseLayer.csb",
+                  {{"", false, "resume", Kind::BUTTON}, {"", false, "exit", Kind::BUTTON}, {"", false, "help", Kind::BUTTON},
+                   {"", false, "music", Kind::BUTTON}, {"", false, "sound", Kind::BUTTON},
+                   {"music", true, "forbidden", Kind::ANY}, {"sound", true, "forbidden", Kind::ANY}});
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+// Every tutorial loads and loops its lesson; every track finds its widget.
+TEST_F(LayoutAssetsTest, TutorialsLoopTheirLessons) {
+    for (const char* file : {"GuideLayer/3X.csb", "GuideLayer/4X.csb", "GuideLayer/Lxiao.csb", "GuideLayer/5xiao-hecheng.csb",
+                             "GuideLayer/4x_TX_HH.csb", "GuideLayer/4_5TX_hz.csb", "GuideLayer/XC-DJ.csb"}) {
+        expectLoops(file, 240);
+    }
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
 // The play screen and the level map loop their timelines from frame 0; every track finds
 // its widget.
 TEST_F(LayoutAssetsTest, TimelinesLoopOverTheirOwnWidgets) {
-    for (const char* file : {"GameLayer/GameLayer.csb", "LevelSelect/LevelSelectLayer.csb"}) {
-        Widget* root = eng::LayoutReader::createNode(file);
-        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
-        ASSERT_NE(root, nullptr) << file;
-        ASSERT_NE(timeline, nullptr) << file;
-        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
-        scene->addChild(root);
-        root->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, true);
-        for (int frame = 0; frame < 600; ++frame) step();
-        EXPECT_TRUE(timeline->isPlaying()) << file;
-    }
+    expectLoops("GameLayer/GameLayer.csb", 600);
+    expectLoops("LevelSelect/LevelSelectLayer.csb", 600);
     EXPECT_TRUE(logLines.empty()) << logText();
 }

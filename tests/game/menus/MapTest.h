@@ -11,6 +11,7 @@
 #include "game/playerdata/GameClock.h"
 #include "game/playerdata/ScreenFlow.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/RecordingFlow.h"
 
 namespace sftest {
 
@@ -22,15 +23,6 @@ public:
 
 private:
     std::time_t* _now;
-};
-
-// Remembers the screens asked for instead of building them.
-class RecordingFlow : public ScreenFlow {
-public:
-    void openLevel(int level) override { levels.push_back(level); }
-    void openLevelMap(int level, const std::map<QvItem, int>&, bool, bool) override { maps.push_back(level); }
-    std::vector<int> levels;
-    std::vector<int> maps;
 };
 
 // The level map on the headless Director with the game's own assets and data tables, a

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Armature.h"
+#include "engine/ui/Button.h"
+#include "game/board/MapLayer.h"
+#include "game/menus/MyBaseLayer.h"
+#include "game/play/GameScene.h"
+#include "game/play/GuideLayer.h"
+#include "game/play/PauseLayer.h"
+#include "tests/game/play/EndTest.h"
+
+namespace sftest {
+namespace {
+
+using PlayPopupsTest = EndTest;
+
+// A stand-in popup of any name, which the back key closes as it closes the real one.
+MyBaseLayer* popupNamed(eng::Node* holder, const std::string& name) {
+    MyBaseLayer* popup = MyBaseLayer::create();
+    popup->setName(name);
+    popup->retain();
+    holder->addChild(popup, GameScene::POPUP_Z);
+    return popup;
+}
+
+// With every kind open at once, each press closes exactly the next one in the fixed order;
+// with none left the key pauses, and a busy board is not paused.
+TEST_F(PlayPopupsTest, BackKeyClosesOnePopupPerPressInItsOrder) {
+    GameScene* game = play(12);
+    eng::Node* parent = game->getParent();
+    MyBaseLayer* loss = popupNamed(game, "GameLossLayer");
+    MyBaseLayer* win = popupNamed(game, "GameWinLayer");
+    const std::vector<MyBaseLayer*> order = {
+        popupNamed(game, "TipLayer"),      popupNamed(parent, "TipLayer"),    popupNamed(parent, "GiftLayer"),
+        popupNamed(game, "GiftLayer"),     popupNamed(parent, "TipBuyLayer"), popupNamed(game, "TipBuyLayer"),
+        popupNamed(game, "GuideLayer"),    popupNamed(loss, "GiftLayer"),     popupNamed(loss, "TipLayer"),
+        loss,                              popupNamed(win, "GiftLayer"),      popupNamed(win, "TipLayer"),
+        win,                               popupNamed(game, "PauseLayer"),
+    };
+    for (size_t press = 0; press < order.size(); ++press) {
+        game->onKeyReleased();
+        for (size_t i = 0; i < order.size(); ++i) {
+            EXPECT_EQ(order[i]->getParent() == nullptr, i <= press) << "press " << press << ", popup " << i;
+        }
+    }
+    game->_board->_swapping = true;
+    game->onKeyReleased();
+    EXPECT_EQ(game->getChildByName("PauseLayer"), nullptr);
+    game->_board->_swapping = false;
+    game->onKeyReleased();
+    EXPECT_NE(dynamic_cast<PauseLayer*>(game->getChildByName("PauseLayer")), nullptr);
+    game->onKeyReleased();
+    EXPECT_EQ(game->getChildByName("PauseLayer"), nullptr);
+    for (MyBaseLayer* popup : order) popup->release();
+}
+
+// The back key may close the no-move notice before it has faded: the board is reshuffled
+// all the same.
+TEST_F(PlayPopupsTest, ReshuffleNoticeReshufflesHoweverItCloses) {
+    GameScene* game = play(12);
+    int reshuffles = 0;
+    ASSERT_TRUE(game->showReshuffleNotice([&reshuffles] { ++reshuffles; }));
+    game->onKeyReleased();
+    EXPECT_EQ(game->getChildByName("TipLayer"), nullptr);
+    EXPECT_EQ(reshuffles, 1);
+    ASSERT_TRUE(game->showReshuffleNotice([&reshuffles] { ++reshuffles; }));
+    run(3.2f);
+    EXPECT_EQ(reshuffles, 2);
+}
+
+TEST_F(PlayPopupsTest, PauseExitLeadsPastTheHighestLevelPassed) {
+    struct Case {
+        int maxLevel, level;
+    };
+    for (const Case& c : {Case{0, 1}, Case{12, 13}, Case{59, 60}, Case{60, 60}}) {
+        QvDataManager::getInstance()->setCurMaxLevel(c.maxLevel);
+        EXPECT_EQ(PauseLayer::exitLevel(), c.level) << c.maxLevel;
+    }
+    GameScene* game = play(12);
+    QvDataManager::getInstance()->_levelItems[QvItem::SHOVEL] = 1;
+    game->pauseCallback(nullptr, RELEASED);
+    auto* pause = dynamic_cast<PauseLayer*>(game->getChildByName("PauseLayer"));
+    ASSERT_NE(pause, nullptr);
+    pause->exitCallback(nullptr, RELEASED);
+    pause->exitCallback(nullptr, RELEASED);
+    ASSERT_EQ(flow.maps.size(), 1u);
+    EXPECT_EQ(flow.maps[0].level, 60);
+    EXPECT_TRUE(QvDataManager::getInstance()->_levelItems.empty());
+}
+
+// Music that was off when the level began has nothing to resume: switching it on starts
+// the level's music; off and on again resumes it where it was.
+TEST_F(PlayPopupsTest, MusicSwitchStartsOrResumesTheLevelsMusic) {
+    QvDataManager::getInstance()->_musicOn = false;
+    GameScene* game = play(12);
+    EXPECT_TRUE(audio->getMusicPath().empty());
+    game->openPausePopup();
+    auto* pause = dynamic_cast<PauseLayer*>(game->getChildByName("PauseLayer"));
+    ASSERT_NE(pause, nullptr);
+    ASSERT_NE(pause->_musicMark, nullptr);
+    EXPECT_TRUE(pause->_musicMark->isVisible());
+    pause->musicCallback(nullptr, RELEASED);
+    EXPECT_TRUE(QvDataManager::getInstance()->_musicOn);
+    EXPECT_FALSE(pause->_musicMark->isVisible());
+    EXPECT_EQ(audio->getMusicPath(), QvDataManager::getInstance()->_soundFiles["fight_bgm"]);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    pause->musicCallback(nullptr, RELEASED);
+    EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+    audio->clearCalls();
+    pause->musicCallback(nullptr, RELEASED);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio->callsNamed("playBackgroundMusic").empty());
+
+    audio->clearCalls();
+    pause->soundCallback(nullptr, RELEASED);
+    EXPECT_FALSE(QvDataManager::getInstance()->_soundOn);
+    EXPECT_TRUE(pause->_soundMark->isVisible());
+    EXPECT_TRUE(audio->callsNamed("playEffect").empty());  // the click comes only when switched on
+    pause->soundCallback(nullptr, RELEASED);
+    EXPECT_EQ(audio->callsNamed("playEffect").size(), 1u);
+}
+
+// Closing the first lesson starts the character a second later and shows the board's
+// tutorial move; the help button's lesson again starts nothing new.
+TEST_F(PlayPopupsTest, ClosingTheLessonStartsTheCharacterAndTheTutorialMoveOnce) {
+    GameScene* game = play(1);
+    ASSERT_NE(dynamic_cast<GuideLayer*>(game->getChildByName("GuideLayer")), nullptr) << logText();
+    EXPECT_TRUE(game->_helpButton->isVisible());
+    run(1.5f);
+    EXPECT_EQ(game->_girl, nullptr);
+    game->onKeyReleased();
+    EXPECT_EQ(game->getChildByName("GuideLayer"), nullptr);
+    EXPECT_TRUE(game->_board->_guideShown);
+    run(0.9f);
+    EXPECT_EQ(game->_girl, nullptr);
+    run(0.2f);
+    ASSERT_NE(game->_girl, nullptr);
+    eng::Armature* girl = game->_girl;
+
+    game->_board->cancelGuideTip();
+    game->helpCallBack(nullptr, RELEASED);
+    ASSERT_NE(game->getChildByName("GuideLayer"), nullptr);
+    game->getChildByName("GuideLayer")->removeFromParent();
+    run(1.2f);
+    EXPECT_FALSE(game->_board->_guideShown);
+    EXPECT_EQ(game->_girl, girl);
+}
+
+// A lesson that goes with its screen, on a replay or when the screen leaves, has no board
+// left to act on and starts nothing.
+TEST_F(PlayPopupsTest, LessonLeavingWithItsScreenActsOnNothing) {
+    GameScene* game = play(2);
+    ASSERT_NE(game->getChildByName("GuideLayer"), nullptr);
+    game->restart();
+    ASSERT_NE(game->getChildByName("GuideLayer"), nullptr);
+    EXPECT_FALSE(game->_guideTipShown);
+    run(1.2f);
+    EXPECT_EQ(game->_girl, nullptr);
+    game->retain();
+    game->removeFromParent();
+    EXPECT_FALSE(game->_guideTipShown);
+    game->release();
+}
+
+TEST_F(PlayPopupsTest, OnlyTheTutorialLevelsHaveALessonAndAHelpButton) {
+    for (int level : {1, 2, 3, 4, 5, 6, 10}) EXPECT_TRUE(GuideLayer::hasGuide(level)) << level;
+    for (int level : {0, 7, 9, 11, 60}) EXPECT_FALSE(GuideLayer::hasGuide(level)) << level;
+    GameScene* game = play(12);
+    EXPECT_FALSE(game->_helpButton->isVisible());
+    EXPECT_EQ(GuideLayer::create(12), nullptr);
+}
+
+}  // namespace
+}  // namespace sftest
