@@ -178,6 +178,9 @@ void LevelSelectScene::runReturnSequence(int level, const Rewards& rewards, bool
     float wait = 0;
     QvDataManager* data = QvDataManager::getInstance();
     for (const auto& [item, count] : rewards) wait = data->addItem(item, count, true);
+    // The win saved its stars before it came here: its awards are saved with them now, or a
+    // kill before the next save point would lose them for good.
+    if (!rewards.empty()) data->saveData();
     int next = std::min(level + 1, lastLevel());
     float marker = 0;
     if (advance) {
