@@ -171,8 +171,10 @@ void GameScene::onEnter() {
 
 // Only this scene's own pointer is cleared: a play scene built while this one was still
 // fading out is the running one by then.
+// Leaving the screen ends the attempt, and with it what was bought or won for it.
 void GameScene::onExit() {
     Layer::onExit();
+    QvDataManager::getInstance()->clearLevelItems();
     QvHelper::getInstance()->playBGM("main_bgm");
     xCloseBanner();
     if (_gameScene == this) _gameScene = nullptr;

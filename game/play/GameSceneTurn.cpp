@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
 namespace {
@@ -60,11 +61,15 @@ void GameScene::giveUp() {
     gameLoss();
 }
 
-void GameScene::gameWin() { girlControl(8, 0); }
+void GameScene::gameWin() {
+    QvDataManager::getInstance()->clearLevelItems();
+    girlControl(8, 0);
+}
 
-void GameScene::gameLoss() { girlControl(1, 2); }
-
-void GameScene::openExtraMovesOffer() {}
+void GameScene::gameLoss() {
+    QvDataManager::getInstance()->clearLevelItems();
+    girlControl(1, 2);
+}
 
 void GameScene::ItemGuide() {}
 
@@ -86,6 +91,9 @@ void GameScene::restart() {
     _itemPanel = nullptr;
     _bottleMouth = nullptr;
     _helpButton = nullptr;
+    _skillBar = nullptr;
+    _skillFull = _skillButton = nullptr;
+    _cancelButton = nullptr;
     _girl = nullptr;
     _starNodes.fill({});
     _barTail = nullptr;

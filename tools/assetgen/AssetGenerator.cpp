@@ -9,6 +9,8 @@
 #include "tools/assetgen/MusicArt.h"
 #include "tools/assetgen/ObstructionArt.h"
 #include "tools/assetgen/ParticleArt.h"
+#include "tools/assetgen/OfferArt.h"
+#include "tools/assetgen/OfferLayout.h"
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/SoundArt.h"
@@ -24,10 +26,12 @@ bool AssetGenerator::generate(AssetSet& assets) {
     ItemArt::generate(assets);
     HudArt::generate(assets);
     PopupArt::generate(assets);
+    OfferArt::generate(assets);
     TileArt::generate(assets);
     ParticleArt::generate(assets);
     HudLayout::generate(assets);
     PopupLayout::generate(assets);
+    OfferLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);
