@@ -20,16 +20,12 @@ void add(AssetSet& assets, const std::string& path, int w, int h, const Draw& dr
     assets.add(path, canvas.png());
 }
 
-void centredLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
-                  double cy) {
-    auto word = WordArt::label(text, height, style);
-    cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
-    cairo_paint(cr);
+// Lettering as wide as it needs, so that no word is ever cut at the picture's edge.
+void addWord(AssetSet& assets, const std::string& path, const std::string& text, double height,
+             const StrokeFont::Style& style) {
+    assets.add(path, WordArt::label(text, height, style)->png());
 }
 
-Draw word(const std::string& text, double height, const StrokeFont::Style& style) {
-    return [text, height, style](cairo_t* cr, double w, double h) { centredLabel(cr, text, height, style, w / 2, h / 2); };
-}
 
 // The popups' card, taller, with a bubblegum band at the top for the title.
 Draw card(double band) {
@@ -98,7 +94,7 @@ void giftPictures(AssetSet& assets) {
     add(assets, "GiftLayer/gift_bg.png", 540, 660, card(92));
     add(assets, "GiftLayer/rays.png", 300, 300, rays);
     add(assets, "GiftLayer/bt_buy.png", 240, 88, candyButton(Palette::piece(5)));
-    add(assets, "GiftLayer/ok_word.png", 120, 56, word("OK", 40, WordArt::sugar()));
+    addWord(assets, "GiftLayer/ok_word.png", "OK", 40, WordArt::sugar());
     struct Title {
         const char* name;
         const char* text;
@@ -106,16 +102,16 @@ void giftPictures(AssetSet& assets) {
     const Title titles[] = {{"title_gold", "GOLD"},        {"title_energy", "ENERGY PACK"},
                             {"title_skill", "FULL POWER"}, {"title_hero", "NEW FRIEND"},
                             {"title_step", "MORE MOVES"}};
-    for (const Title& t : titles) add(assets, std::string("GiftLayer/") + t.name + ".png", 440, 80, word(t.text, 50, WordArt::sugar()));
-    const Title words[] = {{"word_gold", "EARN GOLD BY PLAYING"}, {"word_energy", "+30 ENERGY"},
+    for (const Title& t : titles) addWord(assets, std::string("GiftLayer/") + t.name + ".png", t.text, 46, WordArt::sugar());
+    const Title words[] = {{"word_gold", "WIN LEVELS FOR GOLD"}, {"word_energy", "+30 ENERGY"},
                            {"word_skill", "SKILL READY NOW"},     {"word_hero", "JOINS YOUR TEAM"},
                            {"word_step", "+5 MOVES"},            {"word_plus", "+"}};
-    for (const Title& t : words) add(assets, std::string("GiftLayer/") + t.name + ".png", 460, 60, word(t.text, 34, WordArt::berry()));
+    for (const Title& t : words) addWord(assets, std::string("GiftLayer/") + t.name + ".png", t.text, 32, WordArt::berry());
 }
 
 void shopPictures(AssetSet& assets) {
     add(assets, "ShopLayer/shop_bg.png", 600, 980, card(100));
-    add(assets, "ShopLayer/title.png", 300, 84, word("SHOP", 60, WordArt::sugar()));
+    addWord(assets, "ShopLayer/title.png", "SHOP", 60, WordArt::sugar());
     add(assets, "ShopLayer/offer_bg.png", 520, 128, offerRow);
     add(assets, "ShopLayer/bt_price.png", 200, 80, candyButton(Palette::piece(5)));
 }
