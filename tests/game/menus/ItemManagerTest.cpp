@@ -94,7 +94,14 @@ TEST_F(ItemManagerTest, LackingEnergyOpensTheEnergyPack) {
     ASSERT_NE(pack, nullptr);
     EXPECT_EQ(pack->_payType, PayType::ENERGY);
     EXPECT_EQ(pack->getLocalZOrder(), ItemManager::POPUP_Z);
+
+    // A paid pack closes, which runs the opener's failure path: the energy is not spent by
+    // this use, and the player starts again by hand.
+    setGold(300);
+    press(pack, "bt_confirm");
     EXPECT_EQ(successes, 1);
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(data->_items[QvItem::ENERGY], 33);
 }
 
 // During a level an in-level item is bought in the shop (the first tap opens it, buying
