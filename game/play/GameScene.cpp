@@ -137,9 +137,11 @@ eng::Node* GameScene::getTargetIcon(const std::string& key) const {
 
 eng::Node* GameScene::getStepCounter() const { return _stepLabel; }
 
+// The back key closes the notice early; the board reshuffles then, or it would be left
+// without a move.
 bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
     const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
-    TipLayer* notice = TipLayer::create(text, std::move(whenGone), nullptr, NOTICE_FADE_SECONDS);
+    TipLayer* notice = TipLayer::create(text, whenGone, whenGone, NOTICE_FADE_SECONDS);
     if (!notice) return false;
     notice->setTextScale(NOTICE_TEXT_SCALE);
     notice->hideButtons();

@@ -247,6 +247,32 @@ TEST_F(ItemsInPlayTest, OutOfMovesOfferBuysFiveMovesOrGivesUp) {
     EXPECT_EQ(data->_levelItems[QvItem::BOMB], 0);
 }
 
+// The back key closes one popup at a time, the top one first; closing the no-move notice
+// early still reshuffles the board.
+TEST_F(ItemsInPlayTest, BackKeyClosesOffersAndTheNoticeStillReshuffles) {
+    GameScene* game = begin();
+    QvDataManager::getInstance()->_items[QvItem::BOMB] = 0;
+    game->itemCallback(slotButton(game, 2), eng::Widget::TouchEventType::ENDED);
+    ASSERT_NE(onStage(ShopLayer::NODE_NAME), nullptr);
+    auto* shop = dynamic_cast<ShopLayer*>(onStage(ShopLayer::NODE_NAME));
+    shop->itemCallBack(eng::findWidget(shop->_shopScroll, "bt_price"), eng::Widget::TouchEventType::ENDED);
+    ASSERT_NE(onStage("TipBuyLayer"), nullptr);
+    game->onKeyReleased();
+    EXPECT_EQ(onStage("TipBuyLayer"), nullptr);
+    EXPECT_NE(onStage(ShopLayer::NODE_NAME), nullptr);
+    game->onKeyReleased();
+    EXPECT_EQ(onStage(ShopLayer::NODE_NAME), nullptr);
+
+    const std::string before = game->_board->printElement();
+    game->itemCallback(slotButton(game, 4), eng::Widget::TouchEventType::ENDED);
+    ASSERT_NE(game->getChildByName("TipLayer"), nullptr) << "fixture 201 has no move";
+    game->onKeyReleased();
+    EXPECT_EQ(game->getChildByName("TipLayer"), nullptr);
+    EXPECT_TRUE(replay.settle());
+    EXPECT_NE(game->_board->printElement(), before);
+    EXPECT_TRUE(game->_board->haveEliminateStep());
+}
+
 // Out of moves, an item slot without stock offers the moves instead of the shop.
 TEST_F(ItemsInPlayTest, OutOfMovesTheSlotsOfferMoves) {
     QvDataManager::getInstance()->_items[QvItem::TALISMAN] = 0;
