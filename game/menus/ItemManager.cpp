@@ -92,7 +92,9 @@ void ItemManager::pay(const Purchase& purchase) {
             grant(purchase);
         },
         purchase.onFail);
-    if (PlayScreen* screen = PlayScreen::find()) screen->showItemCounts(granted ? purchase.item : QvItem::GOLD);
+    if (PlayScreen* screen = PlayScreen::find()) {
+        screen->showItemCounts(granted ? purchase.item : QvItem::GOLD, granted ? purchase.price : 0);
+    }
 }
 
 void ItemManager::grant(const Purchase& purchase) {

@@ -18,7 +18,8 @@ public:
     virtual void addBoughtMoves(int moves) = 0;
     // The skill bar filled at once; the skill is used by the next tap, not here.
     virtual void fillSkillCharge() = 0;
-    // The slots' counters after the stock changed; `gained` is an item that was just
-    // bought, which its slot shows off (TALISMAN..STEP_5; others have no slot).
-    virtual void showItemCounts(QvItem gained) = 0;
+    // The slots' counters after a purchase was tried; `gained` is the item it bought (its
+    // slot shows it off; only TALISMAN..STEP_5 have one) and `goldSpent` what it cost,
+    // 0 for none.
+    virtual void showItemCounts(QvItem gained, int goldSpent) = 0;
 };

@@ -130,7 +130,7 @@ public:
     bool isOutOfMoves() const override;
     void addBoughtMoves(int moves) override;
     void fillSkillCharge() override;
-    void showItemCounts(QvItem gained) override;
+    void showItemCounts(QvItem gained, int goldSpent) override;
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won
     // (targets met: stars fixed, the board's state 1), out of moves (state 2, the

@@ -32,6 +32,7 @@ constexpr float GAIN_SCALE = 1.3f;
 constexpr float GAIN_SECONDS = 0.6f;
 constexpr float GAIN_PERIOD = 0.3f;
 const eng::Vec2 CANCEL_OFFSET(200, 100);
+const eng::Color3B GOLD_COLOUR(255, 194, 31);
 
 const char* descriptionKey(int id) {
     switch (static_cast<QvItem>(id)) {
@@ -244,8 +245,10 @@ void GameScene::fillSkillCharge() {
     updateSkillInfo();
 }
 
-void GameScene::showItemCounts(QvItem gained) {
+// The gold a purchase cost rises over the screen, which has no gold counter of its own.
+void GameScene::showItemCounts(QvItem gained, int goldSpent) {
     updateItemInfo();
+    if (goldSpent > 0) QvHelper::getInstance()->riseWord("-" + std::to_string(goldSpent) + " GOLD", GOLD_COLOUR);
     const int id = toId(gained);
     if (id < 1 || id > ITEM_SLOTS || !_itemSlots[id - 1]) return;
     eng::Widget* slot = _itemSlots[id - 1];

@@ -120,6 +120,7 @@ TEST_F(ItemManagerTest, DuringALevelItemsAreBoughtInTheShopOrTheMovesOffer) {
     EXPECT_EQ(count(QvItem::BOMB), 2);
     ASSERT_FALSE(screen->shown.empty());
     EXPECT_EQ(screen->shown.back(), QvItem::BOMB);
+    EXPECT_EQ(screen->goldShown, 30);
 
     popup(ShopLayer::NODE_NAME)->removeFromParent();
     screen->outOfMoves = true;

@@ -25,11 +25,15 @@ public:
     bool isOutOfMoves() const override { return outOfMoves; }
     void addBoughtMoves(int moves) override { movesBought += moves; }
     void fillSkillCharge() override { ++skillFills; }
-    void showItemCounts(QvItem gained) override { shown.push_back(gained); }
+    void showItemCounts(QvItem gained, int goldSpent) override {
+        shown.push_back(gained);
+        goldShown += goldSpent;
+    }
 
     bool outOfMoves = false;
     int movesBought = 0;
     int skillFills = 0;
+    int goldShown = 0;
     std::vector<QvItem> shown;
 };
 
