@@ -273,6 +273,22 @@ TEST_F(ItemsInPlayTest, BackKeyClosesOffersAndTheNoticeStillReshuffles) {
     EXPECT_TRUE(game->_board->haveEliminateStep());
 }
 
+// What was bought or won for an attempt ends with it, won or left; the owned stock stays.
+TEST_F(ItemsInPlayTest, LevelStockEndsWithTheAttempt) {
+    QvDataManager* data = QvDataManager::getInstance();
+    GameScene* game = begin(204);
+    data->_levelItems[QvItem::BOMB] = 2;
+    EXPECT_TRUE(replay.swap({0, 2, 0, 3}));
+    ASSERT_TRUE(game->_gameOver);
+    EXPECT_EQ(data->_levelItems[QvItem::BOMB], 0);
+    EXPECT_EQ(data->_items[QvItem::BOMB], 1);
+
+    begin(201);
+    data->_levelItems[QvItem::SHOVEL] = 1;
+    replay.start(201, 1);
+    EXPECT_EQ(data->_levelItems[QvItem::SHOVEL], 0) << "leaving the play screen ends the attempt";
+}
+
 // Out of moves, an item slot without stock offers the moves instead of the shop.
 TEST_F(ItemsInPlayTest, OutOfMovesTheSlotsOfferMoves) {
     QvDataManager::getInstance()->_items[QvItem::TALISMAN] = 0;
