@@ -150,6 +150,11 @@ void SettingsStore::setStringForKey(const std::string& key, const std::string& v
 void SettingsStore::setFloatForKey(const std::string& key, float value) { set(key, value); }
 void SettingsStore::setDoubleForKey(const std::string& key, double value) { set(key, value); }
 
+const SettingsFormat::Entries& SettingsStore::getEntries() {
+    ensureLoaded();
+    return _entries;
+}
+
 bool SettingsStore::hasKey(const std::string& key) { return find(key) != nullptr; }
 
 void SettingsStore::deleteValueForKey(const std::string& key) {

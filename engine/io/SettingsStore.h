@@ -48,6 +48,8 @@ public:
     void setDoubleForKey(const std::string& key, double value);
 
     bool hasKey(const std::string& key);
+    // Every key with its value, in key order (what the file holds once flushed).
+    const SettingsFormat::Entries& getEntries();
     void deleteValueForKey(const std::string& key);
 
     // Writes the file if anything changed since the last write; true when the file is

@@ -7,7 +7,8 @@
 #include "engine/io/FileReader.h"
 #include "game/GameInfo.h"
 #include "game/app/AppScreenFlow.h"
-#include "game/app/FirstScene.h"
+#include "game/app/StartScene.h"
+#include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
 void AppDelegate::initGLContextAttrs() {
@@ -27,7 +28,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60);
     eng::FileReader::getInstance()->addSearchPath("res");
     ScreenFlow::setCurrent(AppScreenFlow::getInstance());
-    director->runWithScene(createFirstScene());
+    director->runWithScene(StartScene::createScene());
     return true;
 }
 
@@ -40,6 +41,8 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     eng::Director::getInstance()->startAnimation();
     if (QvDataManager::getInstance()->_musicOn) eng::AudioPlayer::getInstance()->resumeBackgroundMusic();
+    // NOTE: the level map's energy catch-up joins here once the map exists.
+    if (GameScene* game = GameScene::getRunningGameScene()) game->openTouchBegan();
 }
 
 void AppDelegate::applicationWillEnd() { QvDataManager::getInstance()->saveData(); }

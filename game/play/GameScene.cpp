@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -83,7 +82,7 @@ void GameScene::startRules() {
     _gameScene = this;
     _stars = 0;
     _gameOver = false;
-    srand48(static_cast<long>(std::time(nullptr)));
+    srand48(QvHelper::getInstance()->getOnlineSecond());
     _skillEnergy = 0;
     QvDataManager* data = QvDataManager::getInstance();
     _skillPoints = data->getSkillPoint(data->getCurRole());

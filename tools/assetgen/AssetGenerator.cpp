@@ -15,6 +15,8 @@
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/SoundArt.h"
 #include "tools/assetgen/PieceArt.h"
+#include "tools/assetgen/StartArt.h"
+#include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/WordArt.h"
 
@@ -27,11 +29,13 @@ bool AssetGenerator::generate(AssetSet& assets) {
     HudArt::generate(assets);
     PopupArt::generate(assets);
     OfferArt::generate(assets);
+    StartArt::generate(assets);
     TileArt::generate(assets);
     ParticleArt::generate(assets);
     HudLayout::generate(assets);
     PopupLayout::generate(assets);
     OfferLayout::generate(assets);
+    StartLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);

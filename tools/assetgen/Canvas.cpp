@@ -16,6 +16,12 @@ Canvas::Canvas(int width, int height)
     cairo_set_antialias(_cr, CAIRO_ANTIALIAS_GOOD);
 }
 
+std::string Canvas::drawn(int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
+    Canvas canvas(w, h);
+    draw(canvas.cr(), w, h);
+    return canvas.png();
+}
+
 Canvas::~Canvas() {
     cairo_destroy(_cr);
     cairo_surface_destroy(_surface);

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 // One picture being drawn: a cairo ARGB surface and its context, cleared to transparent.
@@ -22,6 +23,8 @@ public:
     // Draws another canvas with its top-left corner at (x, y), scaled by `scale`.
     void paint(const Canvas& other, double x, double y, double scale = 1.0, double alpha = 1.0) const;
     std::string png() const;
+    // The PNG of a new w x h canvas that `draw` has drawn on (given the context and the size).
+    static std::string drawn(int w, int h, const std::function<void(cairo_t*, double, double)>& draw);
 
 private:
     int _width;

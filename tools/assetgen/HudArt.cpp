@@ -16,9 +16,7 @@ namespace {
 using Draw = void (*)(cairo_t*, double w, double h);
 
 void add(AssetSet& assets, const std::string& path, int w, int h, Draw draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add("GameLayer/" + path, canvas.png());
+    assets.add("GameLayer/" + path, Canvas::drawn(w, h, draw));
 }
 
 // Draws a shape given in unit space into the box (x, y, w, h) of pixels.

@@ -15,9 +15,7 @@ namespace {
 using Draw = std::function<void(cairo_t*, double, double)>;
 
 void add(AssetSet& assets, const std::string& path, int w, int h, const Draw& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
+    assets.add(path, Canvas::drawn(w, h, draw));
 }
 
 // Lettering as wide as it needs, so that no word is ever cut at the picture's edge.

@@ -12,9 +12,7 @@
 namespace {
 
 void add(AssetSet& assets, const std::string& path, int w, int h, const std::function<void(cairo_t*, double, double)>& draw) {
-    Canvas canvas(w, h);
-    draw(canvas.cr(), w, h);
-    assets.add(path, canvas.png());
+    assets.add(path, Canvas::drawn(w, h, draw));
 }
 
 void unitBox(cairo_t* cr, double w, double h, double margin) {
@@ -24,12 +22,7 @@ void unitBox(cairo_t* cr, double w, double h, double margin) {
 
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
-void drawLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx,
-               double cy) {
-    auto word = WordArt::label(text, height, style);
-    cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
-    cairo_paint(cr);
-}
+const auto drawLabel = WordArt::paintLabel;
 
 void card(cairo_t* cr, double w, double h) {
     double r = 36;

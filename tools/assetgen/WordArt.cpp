@@ -58,6 +58,13 @@ std::unique_ptr<Canvas> WordArt::label(const std::string& text, double height, c
     return canvas;
 }
 
+void WordArt::paintLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                         double cx, double cy) {
+    auto word = label(text, height, style);
+    cairo_set_source_surface(cr, word->surface(), cx - word->width() / 2.0, cy - word->height() / 2.0);
+    cairo_paint(cr);
+}
+
 void WordArt::generate(AssetSet& assets) {
     const ComboWord words[] = {
         {3, "GOOD!", 72, style(0xb8ff8a, 0x2fc24a, 0x0f4a22)},

@@ -26,6 +26,9 @@ public:
     static void generate(AssetSet& assets);
     // A picture of `text` in the given style, with a margin for its outline.
     static std::unique_ptr<Canvas> label(const std::string& text, double height, const StrokeFont::Style& style);
+    // That picture drawn centred on (cx, cy).
+    static void paintLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                           double cx, double cy);
 
     static StrokeFont::Style sugar();   // white to cream, the counters' style
     static StrokeFont::Style honey();   // gold, the score's style

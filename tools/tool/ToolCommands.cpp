@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "tools/tool/AutoplayCommand.h"
+#include "tools/tool/DriveCommand.h"
 #include "tools/tool/LevelsCommand.h"
 #include "tools/tool/ReplayCommand.h"
 #include "tools/tool/ShotCommand.h"
@@ -21,6 +22,7 @@ const ToolCommand commands[] = {
     {"levels", "check every level file of a folder (res/map by default)", runLevelsCommand},
     {"replay", "play a level headless with a seed and swaps, printing JSON lines", runReplayCommand},
     {"autoplay", "the bot plays levels headless and reports win rates, stars and turns", runAutoplayCommand},
+    {"drive", "the whole game from its first scene, run by a script, printing JSON lines", runDriveCommand},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
 #include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cstdlib>
 
@@ -79,6 +81,15 @@ GLView* SdlPlatform::createView(const std::string& title) {
     fallback->setTitle(title);
     fallback->autorelease();
     return fallback;
+}
+
+void SdlPlatform::keepLoadedLibrariesMapped() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
 }
 
 SdlView* SdlPlatform::getView() const { return dynamic_cast<SdlView*>(Director::getInstance()->getOpenGLView()); }

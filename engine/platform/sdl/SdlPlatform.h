@@ -51,6 +51,12 @@ public:
     void endApplication();
     // The view made by createView(), or null.
     SdlView* getView() const;
+    // Keeps every shared library loaded now (the GL driver, EGL, LLVM) mapped until the
+    // process ends. The driver keeps caches for the life of the process but is unloaded
+    // when SDL quits, after which a leak checker can no longer see the pointers that held
+    // them and reports them all; kept mapped, they stay reachable. Call it before the
+    // platform goes, in programs and tests that run under the leak checker.
+    static void keepLoadedLibrariesMapped();
 
 private:
     void startVideo();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <memory>
 #include <string>
@@ -21,18 +19,8 @@
 
 namespace sftest {
 
-// Keeps every shared library loaded now (the GL driver, EGL, LLVM) mapped until the process
-// ends. The driver keeps its caches for the life of the process but is unloaded when SDL
-// quits, after which the leak checker can no longer see the pointers that held them and
-// reports them all as leaks; kept mapped, they are reachable and nothing is reported.
-inline void keepLoadedLibrariesMapped() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void*) {
-            if (info->dlpi_name && info->dlpi_name[0]) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
+// The GL driver stays mapped for the leak checker (SdlPlatform::keepLoadedLibrariesMapped).
+inline void keepLoadedLibrariesMapped() { eng::SdlPlatform::keepLoadedLibrariesMapped(); }
 
 // The game's view set-up (640 x 1136 stretched over a 480 x 852 window) around an empty
 // scene; records the lifecycle hooks it hears.

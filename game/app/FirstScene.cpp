@@ -1,6 +1,0 @@
-#include "game/app/FirstScene.h"
-
-#include "engine/scene/Scene.h"
-#include "game/play/GameScene.h"
-
-eng::Scene* createFirstScene() { return GameScene::createScene(1); }

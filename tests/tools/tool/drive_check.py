@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Runs one drive script through `sugarfall-tool drive` and checks what the script expects.
+
+The expectations are comments of the script itself, which the drive skips:
+  #> args ARGS...     more arguments for the drive (shell words; {data} is a scratch folder)
+  #> exit N           the exit status (0 when not given)
+  #> out JSON         a line of standard output holds at least these keys with these values
+                      (objects match key by key, anything else must be equal); the out
+                      lines are found in this order
+  #> err TEXT         standard error holds TEXT
+  #> picture NAME W H the run wrote NAME.png of W x H pixels in its --out folder
+"""
+import json
+import os
+import shlex
+import struct
+import subprocess
+import sys
+import tempfile
+
+
+def holds(actual, expected):
+    if isinstance(expected, dict):
+        return isinstance(actual, dict) and all(k in actual and holds(actual[k], v) for k, v in expected.items())
+    return actual == expected
+
+
+def expectations(script):
+    found = {"args": [], "exit": 0, "out": [], "err": [], "picture": []}
+    with open(script, encoding="utf-8") as lines:
+        for line in lines:
+            if not line.startswith("#> "):
+                continue
+            kind, _, rest = line[3:].strip().partition(" ")
+            if kind == "args":
+                found["args"] += shlex.split(rest)
+            elif kind == "exit":
+                found["exit"] = int(rest)
+            elif kind == "out":
+                found["out"].append(json.loads(rest))
+            elif kind in ("err", "picture"):
+                found[kind].append(rest)
+            else:
+                sys.exit(f"{script}: unknown expectation {kind!r}")
+    return found
+
+
+def png_size(path):
+    if not os.path.isfile(path):
+        return None
+    with open(path, "rb") as picture:
+        head = picture.read(24)
+    return struct.unpack(">II", head[16:24]) if head[:8] == b"\x89PNG\r\n\x1a\n" else None
+
+
+def check(tool, script):
+    want = expectations(script)
+    problems = []
+    with tempfile.TemporaryDirectory() as scratch:
+        args = [a.replace("{data}", scratch + "/data") for a in want["args"]]
+        run = subprocess.run([tool, "drive", "--script", script, "--out", scratch + "/out"] + args,
+                             capture_output=True, text=True, timeout=600)
+        if run.returncode != want["exit"]:
+            problems.append(f"exit {run.returncode}, expected {want['exit']}")
+        lines = []
+        for text in run.stdout.splitlines():
+            try:
+                lines.append(json.loads(text))
+            except ValueError:
+                problems.append(f"not a JSON line: {text}")
+        at = 0
+        for expected in want["out"]:
+            while at < len(lines) and not holds(lines[at], expected):
+                at += 1
+            if at == len(lines):
+                problems.append(f"no output line (in order) holds {json.dumps(expected)}")
+                at = 0
+            else:
+                at += 1
+        problems += [f"stderr lacks {text!r}" for text in want["err"] if text not in run.stderr]
+        for picture in want["picture"]:
+            name, width, height = picture.split()
+            size = png_size(f"{scratch}/out/{name}.png")
+            if size != (int(width), int(height)):
+                problems.append(f"{name}.png: {size or 'missing'}, expected {width} x {height}")
+    if problems:
+        print(run.stdout + run.stderr)
+        print("\n".join(f"{script}: {p}" for p in problems))
+    return not problems
+
+
+if __name__ == "__main__":
+    sys.exit(0 if check(sys.argv[1], sys.argv[2]) else 1)

@@ -1,0 +1,54 @@
+#include "tools/tool/DriveState.h"
+
+#include <map>
+
+#include "engine/io/SettingsStore.h"
+#include "game/board/MapLayer.h"
+#include "game/play/GameScene.h"
+#include "tools/tool/DriveNodes.h"
+#include "tools/tool/JsonText.h"
+
+namespace {
+
+std::string counts(const std::map<std::string, int>& table) {
+    std::string out;
+    for (const auto& [key, count] : table) out += (out.empty() ? "" : ",") + JsonText::quote(key) + ":" + std::to_string(count);
+    return "{" + out + "}";
+}
+
+}  // namespace
+
+std::string DriveState::popups() {
+    std::string out;
+    for (const std::string& name : DriveNodes::popupNames()) out += (out.empty() ? "" : ",") + JsonText::quote(name);
+    return "[" + out + "]";
+}
+
+std::string DriveState::data() {
+    std::string out;
+    for (const auto& [key, value] : eng::SettingsStore::getInstance()->getEntries())
+        out += (out.empty() ? "" : ",") + JsonText::quote(key) + ":" + JsonText::value(value);
+    return "{" + out + "}";
+}
+
+std::string DriveState::board() {
+    const GameScene* game = GameScene::getRunningGameScene();
+    if (!game) return "null";
+    std::string out = "{\"moves\":" + std::to_string(game->_moves);
+    out += ",\"movesUsed\":" + std::to_string(game->_movesUsed);
+    out += ",\"movesLeft\":" + std::to_string(game->getMovesLeft());
+    out += ",\"score\":" + std::to_string(game->_score);
+    out += ",\"gameState\":" + std::to_string(game->_board ? game->_board->_gameState : 0);
+    out += ",\"targets\":" + counts(game->_targets);
+    return out + ",\"eliminated\":" + counts(game->_eliminated) + "}";
+}
+
+std::string DriveState::line(int lineNumber) {
+    const GameScene* game = GameScene::getRunningGameScene();
+    std::string out = "{\"line\":" + std::to_string(lineNumber);
+    out += ",\"screen\":" + JsonText::quote(DriveNodes::screenName());
+    out += ",\"popups\":" + popups();
+    out += ",\"level\":" + (game ? std::to_string(game->_curLevel) : std::string("null"));
+    out += ",\"data\":" + data();
+    return out + ",\"board\":" + board() + "}";
+}
