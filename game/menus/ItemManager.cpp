@@ -110,6 +110,7 @@ void ItemManager::grant(const Purchase& purchase) {
 void ItemManager::showNoGoldNotice() {
     auto* notice = eng::ImageView::create(NO_GOLD_PICTURE);
     if (!notice) return;
+    notice->setName(NO_GOLD_NAME);
     const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     notice->setPosition(visible.width / 2, visible.height / 2);
     notice->runAction(eng::Sequence::create(eng::DelayTime::create(NOTICE_HOLD_SECONDS),

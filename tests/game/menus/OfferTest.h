@@ -65,10 +65,8 @@ protected:
     bool noticeShown() const { return findNotice() != nullptr; }
 
     const eng::Node* findNotice() const {
-        for (const eng::Node* child : scene->getChildren()) {
-            if (child->getLocalZOrder() == 10000) return child;
-        }
-        return nullptr;
+        const eng::Node* notice = scene->getChildByName("NoGoldNotice");
+        return notice && notice->getLocalZOrder() == 10000 ? notice : nullptr;
     }
 
     int successes = 0;
