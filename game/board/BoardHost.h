@@ -71,4 +71,11 @@ public:
 
     // The character's reaction to the course of play (the game's reaction numbers).
     virtual void girlControl(int /*first*/, int /*second*/) {}
+
+    // Items. spendItem() spends one `item` and then runs onUsed; lacking one, a screen may
+    // offer to buy it and runs onUsed only once it is bought and spent (onFailed when the
+    // offer is declined). With no screen the stock is spent and nothing is offered.
+    virtual void spendItem(QvItem item, std::function<void()> onUsed, std::function<void()> onFailed);
+    // An armed item or skill has been applied to a cell: what showed it armed goes.
+    virtual void closeItemPanel() {}
 };

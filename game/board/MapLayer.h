@@ -11,6 +11,7 @@
 #include "game/board/BoardCell.h"
 #include "game/board/FallPlan.h"
 #include "game/board/SpecialType.h"
+#include "game/playerdata/QvItem.h"
 
 namespace eng {
 class ClippingNode;
@@ -144,9 +145,25 @@ public:
     // kind 1: a touch begins on the cell; 2: a touch moves onto it.
     void touchElement(int kind, int row, int col);
     void settouhing();
-    // Armed items and skills act on the touched cell; they arrive with the items.
+
+    // Items and skills in play (MapLayerItems.cpp). An item is spent through the host when
+    // it is armed; the talisman, the bomb and the shovel then wait for a touched cell,
+    // STEP_5 acts at once (the host grants the moves in onUsed). Nothing is used while an
+    // item or a skill is armed. Using an item ends an out-of-moves wait: play goes on.
+    static constexpr int SKILL_CROSS = 2;
+    void useItem(QvItem item, std::function<void()> onUsed, std::function<void()> onFailed);
+    bool isArmed() const { return _selectedItem != -1 || _selectedSkill != -1; }
+    // Play goes on (the board's state back to playing): the idle hint again, or a
+    // reshuffle when no move is left.
+    void resumePlay();
+    // Apply an armed item or skill to a cell. A touch off the board, on a cell without a
+    // piece or (talisman) on a piece without a colour applies nothing and stays armed.
     void itemTouch(int item, int row, int col);
     void skillTouch(int skill, int row, int col);
+    // What an item or the cross skill marks around (row, col); false when it applies to
+    // nothing there. The marked pieces and obstructions go with the next removal.
+    bool markByItem(int item, int row, int col);
+    void markCross(int row, int col);
 
     // Hints and the tutorial move (MapLayerHint.cpp).
     bool haveEliminateStep();
@@ -252,6 +269,14 @@ private:
 
     // The bonus run (MapLayerEffect.cpp).
     void sendBonusHit(BoardHost* host, EliminateElement* piece, float wait);
+
+    // Items (MapLayerItems.cpp).
+    void itemGranted(QvItem item, const std::function<void()>& onUsed);
+    bool canTakeTarget(int row, int col);
+    void markBlastCell(int row, int col);
+    void markTalisman(int row, int col);
+    void markShovel(int row, int col);
+    void finishArmed();
 
     // Hints (MapLayerHint.cpp).
     void stopHint();

@@ -95,9 +95,3 @@ void MapLayer::touchElement(int kind, int row, int col) {
     piece->_isSelected = true;
     piece->refreshSp();
 }
-
-// NOTE: items and skills are armed by the play screen's item panel, which is not built
-// yet; nothing arms them, so these are never reached.
-void MapLayer::itemTouch(int, int, int) {}
-
-void MapLayer::skillTouch(int, int, int) {}

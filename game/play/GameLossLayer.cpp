@@ -46,7 +46,7 @@ bool GameLossLayer::initLoss(const std::map<std::string, int>& remaining, int le
     _lossLevel = level;
     _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
     if (_rootNode) addChild(_rootNode);
-    QvDataManager::getInstance()->_levelItems.clear();
+    QvDataManager::getInstance()->clearLevelItems();
     QvHelper::getInstance()->removeGuideHand();
     PopupLookup lookup(LAYOUT_FILE);
     _againButton = lookup.need(_rootNode, "again");

@@ -136,9 +136,10 @@ eng::Node* GameScene::getTargetIcon(const std::string& key) const {
 
 eng::Node* GameScene::getStepCounter() const { return _stepLabel; }
 
+// The back key closes the notice early; the board reshuffles then, or it would be left
+// without a move.
 bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
     const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
-    // The back key closes the notice early; the board must be reshuffled either way.
     TipLayer* notice = TipLayer::create(text, whenGone, whenGone, NOTICE_FADE_SECONDS);
     if (!notice) return false;
     notice->setTextScale(NOTICE_TEXT_SCALE);
@@ -164,8 +165,10 @@ void GameScene::onEnter() {
 
 // Only this scene's own pointer is cleared: a play scene built while this one was still
 // fading out is the running one by then.
+// Leaving the screen ends the attempt, and with it what was bought or won for it.
 void GameScene::onExit() {
     Layer::onExit();
+    QvDataManager::getInstance()->clearLevelItems();
     QvHelper::getInstance()->playBGM("main_bgm");
     xCloseBanner();
     if (_gameScene == this) _gameScene = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
 #include "game/board/BoardHost.h"
+#include "game/menus/PlayScreen.h"
 #include "game/playerdata/QvItem.h"
 #include "game/playerdata/TaskType.h"
 
@@ -42,9 +43,8 @@ class MyBaseLayer;
 // the win and loss popups in GameSceneEnd.cpp, the character in GameSceneGirl.cpp, the
 // pause and help buttons and the back key in GameSceneInput.cpp.
 //
-// NOTE: items, the skill and the extra-moves offer are not built yet; their buttons and
-// call sites are in place and say what they do so far.
-class GameScene : public eng::Layer, public BoardHost {
+// Items, the skill and the offers acting on the screen are in GameSceneItems.cpp.
+class GameScene : public eng::Layer, public BoardHost, public PlayScreen {
 public:
     static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
     static constexpr int ITEM_SLOTS = 4;
@@ -103,10 +103,36 @@ public:
     void itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void skillCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void onKeyReleased();
-    // Caps the skill charge at the skill's points. NOTE: the charge display is not built yet.
-    void updateSkillInfo() override;
     // This level's tutorial over the screen; nothing on a level without one.
     void openGuidePopup();
+
+    // Items and the skill (GameSceneItems.cpp).
+    static constexpr const char* CANCEL_PICTURE = "public/multiply3.png";
+    // Offers and what they show go in front of the popups, which may have opened them.
+    static constexpr int OFFER_Z = 9999;
+    static constexpr int FLIGHT_Z = 100;
+    static constexpr int STEP_5_MOVES = 5;
+    static constexpr int SKILL_3_MOVES = 3;
+    // An item slot's button was tapped: the board spends the item (or the shop offers it).
+    void useSlotItem(int id, const eng::Vec2& buttonWorld);
+    // The item is spent: STEP_5 grants its moves, the others arm the item panel.
+    void itemGranted(int id, const eng::Vec2& buttonWorld);
+    void cancelItem(int id);
+    // The skill button: the charge offer while the bar is not full, else the skill.
+    void useSkill();
+    // Grants `n` moves with a comet flying from `start` (world space) to the move counter,
+    // which shows them when it arrives.
+    void useAddStep(const eng::Vec2& start, int n);
+    // The charge bar, capped at the skill's points (a skill of 0 points is always full),
+    // with its glow, sound and one-time guide hand when it becomes full.
+    void updateSkillInfo() override;
+    void spendItem(QvItem item, std::function<void()> onUsed, std::function<void()> onFailed) override;
+    void closeItemPanel() override;
+    // What the offers do to the screen (PlayScreen).
+    bool isOutOfMoves() const override;
+    void addBoughtMoves(int moves) override;
+    void fillSkillCharge() override;
+    void showItemCounts(QvItem gained, int goldSpent) override;
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won
     // (targets met: stars fixed, the board's state 1), out of moves (state 2, the
@@ -119,8 +145,8 @@ public:
     // The character's reaction and the win or loss popup (GameSceneEnd.cpp).
     void gameWin() override;
     void gameLoss();
-    // NOTE: the extra-moves offer is not built yet: openExtraMovesOffer() does nothing,
-    // ItemGuide() has no item guide to show.
+    // Five more moves for gold, or giving the level up when the offer is closed.
+    // NOTE: ItemGuide() has no item guide to show.
     void openExtraMovesOffer();
     void ItemGuide() override;
     // The same level again in this scene: a fresh board, counters and screen.
@@ -180,6 +206,11 @@ public:
     eng::Widget* _itemPanel = nullptr;
     eng::Sprite* _bottleMouth = nullptr;
     eng::Button* _helpButton = nullptr;
+    eng::LoadingBar* _skillBar = nullptr;
+    eng::Widget* _skillFull = nullptr;
+    eng::Widget* _skillButton = nullptr;
+    // The item panel's one cancel button while an item is armed.
+    eng::Button* _cancelButton = nullptr;
 
     eng::Armature* _girl = nullptr;
     int _girlCurrent = -1;
@@ -218,6 +249,17 @@ private:
     void setUpTargetIcons();
     void placeTargetIcons();
     void refreshTargets(bool noteProgress);
+
+    // Items and the skill (GameSceneItems.cpp).
+    void showItemPanel(const std::string& picture, const std::string& text);
+    void addCancelButton(int id);
+    void removeCancelButton();
+    void reshuffleSkill();
+    void armCrossSkill();
+    void movesArrived();
+    // A sound of the sound table by its key, through playSoundEffect_2.
+    void playSoundKey(const std::string& key);
+    eng::Vec2 worldOf(const eng::Node* node) const;
 
     eng::EventListenerKeyboard* _backKeyListener = nullptr;
     std::array<StarNodes, STAR_COUNT> _starNodes{};

@@ -200,10 +200,13 @@ void GameScene::wrapItemPanel() {
 }
 
 void GameScene::setUpSkillAndHead() {
-    if (eng::Widget* skill = need(_root, "bt_cover")) {
-        skill->addTouchEventListener(
+    _skillButton = need(_root, "bt_cover");
+    if (_skillButton) {
+        _skillButton->addTouchEventListener(
             [this](eng::Ref* sender, eng::Widget::TouchEventType type) { skillCallback(sender, type); });
     }
+    _skillBar = needAs<eng::LoadingBar>(_root, "skill_bar", "LoadingBar");
+    _skillFull = needChild(need(_root, "ex_skill"), "full_effect");
     updateSkillInfo();
     QvDataManager* data = QvDataManager::getInstance();
     if (auto* head = needAs<eng::ImageView>(_root, "head", "ImageView")) {

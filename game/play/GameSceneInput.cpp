@@ -3,6 +3,7 @@
 
 #include "game/board/MapLayer.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/menus/ShopLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLayer.h"
 #include "game/play/PauseLayer.h"
@@ -37,7 +38,6 @@ bool closeEndPopup(const eng::Node* scene, const char* name) {
     return true;
 }
 
-
 }  // namespace
 
 void GameScene::pauseCallback(eng::Ref*, eng::Widget::TouchEventType type) {
@@ -57,25 +57,33 @@ void GameScene::helpCallBack(eng::Ref*, eng::Widget::TouchEventType type) {
     openGuidePopup();
 }
 
-// The button's tag is its item's id. NOTE: using items is not built yet; the button only
-// sounds.
-void GameScene::itemCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap() || _gameOver) return;
+// The button's tag is its item's id. Nothing is used while an item or the skill waits
+// for its cell.
+void GameScene::itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (!released(type) || !_board || !_board->canTouchMap() || _gameOver || _board->isArmed()) return;
+    auto* button = dynamic_cast<eng::Widget*>(sender);
+    if (!button) return;
     QvHelper::getInstance()->playButtonSound();
+    useSlotItem(button->getTag(), button->convertToWorldSpace(button->getAnchorPointInPoints()));
 }
 
-// NOTE: the skill and its charge offer are not built yet; the button only sounds.
 void GameScene::skillCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap()) return;
+    if (!released(type) || !_board || !_board->canTouchMap() || _board->isArmed()) return;
     QvHelper::getInstance()->playButtonSound();
+    useSkill();
 }
 
 // One popup per press, the topmost kinds first; with none open and the board idle, the
 // key pauses. The popups of the scene above this layer (messages, offers) count too.
 void GameScene::onKeyReleased() {
-    const eng::Node* parent = getParent();
+    eng::Node* parent = getParent();
     if (closeIn(this, "TipLayer") || closeIn(parent, "TipLayer") || closeIn(parent, "GiftLayer") ||
         closeIn(this, "GiftLayer") || closeIn(parent, "TipBuyLayer") || closeIn(this, "TipBuyLayer")) {
+        return;
+    }
+    // The shop, opened over the screen for an item the player lacks, goes before the rest.
+    if (eng::Node* shop = parent ? parent->getChildByName(ShopLayer::NODE_NAME) : nullptr) {
+        shop->removeFromParent();
         return;
     }
     if (eng::Node* guide = getChildByName("GuideLayer")) {
@@ -89,11 +97,6 @@ void GameScene::onKeyReleased() {
         QvHelper::getInstance()->playButtonSound();
         openPausePopup();
     }
-}
-
-// The charge never goes past what the skill needs. NOTE: the charge bar is not drawn yet.
-void GameScene::updateSkillInfo() {
-    if (_skillEnergy > _skillPoints) _skillEnergy = _skillPoints;
 }
 
 void GameScene::openGuidePopup() {

@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
 namespace {
@@ -60,7 +61,6 @@ void GameScene::giveUp() {
     gameLoss();
 }
 
-void GameScene::openExtraMovesOffer() {}
 
 void GameScene::ItemGuide() {}
 
@@ -85,6 +85,9 @@ void GameScene::restart() {
     _itemPanel = nullptr;
     _bottleMouth = nullptr;
     _helpButton = nullptr;
+    _skillBar = nullptr;
+    _skillFull = _skillButton = nullptr;
+    _cancelButton = nullptr;
     _girl = nullptr;
     _girlCurrent = _girlNext = _girlFirst = _girlSecond = -1;
     _starNodes.fill({});

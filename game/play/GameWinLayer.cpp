@@ -64,7 +64,7 @@ bool GameWinLayer::initWin(int level, int score, int stars) {
 // nothing but still pays the win's gold.
 void GameWinLayer::recordWin(int level, int stars) {
     QvDataManager* data = QvDataManager::getInstance();
-    data->_levelItems.clear();
+    data->clearLevelItems();
     QvHelper::getInstance()->removeGuideHand();
     if (GameScene* game = GameScene::getRunningGameScene()) {
         game->_levelTaskCounts[TaskType::LEVEL_WON] += 1;

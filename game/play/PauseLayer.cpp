@@ -62,7 +62,7 @@ void PauseLayer::close() {
 void PauseLayer::exitCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     if (!released(type) || !_exitButton || !_exitButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
-    QvDataManager::getInstance()->_levelItems.clear();
+    QvDataManager::getInstance()->clearLevelItems();
     _exitButton->setBright(false);
     openLevelMap(exitLevel());
 }

@@ -124,6 +124,13 @@ bool TurnReplay::swap(const Swap& swap) {
     return settle();
 }
 
+bool TurnReplay::tap(int row, int col) {
+    const eng::Vec2 at = cellCentre(row, col);
+    touch(eng::InputEvent::Type::TOUCH_BEGAN, at);
+    touch(eng::InputEvent::Type::TOUCH_ENDED, at);
+    return settle();
+}
+
 std::string TurnReplay::snapshot(const std::string& event, const Swap* swap, bool settled) const {
     const MapLayer* playing = board();
     if (!_scene || !playing) return "{\"event\":" + quoted(event) + ",\"error\":\"no play scene\"}";

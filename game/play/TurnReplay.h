@@ -43,6 +43,9 @@ public:
     bool settle();
     // The swap through touches, then settle().
     bool swap(const Swap& swap);
+    // A touch that begins and ends on one cell's centre (an armed item or skill takes
+    // it), then settle().
+    bool tap(int row, int col);
 
     GameScene* scene() const { return _scene; }
     MapLayer* board() const;

@@ -56,6 +56,8 @@ public:
     // Spends level stock first, then owned stock; false (nothing changed) when the two
     // together hold less than `count`.
     bool cutItem(QvItem item, int count);
+    // The attempt is over (won, lost or left): what was bought or won for it goes.
+    void clearLevelItems() { _levelItems.clear(); }
     // Writes the owned count under "item_%d"; ALL writes every owned entry, in id order.
     void saveItemData(QvItem item);
     float getItemPrice(QvItem item) const;

@@ -16,6 +16,8 @@
 #include "tools/assetgen/MusicArt.h"
 #include "tools/assetgen/ObstructionArt.h"
 #include "tools/assetgen/ParticleArt.h"
+#include "tools/assetgen/OfferArt.h"
+#include "tools/assetgen/OfferLayout.h"
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/RoleArt.h"
@@ -34,6 +36,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     ItemArt::generate(assets);
     HudArt::generate(assets);
     PopupArt::generate(assets);
+    OfferArt::generate(assets);
     StartArt::generate(assets);
     TileArt::generate(assets);
     ParticleArt::generate(assets);
@@ -42,6 +45,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     EndPopupArt::generate(assets);
     EndPopupLayout::generate(assets);
     GuideLayout::generate(assets);
+    OfferLayout::generate(assets);
     StartLayout::generate(assets);
     MapArt::generate(assets);
     MapButtonArt::generate(assets);

@@ -239,6 +239,40 @@ TEST_F(LayoutAssetsTest, TutorialsLoopTheirLessons) {
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
+TEST_F(LayoutAssetsTest, GiftPacksHaveTheirButtons) {
+    for (const char* file : {"GiftLayer/GiftLayerGold.csb", "GiftLayer/GiftLayerEnergy.csb", "GiftLayer/GiftSkill.csb",
+                             "GiftLayer/UnlockHeroWang.csb", "GiftLayer/UnlockHeroYang.csb", "GiftLayer/AddStep.csb"}) {
+        expectWidgets(file, {{"", false, "bt_close", Kind::BUTTON}, {"", false, "bt_confirm", Kind::BUTTON}});
+        eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file);
+        ASSERT_NE(timeline, nullptr) << file;
+        EXPECT_GT(timeline->getDuration(), 0.0f) << file;
+    }
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
+// Every offer's price label reads as a whole number of gold (the shop sells by it).
+TEST_F(LayoutAssetsTest, ShopHasElevenOffersEachWithAPriceLabel) {
+    std::vector<Wanted> wanted = {{"", false, "shop_ScrollView", Kind::ANY}, {"", false, "bt_close", Kind::BUTTON}};
+    for (int n = 1; n <= 11; ++n) {
+        const std::string offer = "img_prop_bg_" + std::to_string(n);
+        wanted.push_back({"shop_ScrollView", false, offer, Kind::ANY});
+        wanted.push_back({offer, false, "bt_price", Kind::BUTTON});
+    }
+    expectWidgets("ShopLayer/ShopLayer.csb", wanted);
+    Widget* root = eng::LayoutReader::createNode("ShopLayer/ShopLayer.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(WidgetLookup::findWidget(root, "img_prop_bg_12"), nullptr) << "the shop sells eleven offers";
+    for (int n = 1; n <= 11; ++n) {
+        Widget* offer = WidgetLookup::findWidget(root, "img_prop_bg_" + std::to_string(n));
+        auto* price = dynamic_cast<eng::TextAtlas*>(WidgetLookup::findWidget(WidgetLookup::findWidget(offer, "bt_price"), "atla_price"));
+        ASSERT_NE(price, nullptr) << n;
+        const std::string& text = price->getString();
+        EXPECT_FALSE(text.empty()) << n;
+        EXPECT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << n << ": " << text;
+    }
+    EXPECT_TRUE(logLines.empty()) << logText();
+}
+
 // The play screen and the level map loop their timelines from frame 0; every track finds
 // its widget.
 TEST_F(LayoutAssetsTest, TimelinesLoopOverTheirOwnWidgets) {

@@ -2,7 +2,8 @@
 """Runs one drive script through `sugarfall-tool drive` and checks what the script expects.
 
 The expectations are comments of the script itself, which the drive skips:
-  #> args ARGS...     more arguments for the drive (shell words; {data} is a scratch folder)
+  #> args ARGS...     more arguments for the drive (shell words; {data} is a scratch folder,
+                      {fixtures} the tests' fixture folder, tests/fixtures)
   #> exit N           the exit status (0 when not given)
   #> out JSON         a line of standard output holds at least these keys with these values
                       (objects match key by key, anything else must be equal); the out
@@ -17,6 +18,9 @@ import struct
 import subprocess
 import sys
 import tempfile
+
+
+FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures")
 
 
 def holds(actual, expected):
@@ -57,7 +61,7 @@ def check(tool, script):
     want = expectations(script)
     problems = []
     with tempfile.TemporaryDirectory() as scratch:
-        args = [a.replace("{data}", scratch + "/data") for a in want["args"]]
+        args = [a.replace("{data}", scratch + "/data").replace("{fixtures}", FIXTURES) for a in want["args"]]
         run = subprocess.run([tool, "drive", "--script", script, "--out", scratch + "/out"] + args,
                              capture_output=True, text=True, timeout=600)
         if run.returncode != want["exit"]:

@@ -1,0 +1,126 @@
+#include "game/menus/GiftLayer.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/WidgetLookup.h"
+#include "game/menus/ItemManager.h"
+#include "game/menus/PlayScreen.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+bool pressed(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (type != eng::Widget::TouchEventType::ENDED) return false;
+    const auto* button = dynamic_cast<const eng::Widget*>(sender);
+    return !button || button->isBright();
+}
+
+}  // namespace
+
+GiftLayer* GiftLayer::create(PayType type, Callback onSure, Callback onClose) {
+    return eng::createWith(&GiftLayer::initGift, type, std::move(onSure), std::move(onClose));
+}
+
+GiftLayer::~GiftLayer() = default;
+
+const char* GiftLayer::layoutFile(PayType type) {
+    switch (type) {
+        case PayType::GOLD: return "GiftLayer/GiftLayerGold.csb";
+        case PayType::ENERGY: return "GiftLayer/GiftLayerEnergy.csb";
+        case PayType::SKILL: return "GiftLayer/GiftSkill.csb";
+        case PayType::ROLE_2: return "GiftLayer/UnlockHeroWang.csb";
+        case PayType::ROLE_3: return "GiftLayer/UnlockHeroYang.csb";
+        case PayType::ADD_STEP: return "GiftLayer/AddStep.csb";
+    }
+    return "";
+}
+
+bool GiftLayer::initGift(PayType type, Callback onSure, Callback onClose) {
+    if (!MyBaseLayer::init()) return false;
+    setName(NODE_NAME);
+    _payType = type;
+    _onSure = std::move(onSure);
+    _onClose = std::move(onClose);
+    const char* file = layoutFile(type);
+    if (!loadRoot(file)) return false;
+    using eng::WidgetLookup;
+    if (auto* close = WidgetLookup::requireWidgetAs<eng::Button>(_rootNode, "bt_close", file, "Button")) {
+        close->addTouchEventListener([this](eng::Ref* sender, auto phase) { closeCallback(sender, phase); });
+    }
+    if (auto* sure = WidgetLookup::requireWidgetAs<eng::Button>(_rootNode, "bt_confirm", file, "Button")) {
+        sure->addTouchEventListener([this](eng::Ref* sender, auto phase) { sureCallback(sender, phase); });
+    }
+    setSwallowLayer(true, false, nullptr);
+    return true;
+}
+
+void GiftLayer::closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (pressed(sender, type)) close();
+}
+
+// A callback may take the popup's parent down with it; the popup stays alive until done.
+void GiftLayer::close() {
+    retain();
+    if (_onClose) _onClose();
+    removeFromParent();
+    release();
+}
+
+void GiftLayer::sureCallback(eng::Ref* sender, eng::Widget::TouchEventType type) {
+    if (!pressed(sender, type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    confirm();
+}
+
+void GiftLayer::confirm() {
+    switch (_payType) {
+        case PayType::GOLD: close(); return;
+        case PayType::ENERGY: buyEnergy(); return;
+        case PayType::SKILL: buySkill(); return;
+        case PayType::ROLE_2: unlockRole(2); return;
+        case PayType::ROLE_3: unlockRole(3); return;
+        case PayType::ADD_STEP: buyMoves(); return;
+    }
+}
+
+bool GiftLayer::pay(int price) {
+    if (QvDataManager::getInstance()->cutItem(QvItem::GOLD, price)) return true;
+    ItemManager::showNoGoldNotice();
+    return false;
+}
+
+// The extra packs are a second purchase of their own: with less than their price left
+// after the first, only the notice shows and the energy still comes.
+void GiftLayer::buyEnergy() {
+    if (!pay(ENERGY_PRICE)) return;
+    ItemManager::getInstance()->buyItem(QvItem::ENERGY_BIG, ENERGY_BIG_EXTRA, ENERGY_BIG_EXTRA_PRICE, false, nullptr,
+                                        nullptr, false);
+    QvDataManager::getInstance()->addItem(QvItem::ENERGY, ENERGY_GAIN, true);
+    close();
+}
+
+void GiftLayer::buySkill() {
+    PlayScreen* screen = PlayScreen::find();
+    if (!screen || !pay(SKILL_PRICE)) return;
+    screen->fillSkillCharge();
+    close();
+}
+
+// NOTE: the level map's character cards are not built yet; they read the flag when shown.
+void GiftLayer::unlockRole(int role) {
+    if (!pay(ROLE_PRICE)) return;
+    QvDataManager* data = QvDataManager::getInstance();
+    data->_roleUnlocked[role - 1] = true;
+    data->saveData();
+    close();
+}
+
+// Play goes on: the popup goes without its close callback, which would give the level up.
+void GiftLayer::buyMoves() {
+    PlayScreen* screen = PlayScreen::find();
+    if (!screen || !pay(ADD_STEP_PRICE)) return;
+    retain();
+    removeFromParent();
+    screen->addBoughtMoves(ADD_STEP_MOVES);
+    release();
+}

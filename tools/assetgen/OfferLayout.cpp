@@ -1,0 +1,146 @@
+#include "tools/assetgen/OfferLayout.h"
+
+#include <string>
+
+#include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/LayoutKit.h"
+
+namespace {
+
+using K = LayoutKit;
+
+constexpr double CARD_X = 320;
+constexpr double GOODS_Y = 650;
+
+// The shop's offers in order (item id, quantity, the price its label shows); the game
+// knows the item and quantity of each by its number. docs/economy.md says why these prices.
+struct ShopOffer {
+    int item;
+    int count;
+    int price;
+};
+const ShopOffer SHOP_OFFERS[11] = {
+    {2, 1, 30}, {3, 1, 50}, {4, 1, 50}, {1, 1, 50}, {5, 1, 60}, {6, 1, 120},
+    {7, 1, 220}, {2, 3, 80}, {1, 3, 130}, {4, 3, 130}, {3, 3, 130},
+};
+
+struct Pack {
+    const char* file;
+    const char* title;
+    const char* word;
+    int price;  // 0: the pack is not sold, its button only closes it
+};
+
+// The goods turn on their rays, and breathe.
+XmlElement packTimeline() {
+    XmlElement t("Timeline");
+    t.set("fps", 60.0).set("duration", 480.0);
+    t.add(K::track("rays", "rotation", {{0, "0"}, {480, "360"}}, "linear"));
+    t.add(K::track("goods", "scale", {{0, "1"}, {120, "1.08"}, {240, "1"}, {360, "1.08"}, {480, "1"}}));
+    return t;
+}
+
+XmlElement priceButton(int price) {
+    XmlElement button = K::button("bt_confirm", "GiftLayer/bt_buy.png", CARD_X, 372);
+    if (price == 0) {
+        button.add(K::image("ok", "GiftLayer/ok_word.png", 120, 46));
+        return button;
+    }
+    button.add(std::move(K::image("coin", "public/goldss.png", 62, 46).set("scale", 0.75)));
+    button.add(std::move(K::atlas("price", WordArt::kSmallDigits, 104, 46, std::to_string(price)).set("anchor", 0.0, 0.5).set("scale", 1.6)));
+    return button;
+}
+
+XmlElement packRoot(const Pack& pack, XmlElement goods) {
+    XmlElement root = K::panel("root", 640, 1136);
+    root.add(K::image("card", "GiftLayer/gift_bg.png", CARD_X, 568));
+    root.add(K::image("title", std::string("GiftLayer/") + pack.title + ".png", CARD_X, 850));
+    root.add(std::move(K::image("rays", "GiftLayer/rays.png", CARD_X, GOODS_Y).set("opacity", 200.0)));
+    root.add(std::move(goods));
+    root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494));
+    root.add(priceButton(pack.price));
+    root.add(K::button("bt_close", "public/multiply3.png", 562, 872));
+    return root;
+}
+
+XmlElement goodsOf(const std::string& picture, double scale) {
+    XmlElement goods = K::node("goods", CARD_X, GOODS_Y);
+    goods.add(std::move(K::image("picture", picture, 0, 0).set("scale", scale)));
+    return goods;
+}
+
+// 30 energy, and two big packs bought for 20 gold more.
+XmlElement energyGoods() {
+    XmlElement goods = K::node("goods", CARD_X, GOODS_Y);
+    goods.add(std::move(K::image("energy", "LevelSelect/energy.png", -70, 10).set("scale", 2.6)));
+    goods.add(std::move(K::image("plus", "GiftLayer/word_plus.png", 20, 0).set("scale", 0.9)));
+    goods.add(std::move(K::image("pack", "public/item_6.png", 96, 10).set("scale", 1.0)));
+    goods.add(K::image("times", "TipLayer/times.png", 150, -38));
+    goods.add(std::move(K::atlas("pack_num", WordArt::kBerryDigits, 170, -38, "2").set("anchor", 0.0, 0.5).set("scale", 1.3)));
+    goods.add(std::move(K::image("pack_coin", "public/goldss.png", 60, -92).set("scale", 0.6)));
+    goods.add(std::move(K::atlas("pack_price", WordArt::kBerryDigits, 84, -92, "20").set("anchor", 0.0, 0.5).set("scale", 1.2)));
+    return goods;
+}
+
+XmlElement skillGoods() {
+    XmlElement goods = K::node("goods", CARD_X, GOODS_Y);
+    goods.add(std::move(K::image("glow", "GameLayer/skill_glow.png", 0, 0).set("scale", 1.5)));
+    goods.add(std::move(K::image("picture", "GameLayer/skill_button.png", 0, 0).set("scale", 1.5)));
+    return goods;
+}
+
+void packs(AssetSet& assets) {
+    struct Entry {
+        Pack pack;
+        XmlElement goods;
+    };
+    Entry entries[] = {
+        {{"GiftLayer/GiftLayerGold.csb", "title_gold", "word_gold", 0}, goodsOf("public/goldss.png", 3.0)},
+        {{"GiftLayer/GiftLayerEnergy.csb", "title_energy", "word_energy", 50}, energyGoods()},
+        {{"GiftLayer/GiftSkill.csb", "title_skill", "word_skill", 200}, skillGoods()},
+        {{"GiftLayer/UnlockHeroWang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/pangzi.png", 2.0)},
+        {{"GiftLayer/UnlockHeroYang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/xueli.png", 2.0)},
+        {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20}, goodsOf("public/item_4.png", 2.0)},
+    };
+    const XmlElement loop = packTimeline();
+    for (Entry& e : entries) assets.add(e.pack.file, K::document(packRoot(e.pack, std::move(e.goods)), &loop));
+}
+
+constexpr double ROW_W = 520;
+constexpr double ROW_STEP = 136;
+constexpr double VIEW_H = 800;
+
+XmlElement offerRow(int n, const ShopOffer& offer, double innerHeight) {
+    const double y = innerHeight - 70 - (n - 1) * ROW_STEP;
+    XmlElement row = K::image("img_prop_bg_" + std::to_string(n), "ShopLayer/offer_bg.png", ROW_W / 2, y);
+    row.add(std::move(K::image("img_item", "public/item_" + std::to_string(offer.item) + ".png", 62, 62).set("scale", 0.8)));
+    row.add(K::image("times", "TipLayer/times.png", 134, 60));
+    row.add(std::move(K::atlas("num", WordArt::kBerryDigits, 154, 60, std::to_string(offer.count)).set("anchor", 0.0, 0.5).set("scale", 1.5)));
+    XmlElement button = K::button("bt_price", "ShopLayer/bt_price.png", 400, 62);
+    button.add(std::move(K::image("coin", "public/goldss.png", 50, 42).set("scale", 0.65)));
+    button.add(std::move(K::atlas("atla_price", WordArt::kSmallDigits, 86, 42, std::to_string(offer.price)).set("anchor", 0.0, 0.5).set("scale", 1.4)));
+    row.add(std::move(button));
+    return row;
+}
+
+void shop(AssetSet& assets) {
+    XmlElement root = K::panel("root", 640, 1136);
+    root.add(K::image("card", "ShopLayer/shop_bg.png", CARD_X, 568));
+    root.add(K::image("title", "ShopLayer/title.png", CARD_X, 1002));
+    const int count = static_cast<int>(sizeof SHOP_OFFERS / sizeof SHOP_OFFERS[0]);
+    const double innerHeight = count * ROW_STEP + 8;
+    XmlElement scroll("ScrollView");
+    scroll.set("name", "shop_ScrollView").set("position", 60, 128).set("size", ROW_W, VIEW_H);
+    scroll.set("innerSize", ROW_W, innerHeight).set("bounce", "true").set("scrollBar", "false");
+    for (int n = 1; n <= count; ++n) scroll.add(offerRow(n, SHOP_OFFERS[n - 1], innerHeight));
+    root.add(std::move(scroll));
+    root.add(K::button("bt_close", "public/multiply3.png", 584, 1030));
+    assets.add("ShopLayer/ShopLayer.csb", K::document(root, nullptr));
+}
+
+}  // namespace
+
+void OfferLayout::generate(AssetSet& assets) {
+    packs(assets);
+    shop(assets);
+}
