@@ -1,8 +1,11 @@
 #include "game/menus/GiftLayer.h"
 
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/ItemManager.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/menus/PlayScreen.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -106,12 +109,16 @@ void GiftLayer::buySkill() {
     close();
 }
 
-// NOTE: the level map's character cards are not built yet; they read the flag when shown.
+// Saved at once: a paid unlock must survive the game being killed. The map's cards show it.
 void GiftLayer::unlockRole(int role) {
     if (!pay(ROLE_PRICE)) return;
     QvDataManager* data = QvDataManager::getInstance();
     data->_roleUnlocked[role - 1] = true;
     data->saveData();
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    if (auto* map = scene ? dynamic_cast<LevelSelectScene*>(scene->getChildByName("ItemInfoLayer")) : nullptr) {
+        map->updateRole();
+    }
     close();
 }
 

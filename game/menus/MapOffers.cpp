@@ -1,73 +1,21 @@
 #include "game/menus/MapOffers.h"
 
-#include <string>
-
-#include "engine/action/Actions.h"
-#include "engine/base/Log.h"
-#include "engine/core/Director.h"
-#include "engine/scene/Scene.h"
-#include "engine/scene/Sprite.h"
-#include "game/menus/LevelSelectScene.h"
-#include "game/menus/TipLayer.h"
-#include "game/playerdata/QvDataManager.h"
-
-namespace {
-
-constexpr float NOTICE_SECONDS = 2.0f;
-constexpr float NOTICE_FADE_SECONDS = 2.0f;
-
-const char* packName(MapOffers::Pack pack) { return pack == MapOffers::GOLD_PACK ? "gold" : "energy"; }
-
-}  // namespace
+#include "engine/scene/Node.h"
+#include "game/menus/GiftLayer.h"
+#include "game/menus/ItemManager.h"
+#include "game/menus/PayType.h"
 
 void MapOffers::buyForLevel(QvItem item, int price) {
-    QvDataManager* data = QvDataManager::getInstance();
-    if (!data->cutItem(QvItem::GOLD, price)) {
-        showNoGoldNotice();
-        return;
-    }
-    data->_levelItems[item] += 1;
+    ItemManager::getInstance()->buyItem(item, 1, price, false, nullptr, nullptr, true);
 }
 
 void MapOffers::spendEnergy(int count, const Callback& onSuccess) {
-    if (QvDataManager::getInstance()->cutItem(QvItem::ENERGY, count)) {
-        if (onSuccess) onSuccess();
-        return;
-    }
-    openGiftPack(ENERGY_PACK, eng::Director::getInstance()->getRunningScene(), LevelSelectScene::TOP_Z);
+    ItemManager::getInstance()->useItem(QvItem::ENERGY, count, onSuccess, nullptr);
 }
 
 void MapOffers::openGiftPack(Pack pack, eng::Node* parent, int z) {
-    if (pack == GOLD_PACK || pack == ENERGY_PACK) {
-        eng::log("offers: the %s pack is not built yet", packName(pack));
-        return;
-    }
-    int role = pack == ROLE_3_PACK ? 3 : 2;
-    std::string text = "Unlock this character for " + std::to_string(ROLE_PRICE) + " gold?";
-    TipLayer* offer = TipLayer::create(text, [role] { unlockRole(role); }, nullptr, -1);
+    GiftLayer* offer = GiftLayer::create(static_cast<PayType>(pack), nullptr, nullptr);
     if (offer && parent) parent->addChild(offer, z);
 }
 
-// Saved at once: a paid unlock must survive the game being killed.
-void MapOffers::unlockRole(int role) {
-    QvDataManager* data = QvDataManager::getInstance();
-    if (!data->cutItem(QvItem::GOLD, ROLE_PRICE)) {
-        showNoGoldNotice();
-        return;
-    }
-    data->_roleUnlocked[role - 1] = true;
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (auto* map = scene ? dynamic_cast<LevelSelectScene*>(scene->getChildByName("ItemInfoLayer")) : nullptr) map->updateRole();
-    data->saveData();
-}
-
-void MapOffers::showNoGoldNotice() {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    eng::Sprite* notice = eng::Sprite::create("public/noCoin.png");
-    if (!scene || !notice) return;
-    eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    notice->setPosition(visible.width / 2, visible.height / 2);
-    scene->addChild(notice, NOTICE_Z);
-    notice->runAction(eng::Sequence::create(eng::DelayTime::create(NOTICE_SECONDS), eng::FadeOut::create(NOTICE_FADE_SECONDS),
-                                            eng::RemoveSelf::create()));
-}
+void MapOffers::showNoGoldNotice() { ItemManager::showNoGoldNotice(); }

@@ -3,6 +3,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "game/menus/GiftLayer.h"
 #include "game/menus/TipLayer.h"
 #include "tests/game/menus/MapTest.h"
 
@@ -80,10 +81,11 @@ TEST_F(LevelSelectSceneRoleTest, UnlockForGoldIsSavedAtOnceWithoutAFlight) {
     map->roleCallback(map->_roleButton, eng::Widget::TouchEventType::ENDED);
     platform.runFor(1.1f);
     press(widget(card(map, 3), "bt_unlock"));
-    auto* offer = dynamic_cast<TipLayer*>(map->getChildByName("TipLayer"));
+    auto* offer = dynamic_cast<GiftLayer*>(map->getChildByName("GiftLayer"));
     ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->_payType, PayType::ROLE_3);
     platform.runFor(1.1f);
-    press(offer->_sure);
+    press(widget(offer, "bt_confirm"));
     EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 50);
     EXPECT_TRUE(data()->_roleUnlocked[2]);
     EXPECT_TRUE(shown(map, 3, "bt_fight"));
@@ -96,10 +98,11 @@ TEST_F(LevelSelectSceneRoleTest, UnlockWithoutEnoughGoldUnlocksNothing) {
     data()->_items[QvItem::GOLD] = 150;
     LevelSelectScene* map = openMap(1);
     map->unlockRoleCallBack(widget(card(map, 2), "bt_unlock"), eng::Widget::TouchEventType::ENDED);
-    auto* offer = dynamic_cast<TipLayer*>(map->getChildByName("TipLayer"));
+    auto* offer = dynamic_cast<GiftLayer*>(map->getChildByName("GiftLayer"));
     ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->_payType, PayType::ROLE_2);
     platform.runFor(1.1f);
-    press(offer->_sure);
+    press(widget(offer, "bt_confirm"));
     EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 150);
     EXPECT_FALSE(data()->_roleUnlocked[1]);
 }

@@ -3,6 +3,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
+#include "game/menus/GiftLayer.h"
 #include "game/menus/LevelStartLayer.h"
 #include "tests/game/menus/MapTest.h"
 
@@ -76,7 +77,10 @@ TEST_F(LevelStartLayerTest, BoostersAreBoughtForTheAttemptAndRefundedOnCloseOrSe
     press(bubble(popup, 3));  // 50 more than there is
     EXPECT_FALSE(checked(popup, 3));
     EXPECT_EQ(gold(), 20);
-    EXPECT_EQ(linesWith("gold pack is not built yet"), 1);
+    auto* pack = dynamic_cast<GiftLayer*>(popup->getChildByName("GiftLayer"));
+    ASSERT_NE(pack, nullptr);  // short of gold: the gold pack
+    EXPECT_EQ(pack->_payType, PayType::GOLD);
+    pack->close();
     press(widget(popup->_rootNode, "close"));
     EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);
     EXPECT_EQ(gold(), 100);
@@ -142,7 +146,9 @@ TEST_F(LevelStartLayerTest, StartWithoutEnoughEnergyOffersThePackAndStaysUsable)
     eng::Widget* start = widget(popup->_rootNode, "start");
     press(start);
     EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), 3);
-    EXPECT_EQ(linesWith("energy pack is not built yet"), 1);
+    auto* pack = dynamic_cast<GiftLayer*>(scene->getChildByName("GiftLayer"));
+    ASSERT_NE(pack, nullptr);  // short of energy: the energy pack
+    EXPECT_EQ(pack->_payType, PayType::ENERGY);
     platform.runFor(1.1f);
     EXPECT_TRUE(start->isBright());
     platform.runFor(1.0f);
