@@ -1,5 +1,8 @@
 #include "game/menus/MapOffers.h"
 
+#include <cctype>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -59,6 +62,21 @@ void MapOffers::unlockRole(int role) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (auto* map = scene ? dynamic_cast<LevelSelectScene*>(scene->getChildByName("ItemInfoLayer")) : nullptr) map->updateRole();
     data->saveData();
+}
+
+void MapOffers::openShop(eng::Node*) { eng::log("offers: the shop is not built yet"); }
+
+int MapOffers::shopPrice(const std::string& label) {
+    if (label.empty() || !std::isdigit(static_cast<unsigned char>(label[0]))) {
+        eng::log("shop: price label \"%s\" does not start with a number; the offer is not sold", label.c_str());
+        return -1;
+    }
+    long price = std::strtol(label.c_str(), nullptr, 10);
+    if (price > INT_MAX) {
+        eng::log("shop: price label \"%s\" is too large; the offer is not sold", label.c_str());
+        return -1;
+    }
+    return static_cast<int>(price);
 }
 
 void MapOffers::showNoGoldNotice() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/playerdata/QvItem.h"
 
@@ -13,8 +14,8 @@ class Node;
 // each named after the call it stands in for, so the two can be joined by replacing the
 // bodies. Main thread only.
 //
-// NOTE: the gold and energy packs are not built yet: opening one logs a line. The two
-// character packs are offered with a message popup until their own popups exist.
+// NOTE: the gold and energy packs and the shop are not built yet: opening one logs a line.
+// The two character packs are offered with a message popup until their own popups exist.
 class MapOffers {
 public:
     using Callback = std::function<void()>;
@@ -31,6 +32,12 @@ public:
     static void spendEnergy(int count, const Callback& onSuccess);
     // As GiftLayer::create(pack, none, none) added to `parent` at `z`.
     static void openGiftPack(Pack pack, eng::Node* parent, int z);
+    // As ShopLayer::create() opened on the map (drop-in, backdrop, z-order 100).
+    static void openShop(eng::Node* parent);
+    // The gold price on a shop offer's button: the number the label starts with. A label
+    // that does not start with a digit has no price: -1, with one log line, and nothing
+    // may be bought with it.
+    static int shopPrice(const std::string& label);
     // "public/noCoin.png" in the middle of the running scene: 2 s, then a 2 s fade.
     static void showNoGoldNotice();
 

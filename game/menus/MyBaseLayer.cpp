@@ -82,3 +82,5 @@ void MyBaseLayer::dropIn() {
     _rootNode->setPosition(0, DESIGN_HEIGHT);
     _rootNode->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(OPEN_SECONDS, eng::Vec2(0, 0)), OPEN_PERIOD));
 }
+
+void MyBaseLayer::close() { removeFromParent(); }

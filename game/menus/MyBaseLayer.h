@@ -34,6 +34,10 @@ public:
     void popIn();
     void dropIn();
 
+    // Closes the popup as its own close button does; the back keys call it on the popup
+    // they find by name. The base only leaves the parent.
+    virtual void close();
+
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;
     bool _closing = false;

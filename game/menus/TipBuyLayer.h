@@ -24,7 +24,7 @@ public:
     void sureCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Closes without a sound of its own (the back key calls it directly).
-    void close();
+    void close() override;
 
     Callback _onSure;
     Callback _onClose;

@@ -28,7 +28,7 @@ public:
     void sureCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     // As if the close button were pressed.
-    void close();
+    void close() override;
     void setTextScale(float scale);
     // For notices that only inform: neither button is shown.
     void hideButtons();

@@ -11,6 +11,7 @@ const WordArt::Atlas WordArt::kStepDigits = {"GameLayer/num_step.png", 36, 48, "
 const WordArt::Atlas WordArt::kScoreDigits = {"GameLayer/num_score.png", 24, 32, "0123456789"};
 const WordArt::Atlas WordArt::kSmallDigits = {"public/num_small.png", 20, 26, "0123456789"};
 const WordArt::Atlas WordArt::kBerryDigits = {"public/num_berry.png", 20, 26, "0123456789"};
+const WordArt::Atlas WordArt::kRatioDigits = {"public/num_ratio.png", 18, 24, "/0123456789"};
 
 namespace {
 
@@ -77,4 +78,5 @@ void WordArt::generate(AssetSet& assets) {
     atlas(assets, kScoreDigits, honey());
     atlas(assets, kSmallDigits, sugar());
     atlas(assets, kBerryDigits, berry());
+    atlas(assets, kRatioDigits, sugar());
 }

@@ -22,6 +22,7 @@ public:
     static const Atlas kScoreDigits;  // score
     static const Atlas kSmallDigits;  // level, item and target counts
     static const Atlas kBerryDigits;  // numbers on the popups' light cards
+    static const Atlas kRatioDigits;  // "done/target" over the task popup's bars
 
     static void generate(AssetSet& assets);
     // A picture of `text` in the given style, with a margin for its outline.

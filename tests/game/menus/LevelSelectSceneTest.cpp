@@ -13,8 +13,14 @@
 namespace sftest {
 namespace {
 
+// The sign-in popup is kept from opening by itself; its own tests are in DailyLayerTest.
 class LevelSelectSceneTest : public MapTest {
 protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        data()->_dailyShownThisRun = true;
+    }
+
     static eng::Widget* level(LevelSelectScene* map, int n) { return widget(map->_rootNode, "level_" + std::to_string(n)); }
     static bool open(LevelSelectScene* map, int n) { return widget(level(map, n), "bt_level_able")->isVisible(); }
     static int stars(LevelSelectScene* map, int n) {
@@ -121,22 +127,12 @@ TEST_F(LevelSelectSceneTest, NoDeviceTimeTouchesNeitherEnergyNorSignIn) {
     now = -1;
     data()->_items[QvItem::ENERGY] = 20;
     data()->_energyTimeStart = 1000;
+    data()->_dailyShownThisRun = false;
     openMap(1);
     EXPECT_EQ(energy(), 20);
     EXPECT_EQ(data()->_energyTimeStart, 1000);
     EXPECT_FALSE(data()->_dailyShownThisRun);
     EXPECT_EQ(scene->getChildByName("TipLayer"), nullptr);
-}
-
-TEST_F(LevelSelectSceneTest, SignInOpensOnTheFirstMapOfANewDayOnly) {
-    openMap(1);
-    EXPECT_TRUE(data()->_dailyShownThisRun);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
-    openMap(1);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
-    data()->_dailyShownThisRun = false;
-    openMap(1, {}, true);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
 }
 
 TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOpensTheNextLevel) {

@@ -1,0 +1,101 @@
+#include "game/menus/DailyLayer.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/action/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LayoutReader.h"
+#include "engine/ui/WidgetLookup.h"
+#include "game/menus/SignInWeek.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+const eng::Vec2 SIGN_BUTTON_SPOT(320, 166);
+constexpr float SIGN_BUTTON_SCALE = 1.2f;
+constexpr float SIGN_WORD_SCALE = 1.5f;
+constexpr float PULSE_SCALE = 1.06f;
+constexpr float PULSE_SECONDS = 0.6f;
+
+bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
+
+// The open day breathes, so the eye finds it among the seven.
+void pulse(eng::Node* day) {
+    float scale = day->getScale();
+    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale * PULSE_SCALE));
+    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale));
+    day->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+}
+
+}  // namespace
+
+DailyLayer* DailyLayer::create() { return eng::createWith(&DailyLayer::init); }
+
+bool DailyLayer::init() {
+    if (!MyBaseLayer::init()) return false;
+    setName("DailyLayer");
+    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
+    if (!_rootNode) return false;
+    addChild(_rootNode);
+    std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
+    _today = std::atoi(date.c_str());
+    SignInWeek::openOn(_today);
+    if (eng::Widget* closeButton = eng::requireWidget(_rootNode, "bt_close", LAYOUT_FILE))
+        closeButton->addTouchEventListener([this](eng::Ref* sender, TouchType type) { closeCallback(sender, type); });
+    addSignButton();
+    showDays();
+    return true;
+}
+
+void DailyLayer::addSignButton() {
+    _signButton = eng::Button::create("public/button_yellow.png", "public/button_yellow_down.png");
+    if (!_signButton) return;
+    _signButton->setPosition(SIGN_BUTTON_SPOT);
+    _signButton->setScale(SIGN_BUTTON_SCALE);
+    _signButton->setName("bt_sign");
+    _rootNode->addChild(_signButton);
+    eng::ImageView* word = eng::ImageView::create("public/word/reward_all.png");
+    if (word) {
+        eng::Size size = _signButton->getContentSize();
+        word->setPosition(size.width / 2, size.height / 2);
+        word->setScale(SIGN_WORD_SCALE);
+        _signButton->addChild(word);
+    }
+    _signButton->addTouchEventListener([this](eng::Ref* sender, TouchType type) { signCallback(sender, type); });
+}
+
+void DailyLayer::showDays() {
+    _signDay = 1;
+    for (int n = 1;; ++n) {
+        _dayWidget = eng::findWidget(_rootNode, "day_" + std::to_string(n));
+        if (!_dayWidget) break;
+        bool done = n <= SignInWeek::DAYS && SignInWeek::isSigned(n);
+        if (eng::Widget* check = eng::findChildWidget(_dayWidget, "check")) check->setVisible(done);
+        _signDay += done;
+        bool open = n <= SignInWeek::DAYS && SignInWeek::canSign(n);
+        _dayWidget->setBright(open);
+        if (open) pulse(_dayWidget);
+    }
+}
+
+void DailyLayer::signCallback(eng::Ref*, TouchType type) {
+    if (!released(type)) return;
+    retain();
+    QvHelper::getInstance()->playButtonSound();
+    SignInWeek::sign(_signDay, _today);
+    removeFromParent();
+    release();
+}
+
+void DailyLayer::closeCallback(eng::Ref*, TouchType type) {
+    if (released(type)) close();
+}
+
+void DailyLayer::close() {
+    retain();
+    QvHelper::getInstance()->playButtonSound();
+    removeFromParent();
+    release();
+}
