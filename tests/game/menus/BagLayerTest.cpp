@@ -116,8 +116,8 @@ TEST_F(BagLayerTest, UsingAnEnergyPackTurnsItIntoEnergyUpToTheCap) {
         if (!c.notice) {
             EXPECT_EQ(rows(bag).size(), static_cast<size_t>(c.packsAfter > 0));
         }
+        platform.runFor(2.0f);  // the energy has flown in
         map->removeFromParent();
-        step();
     }
 }
 
