@@ -111,8 +111,9 @@ TEST_F(BagLayerTest, UsingAnEnergyPackTurnsItIntoEnergyUpToTheCap) {
         press(widget(info->_rootNode, "use"));
         EXPECT_EQ(data()->_items[c.pack], c.packsAfter) << static_cast<int>(c.pack);
         EXPECT_EQ(data()->getItemNumber(QvItem::ENERGY), c.energyAfter) << static_cast<int>(c.pack);
-        EXPECT_EQ(info->getChildByName("TipLayer") != nullptr, c.notice);
-        EXPECT_EQ(bag->getChildByName("ItemInfoLayer") != nullptr, c.notice);
+        eng::Node* stillOpen = bag->getChildByName("ItemInfoLayer");
+        EXPECT_EQ(stillOpen != nullptr, c.notice);
+        EXPECT_TRUE(!stillOpen || stillOpen->getChildByName("TipLayer"));
         if (!c.notice) {
             EXPECT_EQ(rows(bag).size(), static_cast<size_t>(c.packsAfter > 0));
         }
