@@ -209,6 +209,8 @@ void taskArt(AssetSet& assets) {
     add(assets, "TaskLayer/top_bar_bg.png", 330, 30, barTrack);
     add(assets, "TaskLayer/top_bar.png", 330, 30, barFill);
     add(assets, "TaskLayer/get.png", 120, 54, candyButton("GET", Palette::piece(5), 0));
+    CandyColour grey{Rgb::hex(0xc4b8c8), Rgb::hex(0xece4ee), Rgb::hex(0x8a7a90)};
+    add(assets, "TaskLayer/get_dim.png", 120, 54, candyButton("GET", grey, 0));
     add(assets, "TaskLayer/rewarded.png", 130, 70, stamp);
     add(assets, "TaskLayer/point_award.png", 72, 72, giftBox);
     add(assets, "TaskLayer/word_levels.png", 120, 36, word("LEVELS", 26, WordArt::berry()));

@@ -46,8 +46,8 @@ XmlElement basicRow(int task) {
     meter.add(K::bar("bar", "TaskLayer/bar.png", 0, 0));
     meter.add(K::atlas("percent", WordArt::kRatioDigits, 0, 1, "0/0"));
     r.add(std::move(meter));
-    r.add(rewardPanel(316, 84));
-    r.add(K::button("get_reward", "TaskLayer/get.png", 380, 32));
+    r.add(rewardPanel(304, 84));
+    r.add(std::move(K::button("get_reward", "TaskLayer/get.png", 380, 32).set("disabled", "TaskLayer/get_dim.png")));
     return r;
 }
 
@@ -64,8 +64,8 @@ XmlElement dailyRow(int task) {
     r.add(K::image("bar_bg", "TaskLayer/bar_bg.png", 150, 30));
     r.add(K::bar("bar", "TaskLayer/bar.png", 150, 30));
     r.add(K::atlas("percent", WordArt::kRatioDigits, 150, 31, "0/0"));
-    r.add(rewardPanel(316, 76));
-    r.add(K::button("get_award", "TaskLayer/get.png", 380, 28));
+    r.add(rewardPanel(304, 76));
+    r.add(std::move(K::button("get_award", "TaskLayer/get.png", 380, 28).set("disabled", "TaskLayer/get_dim.png")));
     return r;
 }
 
