@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
@@ -34,9 +33,7 @@ bool BagLayer::init() {
 }
 
 bool BagLayer::build() {
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
+    if (!loadLayout(LAYOUT_FILE)) return false;
     if (eng::Widget* closeButton = eng::requireWidget(_rootNode, "close", LAYOUT_FILE))
         closeButton->addTouchEventListener([this](eng::Ref* sender, TouchType type) { closeCallback(sender, type); });
     return loadList();
@@ -86,9 +83,5 @@ void BagLayer::itemCallback(eng::Ref* sender, TouchType type) {
 }
 
 void BagLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
-    retain();
-    QvHelper::getInstance()->playButtonSound();
-    removeFromParent();
-    release();
+    if (released(type)) closeWithSound();
 }

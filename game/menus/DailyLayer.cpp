@@ -6,7 +6,6 @@
 #include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/SignInWeek.h"
 #include "game/playerdata/QvHelper.h"
@@ -36,9 +35,7 @@ DailyLayer* DailyLayer::create() { return eng::createWith(&DailyLayer::init); }
 bool DailyLayer::init() {
     if (!MyBaseLayer::init()) return false;
     setName("DailyLayer");
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
+    if (!loadLayout(LAYOUT_FILE)) return false;
     std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
     _today = std::atoi(date.c_str());
     SignInWeek::openOn(_today);
@@ -93,9 +90,4 @@ void DailyLayer::closeCallback(eng::Ref*, TouchType type) {
     if (released(type)) close();
 }
 
-void DailyLayer::close() {
-    retain();
-    QvHelper::getInstance()->playButtonSound();
-    removeFromParent();
-    release();
-}
+void DailyLayer::close() { closeWithSound(); }

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/ui/ImageView.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
@@ -36,9 +35,7 @@ bool ItemInfoLayer::initWithItem(QvItem item, Callback onDone) {
     setName("ItemInfoLayer");
     _item = item;
     _onDone = std::move(onDone);
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
+    if (!loadLayout(LAYOUT_FILE)) return false;
     listen("close", &ItemInfoLayer::closeCallback);
     listen("sure", &ItemInfoLayer::sureCallback);
     listen("use", &ItemInfoLayer::useCallback);

@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
+#include "game/playerdata/QvHelper.h"
 
 namespace {
 
@@ -60,10 +61,15 @@ void MyBaseLayer::backdropReleased(bool closeOnTouch) {
     close->release();
 }
 
-bool MyBaseLayer::loadRoot(const std::string& file) {
+bool MyBaseLayer::loadLayout(const std::string& file) {
     _rootNode = eng::LayoutReader::createNode(file);
     if (!_rootNode) return false;
     addChild(_rootNode);
+    return true;
+}
+
+bool MyBaseLayer::loadRoot(const std::string& file) {
+    if (!loadLayout(file)) return false;
     popIn();
     return true;
 }
@@ -84,3 +90,11 @@ void MyBaseLayer::dropIn() {
 }
 
 void MyBaseLayer::close() { removeFromParent(); }
+
+// Held until it is out: the popup may be the last owner of itself.
+void MyBaseLayer::closeWithSound() {
+    retain();
+    QvHelper::getInstance()->playButtonSound();
+    removeFromParent();
+    release();
+}

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/action/Actions.h"
-#include "engine/ui/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextAtlas.h"
@@ -44,9 +43,7 @@ TaskLayer* TaskLayer::create() { return eng::createWith(&TaskLayer::init); }
 bool TaskLayer::init() {
     if (!MyBaseLayer::init()) return false;
     setName("TaskLayer");
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (!_rootNode) return false;
-    addChild(_rootNode);
+    if (!loadLayout(LAYOUT_FILE)) return false;
     if (eng::Widget* closeButton = eng::requireWidget(_rootNode, "bt_close", LAYOUT_FILE))
         closeButton->addTouchEventListener([this](eng::Ref* sender, TouchType type) { closeCallback(sender, type); });
     for (const char* name : {"button_basic", "button_daily"}) {
@@ -67,11 +64,7 @@ bool TaskLayer::init() {
 }
 
 void TaskLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
-    retain();
-    QvHelper::getInstance()->playButtonSound();
-    removeFromParent();
-    release();
+    if (released(type)) closeWithSound();
 }
 
 void TaskLayer::tabCallback(eng::Ref* sender, TouchType type) {

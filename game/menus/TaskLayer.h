@@ -30,8 +30,8 @@ public:
 
     void closeCallback(eng::Ref* sender, TouchType type);
     void tabCallback(eng::Ref* sender, TouchType type);
-    void basicRewardCallback(eng::Ref* sender, TouchType type);
-    void dailyRewardCallback(eng::Ref* sender, TouchType type);
+    // The claim buttons of both lists.
+    void rewardCallback(eng::Ref* sender, TouchType type);
     void pointAwardCallback(eng::Ref* sender, TouchType type);
     // Whether a claim is taken now: not while rows move.
     bool canClaim() const { return !_rowsMoving; }
@@ -58,6 +58,7 @@ private:
         float x, top, step;
     };
     void showTab(bool basic);
+    void placeRows(const ListShape& list, const char* button);
     void buildBasicList();
     void buildDailyList();
     void touchUpDailyRows();

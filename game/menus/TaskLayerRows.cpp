@@ -73,6 +73,21 @@ void showRewards(eng::Widget* panel, const std::map<QvItem, int>& awards) {
     }
 }
 
+// A row's progress, its rewards and its claim button, bright once the target is met.
+void showRow(eng::Widget* row, int kind, int id, int done, int target, const char* button) {
+    bool taken = data()->haveTaskAwarded(kind, id);
+    eng::Widget* panel = eng::findChildWidget(row, "panel_reward");
+    if (panel) showChild(panel, "rewarded", taken);
+    showRewards(panel, data()->getTaskAward(kind, id));
+    if (auto* bar = dynamic_cast<eng::LoadingBar*>(eng::findWidget(row, "bar")))
+        bar->setPercent(target > 0 ? std::min(100.0f, done * 100.0f / target) : 100.0f);
+    setText(row, "percent", done, target);
+    if (eng::Widget* get = eng::findWidget(row, button)) {
+        get->setBright(done >= target);
+        get->setVisible(!taken);
+    }
+}
+
 TaskType counterOf(int id) { return static_cast<TaskType>((id - 1) % 7); }
 
 bool hiddenDaily(int id) { return id == 6 || id == 13; }
@@ -107,40 +122,33 @@ TaskLayer::ListShape TaskLayer::basicShape() { return {_basicScroll, &_basicOrde
 
 TaskLayer::ListShape TaskLayer::dailyShape() { return {_dailyScroll, &_dailyOrder, DAILY_X, DAILY_TOP, DAILY_STEP}; }
 
+// The rows in their display order, top first, each claim button tagged with its task.
+void TaskLayer::placeRows(const ListShape& list, const char* button) {
+    for (size_t c = 0; c < list.order->size(); ++c) {
+        int id = (*list.order)[c];
+        eng::Widget* row = eng::findWidget(list.scroll, "task_" + std::to_string(id));
+        row->setPosition(list.x, list.top - list.step * c);
+        row->setLocalZOrder(ROW_Z);
+        if (eng::Widget* get = eng::findWidget(row, button)) {
+            get->setTag(id);
+            get->addTouchEventListener([this](eng::Ref* sender, TouchType type) { rewardCallback(sender, type); });
+        }
+    }
+}
+
 void TaskLayer::buildBasicList() {
     std::vector<int> ids;
     for (int id = 1; id <= QvDataManager::BASIC_TASK_COUNT; ++id)
         if (basicRow(id)) ids.push_back(id);
     _basicOrder = inGroups(ids, BASIC_KIND, [this](int id) { return basicStars(basicRow(id)) >= basicTarget(basicRow(id)); });
-    for (size_t c = 0; c < _basicOrder.size(); ++c) {
-        eng::Widget* row = basicRow(_basicOrder[c]);
-        row->setPosition(BASIC_X, BASIC_TOP - BASIC_STEP * c);
-        row->setLocalZOrder(ROW_Z);
-        if (eng::Widget* get = eng::findWidget(row, "get_reward")) {
-            get->setTag(_basicOrder[c]);
-            get->addTouchEventListener([this](eng::Ref* sender, TouchType type) { basicRewardCallback(sender, type); });
-        }
-        refreshBasicRow(_basicOrder[c]);
-    }
+    placeRows(basicShape(), "get_reward");
+    for (int id : _basicOrder) refreshBasicRow(id);
     refreshBasicTop();
 }
 
 void TaskLayer::refreshBasicRow(int id) {
     eng::Widget* row = basicRow(id);
-    if (!row) return;
-    bool taken = data()->haveTaskAwarded(BASIC_KIND, id);
-    int stars = basicStars(row);
-    int target = basicTarget(row);
-    eng::Widget* panel = eng::findChildWidget(row, "panel_reward");
-    if (panel) showChild(panel, "rewarded", taken);
-    showRewards(panel, data()->getTaskAward(BASIC_KIND, id));
-    if (auto* bar = dynamic_cast<eng::LoadingBar*>(eng::findWidget(row, "bar")))
-        bar->setPercent(target > 0 ? std::min(100.0f, stars * 100.0f / target) : 100.0f);
-    setText(row, "percent", stars, target);
-    if (eng::Widget* get = eng::findWidget(row, "get_reward")) {
-        get->setBright(stars >= target);
-        get->setVisible(!taken);
-    }
+    if (row) showRow(row, BASIC_KIND, id, basicStars(row), basicTarget(row), "get_reward");
 }
 
 // Two rows hold fixed touch-ups of their words; the list is two rows shorter, for the
@@ -171,16 +179,8 @@ void TaskLayer::buildDailyList() {
     _dailyOrder = inGroups(ids, DAILY_KIND, [this](int id) {
         return data()->getDailyTaskCount(counterOf(id)) >= dailyTarget(dailyRow(id));
     });
-    for (size_t k = 0; k < _dailyOrder.size(); ++k) {
-        eng::Widget* row = dailyRow(_dailyOrder[k]);
-        row->setPosition(DAILY_X, DAILY_TOP - DAILY_STEP * k);
-        row->setLocalZOrder(ROW_Z);
-        if (eng::Widget* get = eng::findChildWidget(row, "get_award")) {
-            get->setTag(_dailyOrder[k]);
-            get->addTouchEventListener([this](eng::Ref* sender, TouchType type) { dailyRewardCallback(sender, type); });
-        }
-        refreshDailyRow(_dailyOrder[k]);
-    }
+    placeRows(dailyShape(), "get_award");
+    for (int id : _dailyOrder) refreshDailyRow(id);
     for (int i = 1; i <= QvDataManager::DAILY_POINT_AWARD_COUNT && _dailyTop; ++i) {
         eng::Widget* target = eng::findWidget(_dailyTop, "target_" + std::to_string(i));
         if (eng::Widget* award = target ? eng::findChildWidget(target, "award") : nullptr) {
@@ -195,33 +195,16 @@ void TaskLayer::buildDailyList() {
 void TaskLayer::refreshDailyRow(int id) {
     eng::Widget* row = dailyRow(id);
     if (!row) return;
-    bool taken = data()->haveTaskAwarded(DAILY_KIND, id);
     int target = dailyTarget(row);
-    int shown = std::min(data()->getDailyTaskCount(counterOf(id)), target);
-    eng::Widget* panel = eng::findChildWidget(row, "panel_reward");
-    if (panel) showChild(panel, "rewarded", taken);
-    showRewards(panel, data()->getTaskAward(DAILY_KIND, id));
-    if (auto* bar = dynamic_cast<eng::LoadingBar*>(eng::findWidget(row, "bar")))
-        bar->setPercent(target > 0 ? shown * 100.0f / target : 100.0f);
-    setText(row, "percent", shown, target);
-    if (eng::Widget* get = eng::findChildWidget(row, "get_award")) {
-        get->setBright(shown == target);
-        get->setVisible(!taken);
-    }
+    showRow(row, DAILY_KIND, id, std::min(data()->getDailyTaskCount(counterOf(id)), target), target, "get_award");
 }
 
-void TaskLayer::basicRewardCallback(eng::Ref* sender, TouchType type) {
+// Both lists' claim buttons: "get_reward" in a basic row, "get_award" in a daily one.
+void TaskLayer::rewardCallback(eng::Ref* sender, TouchType type) {
     auto* button = dynamic_cast<eng::Widget*>(sender);
     if (!button || !button->isBright() || !released(type) || !canClaim()) return;
-    if (data()->haveTaskAwarded(BASIC_KIND, button->getTag())) return;
-    claim(BASIC_KIND, button->getTag());
-}
-
-void TaskLayer::dailyRewardCallback(eng::Ref* sender, TouchType type) {
-    auto* button = dynamic_cast<eng::Widget*>(sender);
-    if (!button || !button->isBright() || !released(type) || !canClaim()) return;
-    if (data()->haveTaskAwarded(DAILY_KIND, button->getTag())) return;
-    claim(DAILY_KIND, button->getTag());
+    int kind = button->getName() == "get_reward" ? BASIC_KIND : DAILY_KIND;
+    if (!data()->haveTaskAwarded(kind, button->getTag())) claim(kind, button->getTag());
 }
 
 void TaskLayer::claim(int kind, int id) {

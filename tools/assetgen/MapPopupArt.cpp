@@ -24,18 +24,7 @@ void add(AssetSet& assets, const std::string& path, int w, int h, const Draw& dr
 void pill(cairo_t* cr) { Shapes::roundedRect(cr, -0.96, -0.8, 1.92, 1.6, 0.8); }
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
-// `text` centred on (cx, cy), shrunk to fit `maxWidth` when it is longer.
-void fitted(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx, double cy,
-            double maxWidth) {
-    auto label = WordArt::label(text, height, style);
-    double scale = std::min(1.0, maxWidth / label->width());
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, label->surface(), -label->width() / 2.0, -label->height() / 2.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
-}
+const auto fitted = WordArt::paintFittedLabel;
 
 Draw word(const std::string& text, double height, const StrokeFont::Style& style) {
     return [=](cairo_t* cr, double w, double h) { fitted(cr, text, height, style, w / 2, h / 2, w - 4); };

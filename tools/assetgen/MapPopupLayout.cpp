@@ -15,7 +15,14 @@ std::string num(int n) { return std::to_string(n); }
 constexpr int LEVELS_PER_BASIC_TASK = 12;
 constexpr int DAILY_TARGETS[14] = {3, 1, 5, 1, 30, 5, 1, 8, 5, 10, 5, 100, 10, 5};
 
-XmlElement fullScreen() { return K::panel("root", 640, 1136); }
+// The full-screen root with the card, its title and the close button.
+XmlElement cardRoot(const std::string& folder, double cardY, double titleY, const std::string& close, double closeX, double closeY) {
+    XmlElement root = K::panel("root", 640, 1136);
+    root.add(K::image("card", folder + "/bg.png", 320, cardY));
+    root.add(K::image("title", folder + "/title.png", 320, titleY));
+    root.add(K::button(close, "public/multiply3.png", closeX, closeY));
+    return root;
+}
 
 XmlElement row(const std::string& name, double w, double h, const std::string& picture) {
     XmlElement r = K::panel(name, w, h);
@@ -99,10 +106,7 @@ XmlElement dailyTop() {
 }
 
 void taskLayout(AssetSet& assets) {
-    XmlElement root = fullScreen();
-    root.add(K::image("card", "TaskLayer/bg.png", 320, 560));
-    root.add(K::image("title", "TaskLayer/title.png", 320, 1010));
-    root.add(K::button("bt_close", "public/multiply3.png", 584, 1030));
+    XmlElement root = cardRoot("TaskLayer", 560, 1010, "bt_close", 584, 1030);
     root.add(tab("button_basic", 208, "TaskLayer/word_basic.png", true));
     root.add(tab("button_daily", 432, "TaskLayer/word_daily.png", false));
     root.add(basicTop());
@@ -151,20 +155,14 @@ XmlElement dayCell(int day, double x, double y) {
 }
 
 void dailyLayout(AssetSet& assets) {
-    XmlElement root = fullScreen();
-    root.add(K::image("card", "DailyLayer/bg.png", 320, 640));
-    root.add(K::image("title", "DailyLayer/title.png", 320, 976));
-    root.add(K::button("bt_close", "public/multiply3.png", 584, 1000));
+    XmlElement root = cardRoot("DailyLayer", 640, 976, "bt_close", 584, 1000);
     for (int day = 1; day <= 6; ++day) root.add(dayCell(day, 140 + 180.0 * ((day - 1) % 3), day <= 3 ? 824 : 630));
     root.add(dayCell(7, 320, 424));
     assets.add("DailyLayer/DailyLayer.csb", K::document(root, nullptr));
 }
 
 void bagLayout(AssetSet& assets) {
-    XmlElement root = fullScreen();
-    root.add(K::image("card", "BagLayer/bg.png", 320, 580));
-    root.add(K::image("title", "BagLayer/title.png", 320, 946));
-    root.add(K::button("close", "public/multiply3.png", 566, 968));
+    XmlElement root = cardRoot("BagLayer", 580, 946, "close", 566, 968);
     root.add(K::image("empty", "BagLayer/empty.png", 320, 600));
     XmlElement list("ListView");
     list.set("name", "listview_item").set("size", 480.0, 690.0).set("position", 80.0, 200.0).set("margin", 12.0);
@@ -182,7 +180,7 @@ void bagLayout(AssetSet& assets) {
 }
 
 void itemInfoLayout(AssetSet& assets) {
-    XmlElement root = fullScreen();
+    XmlElement root = K::panel("root", 640, 1136);
     root.add(K::image("card", "BagLayer/info_bg.png", 320, 580));
     root.add(K::button("close", "public/multiply3.png", 552, 800));
     root.add(std::move(K::image("img_item", "public/item_1.png", 320, 724).set("scale", 1.2)));

@@ -1,5 +1,6 @@
 #include "tools/assetgen/WordArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -79,4 +80,16 @@ void WordArt::generate(AssetSet& assets) {
     atlas(assets, kSmallDigits, sugar());
     atlas(assets, kBerryDigits, berry());
     atlas(assets, kRatioDigits, sugar());
+}
+
+void WordArt::paintFittedLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                               double cx, double cy, double maxWidth) {
+    auto word = label(text, height, style);
+    double scale = std::min(1.0, maxWidth / word->width());
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, word->surface(), -word->width() / 2.0, -word->height() / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }

@@ -30,6 +30,9 @@ public:
     // That picture drawn centred on (cx, cy).
     static void paintLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
                            double cx, double cy);
+    // paintLabel, shrunk to `maxWidth` when the picture is wider.
+    static void paintFittedLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                                 double cx, double cy, double maxWidth);
 
     static StrokeFont::Style sugar();   // white to cream, the counters' style
     static StrokeFont::Style honey();   // gold, the score's style

@@ -82,7 +82,7 @@ TEST_F(TaskLayerTest, ClaimingPaysMovesTheRowToTheBottomAndWaitsForTheRows) {
     EXPECT_FALSE(basicButton(popup, 2)->isVisible());
     EXPECT_TRUE(rewarded(basicRow(popup, 2)));
     platform.runFor(0.5f);
-    popup->basicRewardCallback(basicButton(popup, 4), eng::Widget::TouchEventType::ENDED);  // still moving
+    popup->rewardCallback(basicButton(popup, 4), eng::Widget::TouchEventType::ENDED);  // still moving
     EXPECT_EQ(gold(), 150);
     EXPECT_FALSE(data()->haveTaskAwarded(TaskLayer::BASIC_KIND, 4));
     platform.runFor(0.6f);
