@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string>
@@ -7,6 +8,8 @@
 
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
 #include "game/menus/DailyLayer.h"
 #include "game/menus/SignInWeek.h"
 #include "tests/game/menus/MapTest.h"
@@ -112,6 +115,30 @@ TEST_F(DailyLayerTest, EachDayPaysItsRewardAndTheSeventhPaysThreeAtOnce) {
         for (const auto& [item, count] : expected[day - 1]) paid[item] += count;
     }
     for (const auto& [item, count] : paid) EXPECT_EQ(data()->_items[item], count) << static_cast<int>(item);
+}
+
+// What each day's cell pictures is what the day pays.
+TEST_F(DailyLayerTest, EachDayShowsTheRewardItPays) {
+    DailyLayer* popup = openPopup();
+    ASSERT_NE(popup, nullptr);
+    for (int day = 1; day <= 7; ++day) {
+        eng::Node* cell = widget(popup->_rootNode, "day_" + std::to_string(day));
+        std::vector<std::pair<std::string, std::string>> shown, paid;
+        std::string picture;
+        for (eng::Node* child : cell->getChildren()) {
+            if (auto* image = dynamic_cast<eng::ImageView*>(child); image && child->getName() == "reward")
+                picture = image->getPicturePath();
+            if (auto* count = dynamic_cast<eng::TextAtlas*>(child); count && child->getName() == "count")
+                shown.emplace_back(picture, count->getString());
+        }
+        for (const auto& [item, count] : SignInWeek::rewardOf(day)) {
+            std::string file = data()->getItemFileName(item);
+            paid.emplace_back(file.substr(file.find("public/")), std::to_string(count));
+        }
+        std::sort(shown.begin(), shown.end());
+        std::sort(paid.begin(), paid.end());
+        EXPECT_EQ(shown, paid) << day;
+    }
 }
 
 // The reward reaches the store with the day's flags, so a kill right after cannot keep one
