@@ -17,6 +17,7 @@ constexpr float SIGN_BUTTON_SCALE = 1.2f;
 constexpr float SIGN_WORD_SCALE = 1.5f;
 constexpr float PULSE_SCALE = 1.06f;
 constexpr float PULSE_SECONDS = 0.6f;
+constexpr uint8_t TAKEN_OPACITY = 110;
 
 bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
 
@@ -26,6 +27,12 @@ void pulse(eng::Node* day) {
     auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale * PULSE_SCALE));
     auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale));
     day->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+}
+
+// A day taken this week shows its reward faintly under the tick.
+void fadeRewards(eng::Node* day) {
+    for (eng::Node* part : day->getChildren())
+        if (part->getName() != "check" && part->getName() != "day_word") part->setOpacity(TAKEN_OPACITY);
 }
 
 }  // namespace
@@ -70,6 +77,7 @@ void DailyLayer::showDays() {
         if (!_dayWidget) break;
         bool done = n <= SignInWeek::DAYS && SignInWeek::isSigned(n);
         if (eng::Widget* check = eng::findChildWidget(_dayWidget, "check")) check->setVisible(done);
+        if (done) fadeRewards(_dayWidget);
         _signDay += done;
         bool open = n <= SignInWeek::DAYS && SignInWeek::canSign(n);
         _dayWidget->setBright(open);
@@ -77,13 +85,11 @@ void DailyLayer::showDays() {
     }
 }
 
+// Closes also when there was nothing to sign today.
 void DailyLayer::signCallback(eng::Ref*, TouchType type) {
     if (!released(type)) return;
-    retain();
-    QvHelper::getInstance()->playButtonSound();
     SignInWeek::sign(_signDay, _today);
-    removeFromParent();
-    release();
+    closeWithSound();
 }
 
 void DailyLayer::closeCallback(eng::Ref*, TouchType type) {

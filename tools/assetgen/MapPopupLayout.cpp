@@ -150,7 +150,7 @@ XmlElement dayCell(int day, double x, double y) {
                                   {{"public/item_4.png", 2}, {"public/goldss.png", 20}, {"public/item_6.png", 2}}};
     if (last) addRewards(cell, {rewards[6][0], rewards[6][1], rewards[6][2]}, w / 2, 92, 150);
     if (!last) addRewards(cell, {rewards[day - 1][0]}, w / 2, 86, 0);
-    cell.add(std::move(K::image("check", "DailyLayer/check.png", w - 30, 34).set("visible", "false").set("z", 2.0)));
+    cell.add(std::move(K::image("check", "DailyLayer/check.png", w - 34, h / 2 - 4).set("scale", 0.8).set("visible", "false").set("z", 2.0)));
     return cell;
 }
 
