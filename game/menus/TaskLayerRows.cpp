@@ -26,6 +26,8 @@ constexpr float DAILY_TOP = 1313;
 constexpr float DAILY_STEP = 114;
 constexpr float DAILY_SHORTER = 228;
 constexpr int ROW_Z = 10;
+constexpr float BECKON_SCALE = 1.08f;
+constexpr float BECKON_SECONDS = 0.5f;
 
 bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
 
@@ -73,6 +75,16 @@ void showRewards(eng::Widget* panel, const std::map<QvItem, int>& awards) {
     }
 }
 
+// A claim waiting to be taken breathes, so the eye finds it.
+void beckon(eng::Widget* button, bool on) {
+    button->stopAllActions();
+    button->setScale(1.0f);
+    if (!on) return;
+    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(BECKON_SECONDS, BECKON_SCALE));
+    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(BECKON_SECONDS, 1.0f));
+    button->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+}
+
 // A row's progress, its rewards and its claim button, bright once the target is met.
 void showRow(eng::Widget* row, int kind, int id, int done, int target, const char* button) {
     bool taken = data()->haveTaskAwarded(kind, id);
@@ -85,6 +97,7 @@ void showRow(eng::Widget* row, int kind, int id, int done, int target, const cha
     if (eng::Widget* get = eng::findWidget(row, button)) {
         get->setBright(done >= target);
         get->setVisible(!taken);
+        beckon(get, done >= target && !taken);
     }
 }
 
