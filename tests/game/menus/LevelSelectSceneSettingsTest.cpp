@@ -152,7 +152,9 @@ TEST_F(LevelSelectSceneSettingsTest, BackKeyWalksItsStepsInOrder) {
     MyBaseLayer* bag = addPopup(map, "BagLayer");
     add("bag's ItemInfoLayer", bag, "ItemInfoLayer");
     open.push_back({"BagLayer", map, bag});
-    for (Open& o : open) o.popup->retain();
+    std::vector<MyBaseLayer*> held;  // kept alive to be looked at once closed
+    for (Open& o : open) held.push_back(o.popup);
+    for (MyBaseLayer* popup : held) popup->retain();
     map->setCallback(nullptr, eng::Widget::TouchEventType::ENDED);
     map->roleCallback(nullptr, eng::Widget::TouchEventType::ENDED);
     std::vector<std::string> closed;
@@ -174,6 +176,7 @@ TEST_F(LevelSelectSceneSettingsTest, BackKeyWalksItsStepsInOrder) {
         "BagLayer",         "settings panel",    "characters' panel", "host",
     };
     EXPECT_EQ(closed, expected);
+    for (MyBaseLayer* popup : held) popup->release();
 }
 
 }  // namespace
