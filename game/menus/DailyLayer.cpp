@@ -18,6 +18,7 @@ constexpr float SIGN_WORD_SCALE = 1.5f;
 constexpr float PULSE_SCALE = 1.06f;
 constexpr float PULSE_SECONDS = 0.6f;
 constexpr uint8_t TAKEN_OPACITY = 110;
+constexpr const char* PAID_SOUND = "star";
 
 bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
 
@@ -88,7 +89,7 @@ void DailyLayer::showDays() {
 // Closes also when there was nothing to sign today.
 void DailyLayer::signCallback(eng::Ref*, TouchType type) {
     if (!released(type)) return;
-    SignInWeek::sign(_signDay, _today);
+    if (SignInWeek::sign(_signDay, _today)) QvHelper::getInstance()->playSoundEffect_1(PAID_SOUND);
     closeWithSound();
 }
 

@@ -26,6 +26,7 @@ constexpr float DAILY_TOP = 1313;
 constexpr float DAILY_STEP = 114;
 constexpr float DAILY_SHORTER = 228;
 constexpr int ROW_Z = 10;
+constexpr const char* PAID_SOUND = "star";
 constexpr float BECKON_SCALE = 1.08f;
 constexpr float BECKON_SECONDS = 0.5f;
 
@@ -222,6 +223,7 @@ void TaskLayer::rewardCallback(eng::Ref* sender, TouchType type) {
 
 void TaskLayer::claim(int kind, int id) {
     QvHelper::getInstance()->playButtonSound();
+    QvHelper::getInstance()->playSoundEffect_1(PAID_SOUND);
     for (const auto& [item, count] : data()->getTaskAward(kind, id)) data()->addItem(item, count, true);
     data()->setTaskAwarded(kind, id, true);
     if (kind == DAILY_KIND) data()->_dailyTaskPoint += DAILY_POINTS_PER_TASK;
