@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/action/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLookup.h"
@@ -21,14 +20,6 @@ constexpr uint8_t TAKEN_OPACITY = 110;
 constexpr const char* PAID_SOUND = "star";
 
 bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
-// The open day breathes, so the eye finds it among the seven.
-void pulse(eng::Node* day) {
-    float scale = day->getScale();
-    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale * PULSE_SCALE));
-    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(PULSE_SECONDS, scale));
-    day->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
-}
 
 // A day taken this week shows its reward faintly under the tick.
 void fadeRewards(eng::Node* day) {
@@ -82,7 +73,7 @@ void DailyLayer::showDays() {
         _signDay += done;
         bool open = n <= SignInWeek::DAYS && SignInWeek::canSign(n);
         _dayWidget->setBright(open);
-        if (open) pulse(_dayWidget);
+        if (open) breathe(_dayWidget, PULSE_SCALE, PULSE_SECONDS);  // the eye finds it among the seven
     }
 }
 

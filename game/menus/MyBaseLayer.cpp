@@ -98,3 +98,10 @@ void MyBaseLayer::closeWithSound() {
     removeFromParent();
     release();
 }
+
+void MyBaseLayer::breathe(eng::Node* node, float factor, float seconds) {
+    float scale = node->getScale();
+    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale * factor));
+    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale));
+    node->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+}

@@ -41,6 +41,10 @@ public:
     // The button sound, then the popup leaves its parent.
     void closeWithSound();
 
+    // Makes `node` grow by `factor` and back, over and over, `seconds` each way: what the
+    // popups do to the one thing the player should touch next.
+    static void breathe(eng::Node* node, float factor, float seconds);
+
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;
     bool _closing = false;

@@ -80,10 +80,7 @@ void showRewards(eng::Widget* panel, const std::map<QvItem, int>& awards) {
 void beckon(eng::Widget* button, bool on) {
     button->stopAllActions();
     button->setScale(1.0f);
-    if (!on) return;
-    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(BECKON_SECONDS, BECKON_SCALE));
-    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(BECKON_SECONDS, 1.0f));
-    button->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+    if (on) MyBaseLayer::breathe(button, BECKON_SCALE, BECKON_SECONDS);
 }
 
 // A row's progress, its rewards and its claim button, bright once the target is met.
