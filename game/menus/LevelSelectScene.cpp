@@ -7,7 +7,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/LevelStartLayer.h"
+#include "game/menus/SignInWeek.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -70,6 +70,7 @@ bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool adv
     setName("ItemInfoLayer");
     _selectScene = this;
     LevelMapHook::setCurrent(this);
+    _soundPresses = 0;
     loadLayout();
     if (!_rootNode) return false;
     int focus = std::clamp(level, 1, lastLevel());
@@ -208,15 +209,14 @@ void LevelSelectScene::advanceMarker(int next) {
         highlight->runAction(eng::MoveTo::create(MARKER_SECONDS, spot + HIGHLIGHT_OFFSET));
 }
 
-// Once a run, on the first map of a new day; never on the way back from a won level, and
-// not at all when the device gives no date.
+// Once a run, on the first map of a day not signed yet; never on the way back from a won
+// level, and not at all when the device gives no date.
 void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
     QvDataManager* data = QvDataManager::getInstance();
     if (advanceMarker || data->_dailyShownThisRun) return;
     std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
     if (date.empty()) return;
-    int today = std::atoi(date.c_str());
-    if (today == eng::SettingsStore::getInstance()->getIntegerForKey("lastday", 0)) return;
+    if (SignInWeek::signedOn(std::atoi(date.c_str()))) return;
     data->_dailyShownThisRun = true;
     dailyCallback(nullptr, TouchType::ENDED);
 }

@@ -26,12 +26,12 @@ class TextAtlas;
 // While on stage the layer is _selectScene and the registered LevelMapHook; leaving the
 // stage clears both. Its node is named "ItemInfoLayer", by which offers find it.
 //
-// Creation and the levels are here; the menu buttons and the back key in
-// LevelSelectSceneMenu.cpp, energy, gold and the fly-in in LevelSelectSceneEnergy.cpp, the
-// characters in LevelSelectSceneRole.cpp.
+// Creation and the levels are here; the menu buttons in LevelSelectSceneMenu.cpp, the
+// settings panel, the exit and the back key in LevelSelectSceneSettings.cpp, energy, gold
+// and the fly-in in LevelSelectSceneEnergy.cpp, the characters in LevelSelectSceneRole.cpp.
 //
-// NOTE: the sign-in, task, bag, shop and settings popups and the gift packs are not built
-// yet; their buttons log one line (see MapOffers for what stands in for the packs).
+// NOTE: the shop and the gift packs come with the purchase route; MapOffers stands in
+// for them until then.
 class LevelSelectScene : public eng::Layer, public LevelMapHook {
 public:
     using Rewards = std::map<QvItem, int>;
@@ -44,6 +44,9 @@ public:
     static constexpr float MARKER_SECONDS = 1.0f;
     static constexpr float RETURN_DELAY = 1.0f;
     static constexpr const char* ENERGY_TIMER = "scheduleEnergy";
+    static constexpr const char* MAP_MUSIC = "main_bgm";
+    // Presses of the sound switch within 3 s of the first that grant the hidden gold.
+    static constexpr int GRANT_PRESSES = 6;
 
     // A new scene holding the map centred on `level` (above 60: 60); `rewards` fly in, then
     // the marker moves on to the next level (`advanceMarker`) and its start popup opens
@@ -57,6 +60,8 @@ public:
     virtual bool initWithLevel(int level, const Rewards& rewards, bool advanceMarker, bool openNextLevel, bool unused);
 
     static LevelSelectScene* _selectScene;
+    // The sound switch's presses towards the hidden grant; every new map starts it at 0.
+    static int _soundPresses;
 
     // The levels, the panels and the touch blocker (LevelSelectScene.cpp).
     void touchLevelCallback(eng::Ref* sender, TouchType type);
@@ -68,15 +73,20 @@ public:
     // The vertical scroll percent that puts a widget at height y in the middle of the view.
     static float scrollPercentFor(float innerHeight, float viewHeight, float y);
 
-    // Menu buttons and the back key (LevelSelectSceneMenu.cpp).
+    // Menu buttons (LevelSelectSceneMenu.cpp).
     void taskCallback(eng::Ref* sender, TouchType type);
     void dailyCallback(eng::Ref* sender, TouchType type);
     void bagCallback(eng::Ref* sender, TouchType type);
     void shopCallback(eng::Ref* sender, TouchType type);
+
+    // Settings, exit and the back key (LevelSelectSceneSettings.cpp).
     void setCallback(eng::Ref* sender, TouchType type);
     void bgmCallBack(eng::Ref* sender, TouchType type);
     void soundCallBack(eng::Ref* sender, TouchType type);
     void exitCallBack(eng::Ref* sender, TouchType type);
+    // The chest is hidden and does nothing.
+    void chestCallback(eng::Ref* sender, TouchType type);
+    // Closes the front-most popup or side panel, else asks the host whether to leave.
     void onKeyReleased();
 
     // Energy, gold and the fly-in (LevelSelectSceneEnergy.cpp).
@@ -132,6 +142,7 @@ private:
     void advanceMarker(int level);
     void openSignInOfTheDay(bool advanceMarker);
     void registerBackKey();
+    void countSoundPress();
     void setUpMenuButtons();
     void setUpSidePanels();
     void setUpRoleCards();

@@ -1,19 +1,22 @@
-// The level map's menu buttons and its back key. Every button that opens something closes
-// an open side panel as soon as it is touched.
+// The level map's menu buttons. Every button that opens something closes an open side
+// panel as soon as it is touched.
 
 #include <string>
 
+#include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/core/EventListenerKeyboard.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLookup.h"
-#include "game/host/HostCalls.h"
+#include "game/menus/BagLayer.h"
+#include "game/menus/DailyLayer.h"
+#include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/LevelStartLayer.h"
-#include "game/menus/TipBuyLayer.h"
+#include "game/menus/MapOffers.h"
+#include "game/menus/ShopLayer.h"
+#include "game/menus/TaskLayer.h"
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -36,7 +39,7 @@ void fitWord(eng::Widget* word, float left) {
     word->setPositionX(word->getPositionX() - left);
 }
 
-void notBuiltYet(const char* what) { eng::log("level map: the %s is not built yet", what); }
+constexpr float BACKDROP_FADE_SECONDS = 0.5f;
 
 }  // namespace
 
@@ -121,14 +124,6 @@ void LevelSelectScene::setUpRoleCards() {
     updateRole();
 }
 
-void LevelSelectScene::registerBackKey() {
-    auto* listener = eng::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](eng::KeyCode code) {
-        if (code == eng::KeyCode::KEY_BACK) onKeyReleased();
-    };
-    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-}
-
 // Without a device date the popups that need one say so instead of opening.
 bool LevelSelectScene::hasDeviceDate() {
     if (QvHelper::getInstance()->getOnlineSecond() != 0) return true;
@@ -137,73 +132,42 @@ bool LevelSelectScene::hasDeviceDate() {
     return false;
 }
 
+namespace {
+
+// The backdrop's fade is kept for a close on touch, which these popups do not have.
+void openOnMap(LevelSelectScene* map, MyBaseLayer* popup, bool drop) {
+    if (!popup) return;
+    drop ? popup->dropIn() : popup->popIn();
+    popup->setSwallowLayer(true, false, eng::FadeTo::create(BACKDROP_FADE_SECONDS, 0));
+    map->addChild(popup, LevelSelectScene::POPUP_Z);
+}
+
+}  // namespace
+
 void LevelSelectScene::taskCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    if (hasDeviceDate()) notBuiltYet("task popup");
+    if (hasDeviceDate()) openOnMap(this, TaskLayer::create(), true);
 }
 
 void LevelSelectScene::dailyCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    if (hasDeviceDate()) notBuiltYet("sign-in popup");
+    if (hasDeviceDate()) openOnMap(this, DailyLayer::create(), true);
 }
 
 void LevelSelectScene::bagCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    notBuiltYet("bag popup");
+    openOnMap(this, BagLayer::create(), false);
 }
 
 void LevelSelectScene::shopCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    notBuiltYet("shop popup");
-}
-
-void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
-    if (released(type)) notBuiltYet("settings panel");
-}
-
-void LevelSelectScene::bgmCallBack(eng::Ref*, TouchType type) {
-    if (released(type)) notBuiltYet("music switch");
-}
-
-void LevelSelectScene::soundCallBack(eng::Ref*, TouchType type) {
-    if (released(type)) notBuiltYet("sound switch");
-}
-
-void LevelSelectScene::exitCallBack(eng::Ref*, TouchType type) {
-    if (released(type)) xPressBack();
-}
-
-namespace {
-
-template <typename Popup>
-bool closeChild(eng::Node* parent, const char* name) {
-    auto* popup = parent ? dynamic_cast<Popup*>(parent->getChildByName(name)) : nullptr;
-    if (!popup) return false;
-    popup->close();
-    return true;
-}
-
-}  // namespace
-
-// The first of these that applies: message popups on the map or the scene, the level
-// start popup (its own message first), an open side panel, and last the host's question
-// whether to leave the game.
-void LevelSelectScene::onKeyReleased() {
-    eng::Node* scene = getParent();
-    if (closeChild<TipLayer>(this, "TipLayer") || closeChild<TipLayer>(scene, "TipLayer")) return;
-    if (closeChild<TipBuyLayer>(scene, "TipBuyLayer") || closeChild<TipBuyLayer>(this, "TipBuyLayer")) return;
-    if (auto* start = dynamic_cast<LevelStartLayer*>(getChildByName("LevelStartLayer"))) {
-        if (!closeChild<TipLayer>(start, "TipLayer")) start->close();
-        return;
-    }
-    if (closeSetAndRole()) return;
-    xPressBack();
+    ShopLayer::openOn(this, ItemManager::SHOP_Z);
 }

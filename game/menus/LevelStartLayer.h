@@ -28,7 +28,7 @@ public:
     void startCallback(eng::Ref* sender, TouchType type);
     void closeCallback(eng::Ref* sender, TouchType type);
     // Gives back every item bought here, with its gold, and leaves.
-    void close();
+    void close() override;
 
     int _startLevel = 0;
     std::array<eng::Widget*, ITEM_SLOTS> _itemChecks{};

@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
+#include "game/playerdata/QvHelper.h"
 
 namespace {
 
@@ -59,10 +60,15 @@ void MyBaseLayer::backdropReleased(bool closeOnTouch) {
     close->release();
 }
 
-bool MyBaseLayer::loadRoot(const std::string& file) {
+bool MyBaseLayer::loadLayout(const std::string& file) {
     _rootNode = eng::LayoutReader::createNode(file);
     if (!_rootNode) return false;
     addChild(_rootNode);
+    return true;
+}
+
+bool MyBaseLayer::loadRoot(const std::string& file) {
+    if (!loadLayout(file)) return false;
     popIn();
     return true;
 }
@@ -80,4 +86,21 @@ void MyBaseLayer::dropIn(float period) {
     if (!_rootNode) return;
     _rootNode->setPosition(0, DESIGN_HEIGHT);
     _rootNode->runAction(eng::EaseElasticOut::create(eng::MoveTo::create(OPEN_SECONDS, eng::Vec2(0, 0)), period));
+}
+
+void MyBaseLayer::close() { removeFromParent(); }
+
+// Held until it is out: the popup may be the last owner of itself.
+void MyBaseLayer::closeWithSound() {
+    retain();
+    QvHelper::getInstance()->playButtonSound();
+    removeFromParent();
+    release();
+}
+
+void MyBaseLayer::breathe(eng::Node* node, float factor, float seconds) {
+    float scale = node->getScale();
+    auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale * factor));
+    auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale));
+    node->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
 }

@@ -25,8 +25,9 @@ public:
     // running `closeAction` on the popup when one is given (the popup holds it until then).
     void setSwallowLayer(bool dark, bool closeOnTouch, eng::FiniteTimeAction* closeAction);
 
-    // Loads `file` as the popup's layout, adds it and pops it in; false (the layout reader
-    // logs why) when it cannot be loaded.
+    // Loads `file` as the popup's layout and adds it; false (the layout reader logs why)
+    // when it cannot be loaded. loadRoot also pops it in.
+    bool loadLayout(const std::string& file);
     bool loadRoot(const std::string& file);
 
     // The two openings: the layout grows from nothing in the middle of the screen, or drops
@@ -36,8 +37,15 @@ public:
 
     static constexpr float OPEN_PERIOD = 0.3f;
 
-    // What the back key does to this popup; by default it simply goes.
-    virtual void close() { removeFromParent(); }
+    // Closes the popup as its own close button does; the back keys call it on the popup
+    // they find by name. The base only leaves the parent.
+    virtual void close();
+    // The button sound, then the popup leaves its parent.
+    void closeWithSound();
+
+    // Makes `node` grow by `factor` and back, over and over, `seconds` each way: what the
+    // popups do to the one thing the player should touch next.
+    static void breathe(eng::Node* node, float factor, float seconds);
 
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;

@@ -13,6 +13,8 @@
 #include "tools/assetgen/MapArt.h"
 #include "tools/assetgen/MapButtonArt.h"
 #include "tools/assetgen/MapLayout.h"
+#include "tools/assetgen/MapPopupArt.h"
+#include "tools/assetgen/MapPopupLayout.h"
 #include "tools/assetgen/MusicArt.h"
 #include "tools/assetgen/ObstructionArt.h"
 #include "tools/assetgen/ParticleArt.h"
@@ -52,6 +54,8 @@ bool AssetGenerator::generate(AssetSet& assets) {
     RoleArt::generate(assets);
     MapLayout::generate(assets);
     LevelStartLayout::generate(assets);
+    MapPopupArt::generate(assets);
+    MapPopupLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);

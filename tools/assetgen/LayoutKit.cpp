@@ -19,7 +19,7 @@ XmlElement LayoutKit::button(const std::string& name, const std::string& normal,
 XmlElement LayoutKit::atlas(const std::string& name, const WordArt::Atlas& a, double x, double y,
                             const std::string& text) {
     XmlElement e("TextAtlas");
-    e.set("name", name).set("atlas", a.path).set("cell", a.cellWidth, a.cellHeight).set("startChar", "0");
+    e.set("name", name).set("atlas", a.path).set("cell", a.cellWidth, a.cellHeight).set("startChar", std::string(1, a.characters[0]));
     return std::move(e.set("text", text).set("position", x, y));
 }
 

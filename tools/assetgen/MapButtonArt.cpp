@@ -20,14 +20,7 @@ void add(AssetSet& assets, const std::string& path, int w, int h, const Draw& dr
 }
 
 void word(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style, double cx, double cy) {
-    auto label = WordArt::label(text, height, style);
-    double scale = std::min(1.0, (cx * 2 - 4) / label->width());
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, scale, scale);
-    cairo_set_source_surface(cr, label->surface(), -label->width() / 2.0, -label->height() / 2.0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    WordArt::paintFittedLabel(cr, text, height, style, cx, cy, cx * 2 - 4);
 }
 
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }

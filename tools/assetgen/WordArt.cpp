@@ -1,5 +1,6 @@
 #include "tools/assetgen/WordArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -11,6 +12,7 @@ const WordArt::Atlas WordArt::kStepDigits = {"GameLayer/num_step.png", 36, 48, "
 const WordArt::Atlas WordArt::kScoreDigits = {"GameLayer/num_score.png", 24, 32, "0123456789"};
 const WordArt::Atlas WordArt::kSmallDigits = {"public/num_small.png", 20, 26, "0123456789"};
 const WordArt::Atlas WordArt::kBerryDigits = {"public/num_berry.png", 20, 26, "0123456789"};
+const WordArt::Atlas WordArt::kRatioDigits = {"public/num_ratio.png", 18, 24, "/0123456789"};
 
 namespace {
 
@@ -77,4 +79,17 @@ void WordArt::generate(AssetSet& assets) {
     atlas(assets, kScoreDigits, honey());
     atlas(assets, kSmallDigits, sugar());
     atlas(assets, kBerryDigits, berry());
+    atlas(assets, kRatioDigits, sugar());
+}
+
+void WordArt::paintFittedLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                               double cx, double cy, double maxWidth) {
+    auto word = label(text, height, style);
+    double scale = std::min(1.0, maxWidth / word->width());
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_surface(cr, word->surface(), -word->width() / 2.0, -word->height() / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
 }

@@ -22,6 +22,7 @@ public:
     static const Atlas kScoreDigits;  // score
     static const Atlas kSmallDigits;  // level, item and target counts
     static const Atlas kBerryDigits;  // numbers on the popups' light cards
+    static const Atlas kRatioDigits;  // "done/target" over the task popup's bars
 
     static void generate(AssetSet& assets);
     // A picture of `text` in the given style, with a margin for its outline.
@@ -29,6 +30,9 @@ public:
     // That picture drawn centred on (cx, cy).
     static void paintLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
                            double cx, double cy);
+    // paintLabel, shrunk to `maxWidth` when the picture is wider.
+    static void paintFittedLabel(cairo_t* cr, const std::string& text, double height, const StrokeFont::Style& style,
+                                 double cx, double cy, double maxWidth);
 
     static StrokeFont::Style sugar();   // white to cream, the counters' style
     static StrokeFont::Style honey();   // gold, the score's style

@@ -6,15 +6,23 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
+#include "game/menus/ItemManager.h"
 #include "game/menus/LevelStartLayer.h"
+#include "game/menus/ShopLayer.h"
 #include "game/menus/TipLayer.h"
 #include "tests/game/menus/MapTest.h"
 
 namespace sftest {
 namespace {
 
+// The sign-in popup is kept from opening by itself; its own tests are in DailyLayerTest.
 class LevelSelectSceneTest : public MapTest {
 protected:
+    void SetUp() override {
+        MapTest::SetUp();
+        data()->_dailyShownThisRun = true;
+    }
+
     static eng::Widget* level(LevelSelectScene* map, int n) { return widget(map->_rootNode, "level_" + std::to_string(n)); }
     static bool open(LevelSelectScene* map, int n) { return widget(level(map, n), "bt_level_able")->isVisible(); }
     static int stars(LevelSelectScene* map, int n) {
@@ -121,22 +129,12 @@ TEST_F(LevelSelectSceneTest, NoDeviceTimeTouchesNeitherEnergyNorSignIn) {
     now = -1;
     data()->_items[QvItem::ENERGY] = 20;
     data()->_energyTimeStart = 1000;
+    data()->_dailyShownThisRun = false;
     openMap(1);
     EXPECT_EQ(energy(), 20);
     EXPECT_EQ(data()->_energyTimeStart, 1000);
     EXPECT_FALSE(data()->_dailyShownThisRun);
     EXPECT_EQ(scene->getChildByName("TipLayer"), nullptr);
-}
-
-TEST_F(LevelSelectSceneTest, SignInOpensOnTheFirstMapOfANewDayOnly) {
-    openMap(1);
-    EXPECT_TRUE(data()->_dailyShownThisRun);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
-    openMap(1);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
-    data()->_dailyShownThisRun = false;
-    openMap(1, {}, true);
-    EXPECT_EQ(linesWith("sign-in popup is not built yet"), 1);
 }
 
 TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOpensTheNextLevel) {
@@ -188,6 +186,15 @@ TEST_F(LevelSelectSceneTest, BackKeyClosesThePopupThenThePanelThenAsksTheHost) {
     logLines.clear();
     map->onKeyReleased();
     EXPECT_EQ(linesWith("onPressBack"), 1) << logText();
+}
+
+TEST_F(LevelSelectSceneTest, TheShopButtonOpensTheShopOnTheMap) {
+    data()->_dailyShownThisRun = true;
+    LevelSelectScene* map = openMap(1);
+    press(widget(map->_rootNode, "bt_shop"));
+    eng::Node* shop = map->getChildByName(ShopLayer::NODE_NAME);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getLocalZOrder(), ItemManager::SHOP_Z);
 }
 
 TEST_F(LevelSelectSceneTest, LeavingTheStageClearsTheMap) {

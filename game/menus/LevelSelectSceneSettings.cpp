@@ -1,0 +1,141 @@
+// The level map's settings panel with its music and sound switches, the exit button, the
+// chest and the back key.
+
+#include "engine/action/Actions.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/core/Director.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/EventListenerKeyboard.h"
+#include "engine/ui/WidgetLookup.h"
+#include "game/host/HostCalls.h"
+#include "game/menus/LevelSelectScene.h"
+#include "game/menus/MyBaseLayer.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+constexpr float OPEN_SECONDS = 1.0f;
+constexpr float OPEN_PERIOD = 0.3f;
+constexpr float CLOSE_SECONDS = 0.1f;
+constexpr float GRANT_WINDOW_SECONDS = 3.0f;
+constexpr int GRANT_GOLD = 999999;
+
+bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
+
+void showForbidden(eng::Widget* button, bool shown) {
+    if (eng::Widget* mark = button ? eng::findChildWidget(button, "forbidden") : nullptr) mark->setVisible(shown);
+}
+
+eng::AudioPlayer* audio() { return eng::AudioPlayer::getInstance(); }
+
+}  // namespace
+
+int LevelSelectScene::_soundPresses = 0;
+
+void LevelSelectScene::registerBackKey() {
+    auto* listener = eng::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](eng::KeyCode code) {
+        if (code == eng::KeyCode::KEY_BACK) onKeyReleased();
+    };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
+    if (!released(type) || !_settingsPanel) return;
+    QvHelper::getInstance()->playButtonSound();
+    _settingsPanel->stopAllActions();
+    if (!_settingsOpen) {
+        _settingsPanel->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(OPEN_SECONDS, 1.0f), OPEN_PERIOD));
+        _settingsOpen = true;
+        return;
+    }
+    _settingsPanel->runAction(eng::ScaleTo::create(CLOSE_SECONDS, 1.0f, 0.0f));
+    _settingsOpen = false;
+}
+
+// Music switched on resumes what was paused; with nothing paused (music was off from the
+// start) the map's own music begins.
+void LevelSelectScene::bgmCallBack(eng::Ref* sender, TouchType type) {
+    if (!released(type)) return;
+    QvHelper::getInstance()->playButtonSound();
+    QvDataManager* data = QvDataManager::getInstance();
+    data->_musicOn = !data->_musicOn;
+    showForbidden(dynamic_cast<eng::Widget*>(sender), !data->_musicOn);
+    if (!audio()) return;
+    if (!data->_musicOn) {
+        audio()->pauseBackgroundMusic();
+        return;
+    }
+    audio()->resumeBackgroundMusic();
+    if (!audio()->isBackgroundMusicPlaying()) QvHelper::getInstance()->playBGM(MAP_MUSIC);
+}
+
+// The button sound comes after the switch: heard when sound was just turned on, not when
+// it was just turned off.
+void LevelSelectScene::soundCallBack(eng::Ref* sender, TouchType type) {
+    if (!released(type)) return;
+    countSoundPress();
+    QvDataManager* data = QvDataManager::getInstance();
+    data->_soundOn = !data->_soundOn;
+    showForbidden(dynamic_cast<eng::Widget*>(sender), !data->_soundOn);
+    QvHelper::getInstance()->playButtonSound();
+}
+
+// The hidden gold grant: exactly GRANT_PRESSES presses within 3 s of the first.
+void LevelSelectScene::countSoundPress() {
+    if (_soundPresses == 0) {
+        runAction(eng::Sequence::create(eng::DelayTime::create(GRANT_WINDOW_SECONDS), eng::CallFunc::create([] {
+            if (_soundPresses == GRANT_PRESSES) QvDataManager::getInstance()->addItem(QvItem::GOLD, GRANT_GOLD, true);
+            _soundPresses = 0;
+        })));
+    }
+    ++_soundPresses;
+}
+
+void LevelSelectScene::exitCallBack(eng::Ref*, TouchType type) {
+    if (released(type)) xPressBack();
+}
+
+void LevelSelectScene::chestCallback(eng::Ref*, TouchType) {}
+
+namespace {
+
+bool closeNamed(eng::Node* parent, const char* name) {
+    auto* popup = parent ? dynamic_cast<MyBaseLayer*>(parent->getChildByName(name)) : nullptr;
+    if (!popup) return false;
+    popup->close();
+    return true;
+}
+
+// A popup over the map with its own gift pack or message on it closes those first; the
+// popup itself goes at once, with no sound.
+bool closeHolder(eng::Node* map, const char* name) {
+    eng::Node* holder = map->getChildByName(name);
+    if (!holder) return false;
+    if (!closeNamed(holder, "GiftLayer") && !closeNamed(holder, "TipLayer")) holder->removeFromParent();
+    return true;
+}
+
+}  // namespace
+
+// The first of these that applies, front-most popups first; with nothing left to close,
+// the host asks whether to leave the game.
+void LevelSelectScene::onKeyReleased() {
+    eng::Node* scene = getParent();
+    if (closeNamed(this, "TipLayer") || closeNamed(scene, "TipLayer")) return;
+    if (closeNamed(scene, "GiftLayer") || closeNamed(this, "GiftLayer")) return;
+    if (closeNamed(scene, "TipBuyLayer") || closeNamed(this, "TipBuyLayer")) return;
+    if (closeNamed(this, "DailyLayer")) return;
+    if (auto* start = dynamic_cast<MyBaseLayer*>(getChildByName("LevelStartLayer"))) {
+        if (!closeNamed(start, "GiftLayer") && !closeNamed(start, "TipLayer")) start->close();
+        return;
+    }
+    if (closeHolder(this, "TaskLayer") || closeHolder(this, "ShopLayer")) return;
+    if (eng::Node* bag = getChildByName("BagLayer")) {
+        bag->removeFromParent();
+        return;
+    }
+    if (closeSetAndRole()) return;
+    xPressBack();
+}
