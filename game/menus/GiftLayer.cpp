@@ -24,6 +24,12 @@ GiftLayer* GiftLayer::create(PayType type, Callback onSure, Callback onClose) {
     return eng::createWith(&GiftLayer::initGift, type, std::move(onSure), std::move(onClose));
 }
 
+GiftLayer* GiftLayer::openOn(PayType type, eng::Node* parent, int z) {
+    GiftLayer* offer = parent ? create(type, nullptr, nullptr) : nullptr;
+    if (offer) parent->addChild(offer, z);
+    return offer;
+}
+
 GiftLayer::~GiftLayer() = default;
 
 const char* GiftLayer::layoutFile(PayType type) {

@@ -30,6 +30,8 @@ public:
 
     // Null (the layout reader logs why) when the pack's layout cannot be loaded.
     static GiftLayer* create(PayType type, Callback onSure, Callback onClose);
+    // The pack with no callbacks, added to `parent` at `z`; null when it cannot be made.
+    static GiftLayer* openOn(PayType type, eng::Node* parent, int z);
     bool initGift(PayType type, Callback onSure, Callback onClose);
     ~GiftLayer() override;
     static const char* layoutFile(PayType type);

@@ -29,9 +29,6 @@ class TextAtlas;
 // Creation and the levels are here; the menu buttons in LevelSelectSceneMenu.cpp, the
 // settings panel, the exit and the back key in LevelSelectSceneSettings.cpp, energy, gold
 // and the fly-in in LevelSelectSceneEnergy.cpp, the characters in LevelSelectSceneRole.cpp.
-//
-// NOTE: the shop and the gift packs come with the purchase route; MapOffers stands in
-// for them until then.
 class LevelSelectScene : public eng::Layer, public LevelMapHook {
 public:
     using Rewards = std::map<QvItem, int>;

@@ -11,8 +11,8 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/EnergyRecovery.h"
+#include "game/menus/GiftLayer.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/MapOffers.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -104,14 +104,14 @@ void LevelSelectScene::energyCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    MapOffers::openGiftPack(MapOffers::ENERGY_PACK, this, POPUP_Z);
+    GiftLayer::openOn(PayType::ENERGY, this, POPUP_Z);
 }
 
 void LevelSelectScene::goldCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
     if (!released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    MapOffers::openGiftPack(MapOffers::GOLD_PACK, this, POPUP_Z);
+    GiftLayer::openOn(PayType::GOLD, this, POPUP_Z);
 }
 
 eng::Node* LevelSelectScene::getEnergyNode() const { return eng::findWidget(_rootNode, "bt_energy_bg"); }

@@ -14,7 +14,6 @@
 #include "game/menus/DailyLayer.h"
 #include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/MapOffers.h"
 #include "game/menus/ShopLayer.h"
 #include "game/menus/TaskLayer.h"
 #include "game/menus/TipLayer.h"

@@ -8,8 +8,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/menus/GiftLayer.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/MapOffers.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -126,7 +126,7 @@ void LevelSelectScene::unlockRoleCallBack(eng::Ref* sender, TouchType type) {
     if (!released(type) || !sender) return;
     QvHelper::getInstance()->playButtonSound();
     int role = static_cast<eng::Node*>(sender)->getTag();
-    MapOffers::openGiftPack(role == 3 ? MapOffers::ROLE_3_PACK : MapOffers::ROLE_2_PACK, this, POPUP_Z);
+    GiftLayer::openOn(role == 3 ? PayType::ROLE_3 : PayType::ROLE_2, this, POPUP_Z);
 }
 
 float LevelSelectScene::unLockRoleAction(int role, float delay) {

@@ -13,8 +13,9 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/menus/GiftLayer.h"
+#include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/MapOffers.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 #include "game/playerdata/ScreenFlow.h"
@@ -149,10 +150,10 @@ void LevelStartLayer::itemCall(int id) {
     int price = priceOf(id);
     if (data()->getItemNumber(QvItem::GOLD) >= price) {
         mark->setVisible(true);
-        MapOffers::buyForLevel(static_cast<QvItem>(id), price);
+        ItemManager::getInstance()->buyItem(static_cast<QvItem>(id), 1, price, false, nullptr, nullptr, true);
         return;
     }
-    MapOffers::openGiftPack(MapOffers::GOLD_PACK, this, LevelSelectScene::POPUP_Z);
+    GiftLayer::openOn(PayType::GOLD, this, LevelSelectScene::POPUP_Z);
 }
 
 void LevelStartLayer::giveBack(int id) {
@@ -187,7 +188,7 @@ void LevelStartLayer::startCallback(eng::Ref* sender, TouchType type) {
                                             eng::CallFunc::create([button] { button->setBright(true); })));
     QvHelper::getInstance()->playButtonSound();
     bool clockWasFull = data()->getItemNumber(QvItem::ENERGY) >= QvDataManager::ENERGY_CAP;
-    MapOffers::spendEnergy(ENERGY_COST, [this, clockWasFull] { onStart(clockWasFull); });
+    ItemManager::getInstance()->useItem(QvItem::ENERGY, ENERGY_COST, [this, clockWasFull] { onStart(clockWasFull); }, nullptr);
 }
 
 // Below the cap the clock is already running: restarting it would throw away the part of
