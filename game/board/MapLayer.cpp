@@ -1,6 +1,8 @@
 #include "game/board/MapLayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -72,14 +74,27 @@ void MapLayer::clearMap() {
     _refillPasses = 0;
 }
 
+namespace {
+
+// A point beyond the int range (x = "1e30", or inf and nan from sums of huge coordinates)
+// lands on the nearest end of it, far off the grid: the cast itself would be undefined.
+int truncatedCell(double cells) {
+    if (std::isnan(cells)) return INT_MIN;
+    if (cells >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (cells <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(cells);
+}
+
+}  // namespace
+
 int MapLayer::getRowByY(float y) {
     float cells = y * (1.0f / board::CELL_SIZE);
-    return static_cast<int>(static_cast<double>(cells) + 1.5);
+    return truncatedCell(static_cast<double>(cells) + 1.5);
 }
 
 int MapLayer::getColByX(float x) {
     float cells = x * (1.0f / board::CELL_SIZE);
-    return static_cast<int>(static_cast<double>(cells) + 0.5);
+    return truncatedCell(static_cast<double>(cells) + 0.5);
 }
 
 // The first and last column (or row) that holds any piece object; 0 and 10 when none does.

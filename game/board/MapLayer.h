@@ -35,10 +35,11 @@ class WarpGate;
 // Both hold non-owning pointers to children of _container, which sits in _clipper and
 // shows only where _stencil has a cell picture.
 //
-// A level file that cannot be used (missing, unreadable, no "element" group, no readable
-// target) gives an empty board that plays nothing, with one log line naming the file and
-// the problem; objects off the grid or on a cell their group already uses are left out
-// with a log line each. Nothing here ever touches saved progress.
+// A level file that cannot be used (missing, unreadable, no "element" group, no move
+// budget "count", no readable target) gives an empty board that plays nothing, with one log
+// line naming the file and the problem; objects off the grid or on a cell their group
+// already uses are left out, and piece properties outside their kinds read safely
+// (LevelPiece), with a log line each. Nothing here ever touches saved progress.
 //
 // A turn starts with a swap (touches or a drag) or with recursionEliminate(-1, ...) from
 // an item, a skill or the bonus run: a wave is marked and removed, the pieces fall, the

@@ -73,8 +73,9 @@ TEST_F(LevelCheckerTest, BrokenLevelsNameTheirFaults) {
     };
     // Reader lines name the file by its full path; the token is checked below.
     const Case cases[] = {
-        {201, {"map: group \"element\" has no property \"count\" (the number of moves)"}},
-        {202, {"map: property \"count\" is \"2x\": the number of moves must be a whole number above 0"}},
+        {201, {"map: reader: level file \"map/map_201.tmx\" has no property \"count\" (the number of moves)"}},
+        {202, {"map: reader: level file \"map/map_202.tmx\" has \"count\" \"2x\": the number of moves must be a whole "
+               "number above 0"}},
         {203,
          {"map: reader: level \"", "map: target e2-0 asks for none",
           "map: target e50-2 cannot be met: no collector lies below a board cell",
