@@ -168,15 +168,22 @@ Obstruction* MapLayer::getTopObstruction(int row, int col) const {
 
 // Only tops are ever marked; a neighbour off the grid counts as an empty stack.
 void MapLayer::removeObsWhenElementEliminated(int row, int col) {
-    auto mark = [this](int r, int c, int typeA, int typeB) {
-        Obstruction* top = getTopObstruction(r, c);
-        if (top && (top->_eliminateType == typeA || top->_eliminateType == typeB)) top->_marked = true;
+    for (Obstruction* top : topsMarkedByRemoval(row, col)) top->_marked = true;
+}
+
+// The cell's own top when its eliminateType is 0; a neighbour's when it is 1 or names the
+// side the removed piece lies on (4 above it, 5 to its right, 6 below, 7 to its left).
+std::vector<Obstruction*> MapLayer::topsMarkedByRemoval(int row, int col) const {
+    struct Side {
+        int dRow, dCol, typeA, typeB;
     };
-    mark(row, col, 0, 0);
-    mark(row + 1, col, 1, 6);
-    mark(row - 1, col, 1, 4);
-    mark(row, col + 1, 1, 7);
-    mark(row, col - 1, 1, 5);
+    constexpr Side SIDES[] = {{0, 0, 0, 0}, {1, 0, 1, 6}, {-1, 0, 1, 4}, {0, 1, 1, 7}, {0, -1, 1, 5}};
+    std::vector<Obstruction*> tops;
+    for (const Side& side : SIDES) {
+        Obstruction* top = getTopObstruction(row + side.dRow, col + side.dCol);
+        if (top && (top->_eliminateType == side.typeA || top->_eliminateType == side.typeB)) tops.push_back(top);
+    }
+    return tops;
 }
 
 WarpGate* MapLayer::findWarpGate(int row, int col, int gateType) const {

@@ -88,6 +88,8 @@ public:
     // Obstructions.
     Obstruction* getTopObstruction(int row, int col) const;
     void removeObsWhenElementEliminated(int row, int col);
+    // The tops that removing the piece at (row, col) marks.
+    std::vector<Obstruction*> topsMarkedByRemoval(int row, int col) const;
     WarpGate* findWarpGate(int row, int col, int gateType) const;
     Obstruction* findStick(int row, int col, SpecialType type) const;
     float doSpecialFunc(int phase);
@@ -236,8 +238,12 @@ private:
     void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
     void fireColourBomb(EliminateElement* bomb);
     int finishMarking();
+    // Whether the wave just marked removes or changes anything: a piece to remove, a top to
+    // remove or a special made. Set by eliminate().
+    bool _waveChanges = false;
 
     // The turn's steps after the first (MapLayerTurn.cpp).
+    bool nextWave();
     void afterEffects();
     void afterRemoval();
     void fallAndSettle(int passes = 0);

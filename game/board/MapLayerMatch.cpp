@@ -220,12 +220,14 @@ int MapLayer::finishMarking() {
     }
     bool spared = false;
     bool removing = false;
+    bool changes = false;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             EliminateElement* piece = _elements[row][col];
             if (!piece) continue;
             if (piece->_canBeCollected) piece->_marked = false;
             if (piece->_pendingEffect != 0 && piece->_effect == 0) {
+                changes = true;
                 piece->_effect = piece->_pendingEffect;
                 piece->_pendingEffect = 0;
                 piece->_marked = false;
@@ -236,6 +238,7 @@ int MapLayer::finishMarking() {
                 }
             }
             const Obstruction* top = getTopObstruction(row, col);
+            changes = changes || (top && top->_marked);
             if (piece->_marked && top && top->_protectElement) {
                 piece->_marked = false;
                 spared = true;
@@ -243,5 +246,6 @@ int MapLayer::finishMarking() {
             removing = removing || (piece->_marked && !piece->isEmptyCell());
         }
     }
+    _waveChanges = changes || removing;
     return spared || removing ? 1 : 0;
 }

@@ -109,6 +109,15 @@ TEST_F(LevelCheckerTest, BrokenLevelsNameTheirFaults) {
     EXPECT_THAT(problems(203)[0], HasSubstr("map_203.tmx\": target token \"x1\" is not KEY-COUNT"));
 }
 
+// The turn fixture whose swap lines up a run under cages that only effects clear.
+TEST_F(LevelCheckerTest, SwapThatLinesUpARunNoWaveCanRemoveIsReported) {
+    readFrom(std::string(SUGARFALL_FIXTURES) + "/turn");
+    EXPECT_THAT(problems(210), testing::Contains("map: row 5, column 6: the swap with row 6, column 6 lines up a run no "
+                                                 "wave can remove: each of its pieces lies under a top that protects "
+                                                 "it and that the run does not clear"));
+    for (const std::string& line : problems(202)) EXPECT_THAT(line, testing::Not(HasSubstr("no wave can remove")));
+}
+
 TEST_F(LevelCheckerTest, TutorialLevelsMustHoldExactlyTheirPattern) {
     readFrom(std::string(SUGARFALL_FIXTURES) + "/levelcheck/tutorial");
     expectProblems(1, {"map: the tutorial's swipe from row 9, column 3 to row 8, column 3 clears (6,3) (7,3) (8,4) "
