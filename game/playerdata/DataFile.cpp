@@ -35,7 +35,7 @@ bool DataFile::forEachRecord(const std::string& name, const Visitor& visit) {
         return false;
     }
     for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        if (!visit(DataRecord(element))) break;
+        if (!visit(DataRecord(element, name))) break;
     }
     return true;
 }
