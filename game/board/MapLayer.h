@@ -235,6 +235,7 @@ private:
     void combineSwapped(Cell a, Cell b);
     void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
     void markByEffect(int row, int col);
+    static bool takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour);
     void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
     void fireColourBomb(EliminateElement* bomb);
     int finishMarking();

@@ -95,6 +95,13 @@ void MapLayer::sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool c
     }
 }
 
+// A partner of colour 0 (a piece that never matches) takes every other piece of colour 0,
+// other colour bombs among them; empty cells and collectables have no colour to take.
+bool MapLayer::takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour) {
+    if (!piece || piece->_type != colour) return false;
+    return colour != 0 || (piece != bomb && !piece->isEmptyCell() && !piece->_canBeCollected);
+}
+
 void MapLayer::combineColourBomb(EliminateElement* bomb, EliminateElement* other) {
     bomb->_bombTargets.clear();
     const int colour = other->_type;
@@ -102,7 +109,7 @@ void MapLayer::combineColourBomb(EliminateElement* bomb, EliminateElement* other
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             EliminateElement* piece = _elements[row][col];
-            if (!piece || colour == 0 || piece->_type != colour) continue;
+            if (!takenByColourBomb(piece, bomb, colour)) continue;
             if (kind > 0) piece->_effect = kind;
             piece->_marked = true;
             bomb->_bombTargets.push_back(piece);
