@@ -132,6 +132,8 @@ TEST_F(LevelCheckerTest, MissingOrUnreadableFilesAreProblemsNotCrashes) {
     expectProblems(999, {"map: reader: TMX map \"map/map_999.tmx\": file not found"});
     readFrom(std::string(SUGARFALL_FIXTURES) + "/board");
     expectProblems(111, {"has no object group \"element\""});
+    EXPECT_THAT(problems(120), testing::Contains(HasSubstr("map: reader: level file \"map/map_120.tmx\": row 0, column "
+                                                           "4: \"id\" is 77, a piece with no picture")));
 }
 
 }  // namespace
