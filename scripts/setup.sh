@@ -1,6 +1,7 @@
 # Shared by ./check and ./play: installs missing Debian packages, configures and builds.
 
-# Every Debian package the project builds, tests or runs with.
+# Every Debian package the project builds, tests or runs with (clang and its runtime
+# libraries for the fuzz build, ./check --fuzz).
 SUGARFALL_PACKAGES=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
@@ -10,6 +11,7 @@ SUGARFALL_PACKAGES=(
   tiled xvfb xauth python3
   openjdk-17-jdk-headless
   libcairo2-dev libvorbis-dev espeak-ng
+  clang libclang-rt-14-dev
 )
 
 as_root() {

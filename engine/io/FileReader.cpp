@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "engine/base/Log.h"
@@ -19,6 +20,18 @@ namespace {
 std::unique_ptr<FileReader>& instance() {
     static std::unique_ptr<FileReader> reader;
     return reader;
+}
+
+// The platform's folder for the app's own files, from any thread; whether it was asked for.
+struct FilesFolder {
+    std::mutex lock;
+    std::string path;
+    bool used = false;
+};
+
+FilesFolder& filesFolder() {
+    static FilesFolder folder;
+    return folder;
 }
 
 std::string withSlash(std::string dir) {
@@ -167,11 +180,37 @@ std::vector<unsigned char> FileReader::getDataFromFile(const std::string& name) 
     return std::vector<unsigned char>(text.begin(), text.end());
 }
 
+bool FileReader::setWritablePath(const std::string& folder) {
+    FilesFolder& files = filesFolder();
+    std::lock_guard<std::mutex> guard(files.lock);
+    if (!folder.empty() && !isAbsolute(folder)) {
+        log("the files folder \"%s\" is not an absolute path; the data folder stays as it is", folder.c_str());
+        return false;
+    }
+    if (!folder.empty() && files.used && withSlash(folder) != withSlash(files.path)) {
+        log("the files folder \"%s\" comes after the data folder was first used; it stays as it is",
+            folder.c_str());
+        return false;
+    }
+    files.path = folder;
+    files.used = false;
+    return true;
+}
+
 std::string FileReader::getWritablePath() const {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::string base = dataHome && isAbsolute(dataHome) ? withSlash(dataHome)
-                                                        : withSlash(homeDirectory()) + ".local/share/";
-    std::string dir = base + "sugarfall/";
+    std::string dir;
+    {
+        FilesFolder& files = filesFolder();
+        std::lock_guard<std::mutex> guard(files.lock);
+        files.used = true;
+        dir = withSlash(files.path);
+    }
+    if (dir == "/") {
+        const char* dataHome = std::getenv("XDG_DATA_HOME");
+        std::string base = dataHome && isAbsolute(dataHome) ? withSlash(dataHome)
+                                                            : withSlash(homeDirectory()) + ".local/share/";
+        dir = base + "sugarfall/";
+    }
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) log("cannot create the data folder \"%s\": %s", dir.c_str(), error.message().c_str());

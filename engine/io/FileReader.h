@@ -40,9 +40,15 @@ public:
     // False (and one log line) when the file is missing or cannot be read.
     bool readFile(const std::string& name, std::string& out) const;
 
-    // The user's data folder, created if needed, with a trailing slash:
-    // $XDG_DATA_HOME/sugarfall/ when that is set and absolute, else ~/.local/share/sugarfall/.
+    // The user's data folder, created if needed, with a trailing slash: the platform's
+    // files folder when one was given, else $XDG_DATA_HOME/sugarfall/ when that is set and
+    // absolute, else ~/.local/share/sugarfall/.
     std::string getWritablePath() const;
+    // The platform's folder for the app's own files (on a phone, the host's, handed over
+    // before the saves are first read). Any thread may call it. Refused, with one log
+    // line, when it is not absolute, or when another folder was in use already (the saves
+    // of this run stay where they were read); "" goes back to the desktop's folder.
+    static bool setWritablePath(const std::string& folder);
 
     // Reads the file at exactly `path`, quietly: 0 when read, else the errno of the failure.
     static int readPath(const std::string& path, std::string& out);

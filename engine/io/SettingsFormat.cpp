@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -108,29 +109,73 @@ bool parseValue(const char* type, const std::string& text, SettingsFormat::Value
     return true;
 }
 
+// The entry's key and value, or false with `problem` naming what is wrong with it.
 bool readEntry(const tinyxml2::XMLElement& element, SettingsFormat::Entries& entries, std::string& problem) {
-    std::string where = "the entry on line " + std::to_string(element.GetLineNum());
     const char* key = element.Attribute("key");
     const char* value = element.Attribute("value");
     std::string plainKey;
     if (!key || !value) {
-        problem = where + " lacks a key or a value";
-    } else if (!SettingsFormat::unescape(key, plainKey)) {
-        problem = where + " has a malformed key";
+        problem = "lacks a key or a value";
+        return false;
+    }
+    if (!SettingsFormat::unescape(key, plainKey)) {
+        problem = "has a malformed key";
+        return false;
+    }
+    problem = "(key \"" + plainKey + "\") ";
+    SettingsFormat::Value parsed;
+    bool valid = false;
+    if (!parseValue(element.Name(), value, parsed, valid)) {
+        problem += "has the unknown type \"" + std::string(element.Name()) + "\"";
+    } else if (!valid) {
+        problem += "has a malformed " + std::string(element.Name()) + " value";
     } else {
-        SettingsFormat::Value parsed;
-        bool valid = false;
-        if (!parseValue(element.Name(), value, parsed, valid)) {
-            problem = where + " has the unknown type \"" + element.Name() + "\"";
-        } else if (!valid) {
-            problem = where + " has a malformed " + element.Name() + " value";
-        } else {
-            entries[plainKey] = std::move(parsed);
-            return true;
-        }
+        entries[plainKey] = std::move(parsed);
+        return true;
     }
     return false;
 }
+
+void readEntries(const tinyxml2::XMLElement& root, SettingsFormat::Entries& entries, std::vector<std::string>& damage) {
+    for (auto* element = root.FirstChildElement(); element; element = element->NextSiblingElement()) {
+        std::string problem;
+        if (!readEntry(*element, entries, problem)) {
+            damage.push_back("the entry on line " + std::to_string(element->GetLineNum()) + " " + problem);
+        }
+    }
+}
+
+int lineAt(const std::string& text, size_t at) {
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+}
+
+// One element "<...>" on its own; a '<' before its '>' means the element was cut.
+void salvageElement(const std::string& text, size_t from, size_t to, SettingsFormat::Entries& entries,
+                    std::vector<std::string>& damage) {
+    const std::string element = text.substr(from, to - from);
+    if (element.rfind("<?", 0) == 0 || element.rfind("<settings", 0) == 0 || element.rfind("</", 0) == 0) return;
+    tinyxml2::XMLDocument document;
+    std::string problem = "is not an element";
+    if (document.Parse(element.data(), element.size()) == tinyxml2::XML_SUCCESS && document.RootElement() &&
+        readEntry(*document.RootElement(), entries, problem)) {
+        return;
+    }
+    damage.push_back("the entry on line " + std::to_string(lineAt(text, from)) + " " + problem);
+}
+
+// Every element of a text that is not well-formed XML, read on its own. Entry values hold
+// no '<' or '>' (the writer escapes them), so each entry is one "<...>" chunk.
+void salvageEntries(const std::string& text, SettingsFormat::Entries& entries, std::vector<std::string>& damage) {
+    size_t from = text.find('<');
+    while (from != std::string::npos) {
+        size_t next = text.find('<', from + 1);
+        size_t close = text.find('>', from + 1);
+        bool whole = close != std::string::npos && (next == std::string::npos || close < next);
+        salvageElement(text, from, whole ? close + 1 : std::min(next, text.size()), entries, damage);
+        from = next;
+    }
+}
+
 }  // namespace
 
 std::string SettingsFormat::escape(const std::string& text) {
@@ -198,7 +243,12 @@ std::string SettingsFormat::write(const Entries& entries) {
     return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
 }
 
-bool SettingsFormat::read(const std::string& text, Entries& entries, std::string& problem) {
+namespace {
+
+// A well-formed settings file, or nothing when the text is none: then `problem` says why.
+// Several elements side by side at the top are a settings file that lost its root tag.
+bool readDocument(const std::string& text, SettingsFormat::Entries& entries, std::vector<std::string>& damage,
+                  std::string& problem) {
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         problem = std::string("bad XML (") + document.ErrorName() + " on line " +
@@ -212,14 +262,34 @@ bool SettingsFormat::read(const std::string& text, Entries& entries, std::string
     }
     if (root->IntAttribute("version", 0) != VERSION) {
         const char* version = root->Attribute("version");
-        problem = std::string("unknown version \"") + (version ? version : "") + "\"";
-        return false;
+        damage.push_back(std::string("the version \"") + (version ? version : "") +
+                         "\" is unknown; its entries are read as version " + std::to_string(VERSION));
     }
+    readEntries(*root, entries, damage);
+    return true;
+}
+
+bool isOtherXml(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return false;
+    const tinyxml2::XMLElement* root = document.RootElement();
+    return root && !root->NextSiblingElement() && std::strcmp(root->Name(), ROOT) != 0;
+}
+
+}  // namespace
+
+bool SettingsFormat::read(const std::string& text, Entries& entries, std::vector<std::string>& damage,
+                          std::string& problem) {
     Entries loaded;
-    for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        if (!readEntry(*element, loaded, problem)) return false;
+    std::vector<std::string> found;
+    if (!readDocument(text, loaded, found, problem)) {
+        if (isOtherXml(text)) return false;
+        salvageEntries(text, loaded, found);
+        if (loaded.empty()) return false;
+        found.insert(found.begin(), problem + "; the entries are read one by one");
     }
     entries = std::move(loaded);
+    damage.insert(damage.end(), found.begin(), found.end());
     return true;
 }
 

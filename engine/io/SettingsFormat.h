@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace eng {
 
@@ -28,9 +29,15 @@ public:
     using Entries = std::map<std::string, Value>;
 
     static std::string write(const Entries& entries);
-    // False with `problem` set when the text is not a complete settings file of this kind
-    // (bad XML, another root or version, an unknown type, a missing or malformed value).
-    static bool read(const std::string& text, Entries& entries, std::string& problem);
+    // Reads every entry that reads. False with `problem` set, and `entries` untouched, only
+    // when the text is not a settings file at all: XML with another root, or text in which
+    // no entry reads. Otherwise true, with one line in `damage` for each part that did not
+    // read: an entry of an unknown type, with a missing or malformed key or value (its key
+    // then reads as its default), an unknown version (the entries are read all the same),
+    // bad XML (the entries are then read one element at a time, so one damaged entry costs
+    // only itself).
+    static bool read(const std::string& text, Entries& entries, std::vector<std::string>& damage,
+                     std::string& problem);
 
     static std::string escape(const std::string& text);
     static bool unescape(const std::string& text, std::string& out);

@@ -103,18 +103,28 @@ const Value* SettingsStore::find(const std::string& key) {
     return found == _entries.end() ? nullptr : &found->second;
 }
 
-int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+std::optional<int> SettingsStore::findInteger(const std::string& key) {
     const Value* value = find(key);
-    if (!value) return defaultValue;
+    if (!value) return std::nullopt;
     if (const int* exact = std::get_if<int>(value)) return *exact;
     std::optional<double> number = numberOf(*value);
-    return number && fitsInt(*number) ? static_cast<int>(*number) : defaultValue;
+    if (!number || !fitsInt(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+std::optional<bool> SettingsStore::findBool(const std::string& key) {
+    const Value* value = find(key);
+    std::optional<double> number = value ? numberOf(*value) : std::nullopt;
+    if (!number || std::isnan(*number)) return std::nullopt;
+    return *number != 0;
+}
+
+int SettingsStore::getIntegerForKey(const std::string& key, int defaultValue) {
+    return findInteger(key).value_or(defaultValue);
 }
 
 bool SettingsStore::getBoolForKey(const std::string& key, bool defaultValue) {
-    const Value* value = find(key);
-    std::optional<double> number = value ? numberOf(*value) : std::nullopt;
-    return number && !std::isnan(*number) ? *number != 0 : defaultValue;
+    return findBool(key).value_or(defaultValue);
 }
 
 std::string SettingsStore::getStringForKey(const std::string& key, const std::string& defaultValue) {
@@ -212,11 +222,33 @@ void SettingsStore::load() {
     int error = FileReader::readPath(path, text);
     if (error == ENOENT) return;
     std::string problem;
+    std::vector<std::string> damage;
     if (error != 0) {
         setAside(path, std::string("cannot be read: ") + std::strerror(error));
-    } else if (!SettingsFormat::read(text, _entries, problem)) {
+    } else if (!SettingsFormat::read(text, _entries, damage, problem)) {
         setAside(path, "cannot be parsed: " + problem);
+    } else if (!damage.empty()) {
+        keepDamagedCopy(path, damage);
     }
+}
+
+// The entries that read are kept and written back at the next flush; the file as it was
+// stays next to it, for whoever wants to look at what was lost.
+void SettingsStore::keepDamagedCopy(const std::string& path, const std::vector<std::string>& damage) {
+    std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::copy_file(path, aside, error);
+    if (error) {
+        log("settings: \"%s\" is damaged; the entries that read are kept (no copy of it could be made: %s)",
+            path.c_str(), error.message().c_str());
+    } else {
+        log("settings: \"%s\" is damaged; the entries that read are kept, a copy of it is \"%s\"", path.c_str(),
+            aside.c_str());
+    }
+    for (const std::string& part : damage) {
+        log("settings: \"%s\": %s; what it held reads as its default", path.c_str(), part.c_str());
+    }
+    _dirty = true;
 }
 
 void SettingsStore::setAside(const std::string& path, const std::string& problem) {

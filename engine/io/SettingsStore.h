@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/io/AtomicFile.h"
 #include "engine/io/SettingsFormat.h"
@@ -22,9 +24,12 @@ namespace eng {
 // file intact, logs one line (once per run of failures) and keeps the changes dirty; the
 // frame hook retries after a pause, an explicit flush() retries at once.
 //
-// The file is read on first use. A missing file is an empty store; a file that cannot be
-// read or parsed is renamed aside ("settings.xml.corrupt-<unix time>") and the store
-// starts empty, with one log line. NOTE: main thread only.
+// The file is read on first use. A missing file is an empty store. A damaged file keeps
+// every entry that reads (SettingsFormat::read); a copy of it is kept aside
+// ("settings.xml.corrupt-<unix time>"), one log line says so and one more names each
+// damaged part, whose key then reads as its default; the next flush writes what was kept.
+// A file that cannot be read, or is no settings file at all, is renamed aside and the
+// store starts empty, with one log line. NOTE: main thread only.
 class SettingsStore {
 public:
     static constexpr const char* FILE_NAME = "settings.xml";
@@ -35,6 +40,10 @@ public:
     // Forgets everything in memory without writing; the next use reads the default folder.
     static void reset();
 
+    // The value as an int or bool, or nothing when the key is absent or its value does not
+    // read as one (the getters then give their default).
+    std::optional<int> findInteger(const std::string& key);
+    std::optional<bool> findBool(const std::string& key);
     int getIntegerForKey(const std::string& key, int defaultValue = 0);
     bool getBoolForKey(const std::string& key, bool defaultValue = false);
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "");
@@ -72,6 +81,7 @@ private:
     void ensureLoaded();
     void load();
     void setAside(const std::string& path, const std::string& problem);
+    void keepDamagedCopy(const std::string& path, const std::vector<std::string>& damage);
     void onFrameEnd();
 
     std::string _directory;  // with a trailing slash; empty until first use

@@ -2,7 +2,9 @@
 
 #include <tinyxml2.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <filesystem>
 
 #include "engine/io/TmxError.h"
@@ -60,6 +62,10 @@ float TmxXml::optionalFloat(const XMLElement& element, const char* name, float f
     double number = 0;
     if (!TmxNumber::parseFloat(value, number)) {
         fail(element, "attribute " + std::string(name) + "=\"" + value + "\" is not a number");
+    }
+    // Beyond the float range the conversion would be undefined.
+    if (std::fabs(number) > std::numeric_limits<float>::max()) {
+        fail(element, "attribute " + std::string(name) + "=\"" + value + "\" is out of range");
     }
     return static_cast<float>(number);
 }

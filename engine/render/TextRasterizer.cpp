@@ -136,6 +136,14 @@ TextRasterizer::Layout TextRasterizer::layout(const std::string& text, const Tex
     return result;
 }
 
+// A box beyond any texture (a layout's "size" of 1e30) would not even convert to pixels.
+bool TextRasterizer::fitsPicture(const Size& box, const std::string& text) {
+    if (box.width <= kMaxPictureSide && box.height <= kMaxPictureSide) return true;
+    log("text \"%s\": a picture of %g x %g is beyond %d x %d; it is not drawn", text.substr(0, 24).c_str(),
+        static_cast<double>(box.width), static_cast<double>(box.height), kMaxPictureSide, kMaxPictureSide);
+    return false;
+}
+
 Size TextRasterizer::measure(const std::string& text, const TextStyle& style) { return layout(text, style).box; }
 
 Image TextRasterizer::render(const std::string& text, const TextStyle& style) {
@@ -143,6 +151,7 @@ Image TextRasterizer::render(const std::string& text, const TextStyle& style) {
     TTF_Font* fill = font(style.fontPath, size, 0);
     TTF_Font* outline = style.outlineWidth > 0 ? font(style.fontPath, size, style.outlineWidth) : nullptr;
     Layout set = layout(text, style);
+    if (!fitsPicture(set.box, text)) return Image();
     const int boxW = static_cast<int>(std::ceil(set.box.width));
     const int boxH = static_cast<int>(std::ceil(set.box.height));
     if (!fill || boxW <= 0 || boxH <= 0) return Image();

@@ -27,8 +27,11 @@ public:
 
     // The box: the dimensions where set, else the text's own size.
     Size measure(const std::string& text, const TextStyle& style);
+    // The largest side of a text picture, in pixels.
+    static constexpr int kMaxPictureSide = 4096;
     // The text set in its box (the box's size, rounded up); empty when the font is
-    // unavailable or the box is empty.
+    // unavailable or the box is empty, and, with one log line, when a side of the box is
+    // beyond kMaxPictureSide.
     Image render(const std::string& text, const TextStyle& style);
     // False when the style's font cannot be opened.
     bool hasFont(const TextStyle& style);
@@ -46,6 +49,7 @@ private:
     TextRasterizer() = default;
     _TTF_Font* font(const std::string& path, int size, int outline);
     Layout layout(const std::string& text, const TextStyle& style);
+    static bool fitsPicture(const Size& box, const std::string& text);
     int lineWidth(_TTF_Font* font, const std::string& line, float fontSize) const;
     std::vector<std::string> wrap(_TTF_Font* font, const std::string& text, const TextStyle& style) const;
     void renderLine(const std::string& line, _TTF_Font* face, const Color4B& color, Image& into, int x, int y) const;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "engine/io/JsonValue.h"
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int kGlOne = 1;
 constexpr int kGlSrcAlpha = 770;
 constexpr int kGlOneMinusSrcAlpha = 771;
+constexpr float kMaxBlendFactor = 65535;
 
 // Reads typed keys of one dictionary; the first key of the wrong kind is kept as the error.
 class KeyReader {
@@ -20,7 +22,7 @@ public:
     float number(const char* key, float fallback) {
         const JsonValue* value = _dictionary.find(key);
         if (!value) return fallback;
-        if (value->isNumber() || value->isBool()) return checked(key, value->asFloat());
+        if (value->isNumber() || value->isBool()) return checked(key, value->asNumber());
         if (value->isString()) return fromString(key, value->asString());
         return wrong(key, "is not a number", fallback);
     }
@@ -34,12 +36,21 @@ public:
         if (value && !value->isString()) wrong(key, "is not a string", 0);
         return value ? value->asString() : std::string();
     }
+    // GL's blend factors are small whole numbers; anything else would not convert to one.
+    int factor(const char* key, int fallback) {
+        float value = number(key, static_cast<float>(fallback));
+        if (value >= 0 && value <= kMaxBlendFactor && value == std::trunc(value)) return static_cast<int>(value);
+        wrong(key, "is not a blend factor (a whole number 0 to 65535)", 0);
+        return fallback;
+    }
     bool has(const char* key) const { return _dictionary.has(key); }
     const std::string& error() const { return _error; }
 
 private:
-    float checked(const char* key, float value) {
-        return std::isfinite(value) ? value : wrong(key, "is not a finite number", 0);
+    // A number beyond the float range would not even convert.
+    float checked(const char* key, double value) {
+        if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max()) return float(value);
+        return wrong(key, "is not a finite number", 0);
     }
     // Some exporters write numbers as <string>.
     float fromString(const char* key, const std::string& text) {
@@ -137,8 +148,8 @@ bool ParticleConfig::fromDictionary(const JsonValue& dictionary, ParticleConfig&
     readShape(keys, config);
     readColors(keys, config);
     readModes(keys, config);
-    config.blendSource = static_cast<int>(keys.number("blendFuncSource", kGlSrcAlpha));
-    config.blendDestination = static_cast<int>(keys.number("blendFuncDestination", kGlOneMinusSrcAlpha));
+    config.blendSource = keys.factor("blendFuncSource", kGlSrcAlpha);
+    config.blendDestination = keys.factor("blendFuncDestination", kGlOneMinusSrcAlpha);
     config.textureFileName = keys.text("textureFileName");
     config.hasEmbeddedTexture = keys.has("textureImageData");
     if (!keys.error().empty()) {

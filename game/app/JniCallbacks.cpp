@@ -4,8 +4,11 @@
 
 #include <jni.h>
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/io/FileReader.h"
 #include "engine/platform/jni/JniHelper.h"
 
 extern "C" {
@@ -36,6 +39,17 @@ JNIEXPORT void JNICALL Java_com_brelto_util_JNIHelper_exitGame(JNIEnv*, jobject)
 }
 
 JNIEXPORT void JNICALL Java_com_brelto_util_JNIHelper_showNotice(JNIEnv*, jobject) {}
+
+// The app's own files folder, where the saves live; the host hands it over before the game
+// starts. Its text goes no further than the folder the reader uses.
+JNIEXPORT void JNICALL Java_com_brelto_util_JNIHelper_setFilesDir(JNIEnv* env, jobject, jstring folder) {
+    std::string path = eng::JniHelper::toUtf8(env, folder);
+    if (path.empty()) {
+        eng::log("setFilesDir: the host handed over no folder; the data folder stays as it is");
+        return;
+    }
+    eng::FileReader::setWritablePath(path);
+}
 
 }  // extern "C"
 

@@ -1,6 +1,8 @@
 #include "game/board/MapLayer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -72,14 +74,27 @@ void MapLayer::clearMap() {
     _refillPasses = 0;
 }
 
+namespace {
+
+// A point beyond the int range (x = "1e30", or inf and nan from sums of huge coordinates)
+// lands on the nearest end of it, far off the grid: the cast itself would be undefined.
+int truncatedCell(double cells) {
+    if (std::isnan(cells)) return INT_MIN;
+    if (cells >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (cells <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(cells);
+}
+
+}  // namespace
+
 int MapLayer::getRowByY(float y) {
     float cells = y * (1.0f / board::CELL_SIZE);
-    return static_cast<int>(static_cast<double>(cells) + 1.5);
+    return truncatedCell(static_cast<double>(cells) + 1.5);
 }
 
 int MapLayer::getColByX(float x) {
     float cells = x * (1.0f / board::CELL_SIZE);
-    return static_cast<int>(static_cast<double>(cells) + 0.5);
+    return truncatedCell(static_cast<double>(cells) + 0.5);
 }
 
 // The first and last column (or row) that holds any piece object; 0 and 10 when none does.
@@ -153,15 +168,22 @@ Obstruction* MapLayer::getTopObstruction(int row, int col) const {
 
 // Only tops are ever marked; a neighbour off the grid counts as an empty stack.
 void MapLayer::removeObsWhenElementEliminated(int row, int col) {
-    auto mark = [this](int r, int c, int typeA, int typeB) {
-        Obstruction* top = getTopObstruction(r, c);
-        if (top && (top->_eliminateType == typeA || top->_eliminateType == typeB)) top->_marked = true;
+    for (Obstruction* top : topsMarkedByRemoval(row, col)) top->_marked = true;
+}
+
+// The cell's own top when its eliminateType is 0; a neighbour's when it is 1 or names the
+// side the removed piece lies on (4 above it, 5 to its right, 6 below, 7 to its left).
+std::vector<Obstruction*> MapLayer::topsMarkedByRemoval(int row, int col) const {
+    struct Side {
+        int dRow, dCol, typeA, typeB;
     };
-    mark(row, col, 0, 0);
-    mark(row + 1, col, 1, 6);
-    mark(row - 1, col, 1, 4);
-    mark(row, col + 1, 1, 7);
-    mark(row, col - 1, 1, 5);
+    constexpr Side SIDES[] = {{0, 0, 0, 0}, {1, 0, 1, 6}, {-1, 0, 1, 4}, {0, 1, 1, 7}, {0, -1, 1, 5}};
+    std::vector<Obstruction*> tops;
+    for (const Side& side : SIDES) {
+        Obstruction* top = getTopObstruction(row + side.dRow, col + side.dCol);
+        if (top && (top->_eliminateType == side.typeA || top->_eliminateType == side.typeB)) tops.push_back(top);
+    }
+    return tops;
 }
 
 WarpGate* MapLayer::findWarpGate(int row, int col, int gateType) const {

@@ -36,10 +36,11 @@ class WarpGate;
 // Both hold non-owning pointers to children of _container, which sits in _clipper and
 // shows only where _stencil has a cell picture.
 //
-// A level file that cannot be used (missing, unreadable, no "element" group, no readable
-// target) gives an empty board that plays nothing, with one log line naming the file and
-// the problem; objects off the grid or on a cell their group already uses are left out
-// with a log line each. Nothing here ever touches saved progress.
+// A level file that cannot be used (missing, unreadable, no "element" group, no move
+// budget "count", no readable target) gives an empty board that plays nothing, with one log
+// line naming the file and the problem; objects off the grid or on a cell their group
+// already uses are left out, and piece properties outside their kinds read safely
+// (LevelPiece), with a log line each. Nothing here ever touches saved progress.
 //
 // A turn starts with a swap (touches or a drag) or with recursionEliminate(-1, ...) from
 // an item, a skill or the bonus run: a wave is marked and removed, the pieces fall, the
@@ -90,6 +91,8 @@ public:
     // Obstructions.
     Obstruction* getTopObstruction(int row, int col) const;
     void removeObsWhenElementEliminated(int row, int col);
+    // The tops that removing the piece at (row, col) marks.
+    std::vector<Obstruction*> topsMarkedByRemoval(int row, int col) const;
     WarpGate* findWarpGate(int row, int col, int gateType) const;
     Obstruction* findStick(int row, int col, SpecialType type) const;
     float doSpecialFunc(int phase);
@@ -251,11 +254,16 @@ private:
     void combineSwapped(Cell a, Cell b);
     void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
     void markByEffect(int row, int col);
+    static bool takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour);
     void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
     void fireColourBomb(EliminateElement* bomb);
     int finishMarking();
+    // Whether the wave just marked removes or changes anything: a piece to remove, a top to
+    // remove or a special made. Set by eliminate().
+    bool _waveChanges = false;
 
     // The turn's steps after the first (MapLayerTurn.cpp).
+    bool nextWave();
     void afterEffects();
     void afterRemoval();
     void fallAndSettle(int passes = 0);

@@ -95,6 +95,13 @@ void MapLayer::sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool c
     }
 }
 
+// A partner of colour 0 (a piece that never matches) takes every other piece of colour 0,
+// other colour bombs among them; empty cells and collectables have no colour to take.
+bool MapLayer::takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour) {
+    if (!piece || piece->_type != colour) return false;
+    return colour != 0 || (piece != bomb && !piece->isEmptyCell() && !piece->_canBeCollected);
+}
+
 void MapLayer::combineColourBomb(EliminateElement* bomb, EliminateElement* other) {
     bomb->_bombTargets.clear();
     const int colour = other->_type;
@@ -102,7 +109,7 @@ void MapLayer::combineColourBomb(EliminateElement* bomb, EliminateElement* other
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             EliminateElement* piece = _elements[row][col];
-            if (!piece || colour == 0 || piece->_type != colour) continue;
+            if (!takenByColourBomb(piece, bomb, colour)) continue;
             if (kind > 0) piece->_effect = kind;
             piece->_marked = true;
             bomb->_bombTargets.push_back(piece);
@@ -220,12 +227,14 @@ int MapLayer::finishMarking() {
     }
     bool spared = false;
     bool removing = false;
+    bool changes = false;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             EliminateElement* piece = _elements[row][col];
             if (!piece) continue;
             if (piece->_canBeCollected) piece->_marked = false;
             if (piece->_pendingEffect != 0 && piece->_effect == 0) {
+                changes = true;
                 piece->_effect = piece->_pendingEffect;
                 piece->_pendingEffect = 0;
                 piece->_marked = false;
@@ -236,6 +245,7 @@ int MapLayer::finishMarking() {
                 }
             }
             const Obstruction* top = getTopObstruction(row, col);
+            changes = changes || (top && top->_marked);
             if (piece->_marked && top && top->_protectElement) {
                 piece->_marked = false;
                 spared = true;
@@ -243,5 +253,6 @@ int MapLayer::finishMarking() {
             removing = removing || (piece->_marked && !piece->isEmptyCell());
         }
     }
+    _waveChanges = changes || removing;
     return spared || removing ? 1 : 0;
 }

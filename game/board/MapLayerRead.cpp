@@ -1,9 +1,11 @@
 // Reading the level file into the board.
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/io/TmxNumber.h"
 #include "engine/io/TmxObjectGroup.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/TmxMap.h"
@@ -13,6 +15,7 @@
 #include "game/board/ElementCreator.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/JumpMonster.h"
+#include "game/board/LevelPiece.h"
 #include "game/board/MapLayer.h"
 #include "game/board/TutorialMove.h"
 #include "game/board/WarpGate.h"
@@ -29,6 +32,16 @@ bool readCanDown(const eng::TmxProperties& properties, bool canMove) {
     if (text == "true") return true;
     if (text == "false") return false;
     return canMove;
+}
+
+// Why "count" gives no move budget, or "" when it does: a whole number above 0. A level
+// without one would play with no move limit.
+std::string countProblem(const eng::TmxProperties& properties) {
+    if (!properties.has("count")) return "has no property \"count\" (the number of moves)";
+    const std::string& text = properties["count"].asString();
+    long long count = 0;
+    if (eng::TmxNumber::parseInt(text, count) && count > 0 && count <= INT_MAX) return "";
+    return "has \"count\" \"" + text + "\": the number of moves must be a whole number above 0";
 }
 
 }  // namespace
@@ -73,9 +86,13 @@ bool MapLayer::readElementGroup(const eng::TmxMap& map) {
         refuseLevel("has no readable target (property \"target\" of group \"element\")");
         return false;
     }
+    const std::string badCount = countProblem(group->getProperties());
+    if (!badCount.empty()) {
+        refuseLevel(badCount.c_str());
+        return false;
+    }
     _levelProps = group->getProperties();
-    int count = _levelProps["count"].asInt();
-    if (_host) _host->initInfo(count, targets);
+    if (_host) _host->initInfo(_levelProps["count"].asInt(), targets);
     _stencil = eng::Node::create();
     _clipper->setStencil(_stencil);
     readElements(*group);
@@ -87,10 +104,8 @@ void MapLayer::readElements(const eng::TmxObjectGroup& group) {
     for (const eng::TmxObject& object : group.getObjects()) {
         Cell cell;
         if (!claimCell(object, group.getName(), used, cell)) continue;
-        const eng::TmxProperties& p = object.properties;
-        auto* piece = EliminateElement::createElement(p["id"].asInt(), p["e_type"].asInt(), cell.row, cell.col,
-                                                      p["effect"].asInt(), p["canBeCollected"].asBool(),
-                                                      static_cast<GiftType>(p["giftType"].asInt()));
+        LevelPiece p = LevelPiece::read(object.properties, LevelFile::path(_level), cell.row, cell.col);
+        auto* piece = EliminateElement::createElement(p.id, p.type, cell.row, cell.col, p.effect, p.collectable, p.gift);
         _elements[cell.row][cell.col] = piece;
         _container->addChild(piece);
         addStencilCell(piece->getPosition());

@@ -34,6 +34,15 @@ int MapLayer::recursionEliminate(int r1, int c1, int r2, int c2) {
     return found;
 }
 
+// The next wave of the chain. One that would remove and change nothing - a run whose pieces
+// are all spared by tops it cannot clear - would be found again after every fall: it ends
+// the turn instead. (The swap's own wave still counts, so the swap is not undone.)
+bool MapLayer::nextWave() {
+    if (eliminate(-1, -1, -1, -1) == 0 || !_waveChanges) return false;
+    delayFunc(superEffect(), [this] { afterEffects(); });
+    return true;
+}
+
 void MapLayer::afterEffects() {
     _effectRunning = false;
     delayFunc(doEliminate(), [this] { afterRemoval(); });
@@ -76,20 +85,20 @@ void MapLayer::afterFall() {
 void MapLayer::afterPhaseOne() {
     // Baskets collect in phase 1 only; their refill carries the turn on.
     if (_pendingRefills > 0) return;
-    if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+    if (nextWave()) return;
     showComboWord();
     delayFunc(doSpecialFunc(2), [this] { afterPhaseTwo(); });
 }
 
 // The board is quiet: the verdict first, then what it asks for.
 void MapLayer::afterPhaseTwo() {
-    if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+    if (nextWave()) return;
     if (_host) _host->updateInfo();
     if (_gameState == 0 && !haveEliminateStep()) {
         delayFunc(reloadElement(true), [this] {
             _settling = false;
             restartAfkTimer();
-            recursionEliminate(-1, -1, -1, -1);
+            nextWave();
         });
         return;
     }
@@ -118,7 +127,7 @@ void MapLayer::endTurnWon() {
     }
     delayFunc(leftStepEffect(movesLeft), [this] {
         _effectRunning = false;
-        if (recursionEliminate(-1, -1, -1, -1) == 1) return;
+        if (nextWave()) return;
         if (_host) _host->gameWin();
     });
 }

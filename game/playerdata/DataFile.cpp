@@ -21,7 +21,10 @@ bool DataFile::readText(const std::string& name, std::string& text) {
 
 bool DataFile::forEachRecord(const std::string& name, const Visitor& visit) {
     std::string text;
-    if (!readText(name, text)) return false;
+    return readText(name, text) && forEachRecordIn(name, text, visit);
+}
+
+bool DataFile::forEachRecordIn(const std::string& name, const std::string& text, const Visitor& visit) {
     tinyxml2::XMLDocument document;
     if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
         // A truncated file is dropped whole rather than read up to the damage.
@@ -35,7 +38,7 @@ bool DataFile::forEachRecord(const std::string& name, const Visitor& visit) {
         return false;
     }
     for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
-        if (!visit(DataRecord(element))) break;
+        if (!visit(DataRecord(element, name))) break;
     }
     return true;
 }

@@ -18,6 +18,8 @@ public:
 
     // False when the file gave nothing to read (already logged).
     static bool forEachRecord(const std::string& name, const Visitor& visit);
+    // The same for the text of the file `name`, already read.
+    static bool forEachRecordIn(const std::string& name, const std::string& text, const Visitor& visit);
 
 private:
     static bool readText(const std::string& name, std::string& text);

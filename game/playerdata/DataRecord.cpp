@@ -2,10 +2,31 @@
 
 #include <tinyxml2.h>
 
+#include <charconv>
+#include <string_view>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+}  // namespace
+
 int DataRecord::intAttribute(const char* name) const {
+    const char* text = _element->Attribute(name);
+    if (!text) return 0;
+    const std::string_view number = trimmed(text);
     int value = 0;
-    if (_element->QueryIntAttribute(name, &value) != tinyxml2::XML_SUCCESS) return 0;
-    return value;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc() && end == number.data() + number.size() && !number.empty()) return value;
+    eng::log("data table \"%s\": line %d: \"%s\" is \"%s\", not a whole number; it reads as 0", _file.c_str(),
+             _element->GetLineNum(), name, text);
+    return 0;
 }
 
 std::string DataRecord::textAttribute(const char* name) const {

@@ -10,13 +10,17 @@ class XMLElement;
 // Valid only inside the DataFile::forEachRecord call that hands it out.
 class DataRecord {
 public:
-    explicit DataRecord(const tinyxml2::XMLElement* element) : _element(element) {}
+    // `file` names the table in the log lines.
+    DataRecord(const tinyxml2::XMLElement* element, const std::string& file) : _element(element), _file(file) {}
 
-    // 0 when the attribute is missing or not a number.
+    // 0 when the attribute is missing; 0 with one log line naming the file when it does not
+    // read whole as a decimal int ("5x", "0x10", beyond the int range; blanks around it are
+    // fine).
     int intAttribute(const char* name) const;
     // Empty when the attribute is missing.
     std::string textAttribute(const char* name) const;
 
 private:
     const tinyxml2::XMLElement* _element;
+    const std::string& _file;
 };

@@ -6,7 +6,6 @@
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
-#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/io/TmxParser.h"
@@ -17,6 +16,7 @@
 #include "game/playerdata/LevelFile.h"
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/LevelTargets.h"
+#include "game/playerdata/SavedValue.h"
 #include "game/playerdata/SkillPointTable.h"
 #include "game/playerdata/TaskAwardTable.h"
 #include "game/playerdata/TextTable.h"
@@ -72,7 +72,7 @@ int clampToInt(long long value) {
 // Flag n (from `first` up to the array's size) under pattern with n; index n - 1.
 template <size_t N>
 void readFlags(const char* pattern, std::array<bool, N>& flags, int first = 1) {
-    for (int n = first; n <= static_cast<int>(N); ++n) flags[n - 1] = store()->getBoolForKey(key(pattern, n), false);
+    for (int n = first; n <= static_cast<int>(N); ++n) flags[n - 1] = SavedValue::readFlag(key(pattern, n), false);
 }
 
 template <size_t N>
@@ -102,7 +102,7 @@ QvDataManager::QvDataManager() {
     loadProgress();
     loadTasks();
     _itemNames = ItemNameTable::read("data/item_name.xml");
-    _curMaxLevel = store()->getIntegerForKey("cur_max_level", 0);
+    _curMaxLevel = SavedValue::readInt("cur_max_level", 0, 0, LEVEL_COUNT);
     _texts = TextTable::read("data/language.xml", "name", "text");
     _soundFiles = TextTable::read("data/sound_config.xml", "key", "file_name");
     loadRoles();
@@ -112,16 +112,16 @@ QvDataManager::QvDataManager() {
 void QvDataManager::loadItems() {
     for (const auto& entry : CATALOGUE) {
         if (entry.startingStock < 0) continue;
-        _items[entry.item] = store()->getIntegerForKey(key("item_%d", toId(entry.item)), entry.startingStock);
+        _items[entry.item] = SavedValue::readInt(key("item_%d", toId(entry.item)), entry.startingStock);
     }
 }
 
 void QvDataManager::loadProgress() {
     for (int level = 1; level <= LEVEL_COUNT; ++level) {
-        _levelStars[level - 1] = store()->getIntegerForKey(key("star_%d", level), 0);
+        _levelStars[level - 1] = SavedValue::readInt(key("star_%d", level), 0, 0, MAX_STARS);
     }
     for (int type = 0; type < TASK_TYPE_COUNT; ++type) {
-        _dailyTaskCounts[static_cast<TaskType>(type)] = store()->getIntegerForKey(key("task_%d", type), 0);
+        _dailyTaskCounts[static_cast<TaskType>(type)] = SavedValue::readInt(key("task_%d", type), 0);
     }
 }
 
@@ -133,33 +133,32 @@ void QvDataManager::loadTasks() {
 }
 
 void QvDataManager::loadRoles() {
-    _curRole = store()->getIntegerForKey("cur_role", 1);
-    if (_curRole < 1 || _curRole > ROLE_COUNT) {
-        eng::log("settings: \"cur_role\" is %d, not a character 1..%d; playing character 1", _curRole, ROLE_COUNT);
-        _curRole = 1;
-    }
+    _curRole = SavedValue::readInt("cur_role", 1, 1, ROLE_COUNT);
     // Character 1 is always unlocked; its stored flag is written but never read.
     _roleUnlocked[0] = true;
     readFlags("role_unlock_%d", _roleUnlocked, 2);
 }
 
 void QvDataManager::loadSettings() {
-    _dailyTaskPoint = store()->getIntegerForKey("daily_task_point", 0);
+    _dailyTaskPoint = SavedValue::readInt("daily_task_point", 0);
     readFlags("daily_point_awarded_%d", _dailyPointAwarded);
-    _musicOn = store()->getBoolForKey("background_music_on", true);
-    _soundOn = store()->getBoolForKey("sound_effect_on", true);
+    _musicOn = SavedValue::readFlag("background_music_on", true);
+    _soundOn = SavedValue::readFlag("sound_effect_on", true);
     _lastLoginDate = store()->getStringForKey("last_login_date", "");
-    _energyTimeStart = store()->getIntegerForKey("energy_time_start", 0);
+    _energyTimeStart = SavedValue::readInt("energy_time_start", 0);
     readFlags("level_awarded_gift_%d", _levelGiftAwarded);
-    _guideSkill = store()->getBoolForKey("guide_skill", false);
+    _guideSkill = SavedValue::readFlag("guide_skill", false);
 }
 
-// The store writes its file at the end of the frame; a save is one atomic write.
+// One atomic write, on disk when this returns: a save point is where the player expects
+// progress to be safe, even if the process is killed before the frame ends. A write that
+// fails is logged by the store and tried again at the end of a later frame.
 void QvDataManager::saveData() {
     saveItemData(QvItem::ALL);
     saveProgress();
     saveTasks();
     saveSettings();
+    store()->flush();
 }
 
 void QvDataManager::saveProgress() {
@@ -259,20 +258,24 @@ std::string QvDataManager::getItemFileName(QvItem item) const {
 
 std::string QvDataManager::getItemName(QvItem item) { return _itemNames[item]; }
 
-int QvDataManager::getLevelStar(int level) const {
-    ENG_ASSERT(level >= 1 && level <= LEVEL_COUNT, "getLevelStar: level outside 1..60");
-    if (level < 1 || level > LEVEL_COUNT) return 0;
-    return _levelStars[level - 1];
+bool QvDataManager::isLevel(int level, const char* caller) {
+    if (level >= 1 && level <= LEVEL_COUNT) return true;
+    eng::log("player data: %s: level %d is outside 1 to %d; refused", caller, level, LEVEL_COUNT);
+    return false;
 }
 
+int QvDataManager::getLevelStar(int level) const { return isLevel(level, "getLevelStar") ? _levelStars[level - 1] : 0; }
+
 void QvDataManager::setLevelStar(int level, int stars) {
-    ENG_ASSERT(level >= 1 && level <= LEVEL_COUNT, "setLevelStar: level outside 1..60");
-    if (level >= 1 && level <= LEVEL_COUNT) _levelStars[level - 1] = stars;
+    if (isLevel(level, "setLevelStar")) _levelStars[level - 1] = stars;
 }
 
 void QvDataManager::setCurRole(int role) {
-    ENG_ASSERT(role >= 1 && role <= ROLE_COUNT, "setCurRole: role outside 1..3");
-    if (role >= 1 && role <= ROLE_COUNT) _curRole = role;
+    if (role >= 1 && role <= ROLE_COUNT) {
+        _curRole = role;
+        return;
+    }
+    eng::log("player data: setCurRole: character %d is outside 1 to %d; refused", role, ROLE_COUNT);
 }
 
 std::string QvDataManager::getRoleFileName(int role) const {
@@ -310,8 +313,9 @@ std::map<QvItem, int> QvDataManager::getTaskAward(int kind, int id) const {
 // Index into the taken flags of task `id` of `kind`, or -1 for an id outside its range.
 int QvDataManager::taskIndex(int kind, int id) {
     int count = kind == 1 ? BASIC_TASK_COUNT : DAILY_TASK_COUNT;
-    ENG_ASSERT(id >= 1 && id <= count, "task id outside its range");
-    return id >= 1 && id <= count ? id - 1 : -1;
+    if (id >= 1 && id <= count) return id - 1;
+    eng::log("player data: task id %d of kind %d is outside 1 to %d; refused", id, kind, count);
+    return -1;
 }
 
 bool QvDataManager::haveTaskAwarded(int kind, int id) const {

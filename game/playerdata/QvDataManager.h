@@ -22,12 +22,14 @@ class TmxMap;
 // The fields are public: screens read and set the plain ones (switches, role unlocks,
 // energy clock, daily points, guide flag) directly.
 //
-// Stored values are taken as they are (a negative count stays negative), with one
-// exception: a chosen character outside 1..3 is read as character 1, since no screen has
-// a picture or a skill for it; the store keeps the bad value until the next save.
+// A stored value that does not read, or lies outside its key's range (stars 0 to 3, the
+// highest level passed 0 to 60, the chosen character 1 to 3, counts, points and the energy
+// clock from 0), reads as its key's default with one log line (SavedValue); the store keeps
+// the bad value until the next save. saveData() is on disk when it returns.
 class QvDataManager {
 public:
     static constexpr int LEVEL_COUNT = 60;
+    static constexpr int MAX_STARS = 3;
     static constexpr int ROLE_COUNT = 3;
     static constexpr int BASIC_TASK_COUNT = 5;
     static constexpr int DAILY_TASK_COUNT = 14;
@@ -68,17 +70,18 @@ public:
 
     int getCurMaxLevel() const { return _curMaxLevel; }
     void setCurMaxLevel(int level) { _curMaxLevel = level; }
-    // `level` is 1..LEVEL_COUNT.
+    // `level` is 1..LEVEL_COUNT; any other is refused with a log line (0 stars, nothing set).
     int getLevelStar(int level) const;
     void setLevelStar(int level, int stars);
     int getCurRole() const { return _curRole; }
-    // `role` is 1..ROLE_COUNT; any other is refused and leaves the choice as it was.
+    // `role` is 1..ROLE_COUNT; any other is refused with a log line and leaves the choice
+    // as it was.
     void setCurRole(int role);
     // The character's head picture; "" for a role outside 1..3.
     std::string getRoleFileName(int role) const;
 
     // Tasks: kind 1 is a basic task (ids 1..5), any other kind a daily one (ids 1..14);
-    // an id outside its range is a programming error (taken reads false, set is ignored).
+    // an id outside its range is refused with a log line (taken reads false, set does nothing).
     void addDailyTaskCount(TaskType type, int count);
     int getDailyTaskCount(TaskType type) const;
     // New day: clears the daily counters, taken flags and points; basic tasks untouched.
@@ -136,6 +139,7 @@ private:
     void queueFlyIn(QvItem item, int count);
     void flyInPendingRewards();
     static int taskIndex(int kind, int id);
+    static bool isLevel(int level, const char* caller);
 
     static QvDataManager* _instance;
 };

@@ -132,7 +132,7 @@ void WaveSimulator::combine(Cell a, Cell b) {
     else if (pair(3, 3)) sweep(r - 2, r + 1, c - 2, c + 2, false);
     else if (pair(COLOUR_BOMB, COLOUR_BOMB)) sweep(0, GRID - 1, 0, GRID - 1, false);
     else if ((kp == COLOUR_BOMB || kq == COLOUR_BOMB) && !p.collectable && !q.collectable) {
-        combineColourBomb(kp == COLOUR_BOMB ? q : p);
+        combineColourBomb(kp == COLOUR_BOMB ? p : q, kp == COLOUR_BOMB ? q : p);
         _model.at(a.row, a.col).marked = true;
         _model.at(b.row, b.col).marked = true;
     } else {
@@ -145,15 +145,17 @@ void WaveSimulator::combine(Cell a, Cell b) {
     }
 }
 
-// Every piece of the other piece's colour goes, taking on its kind when it is special.
-void WaveSimulator::combineColourBomb(const ModelCell& other) {
+// Every piece of the other piece's colour goes, taking on its kind when it is special; of
+// colour 0 (a piece that never matches) every other such piece, bombs among them, as the
+// board takes them (MapLayer::takenByColourBomb).
+void WaveSimulator::combineColourBomb(const ModelCell& bomb, const ModelCell& other) {
     const int colour = other.colour;
     const int kind = other.effect;
-    if (colour == 0) return;
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
             ModelCell& cell = _model.at(row, col);
             if (!cell.exists || cell.colour != colour) continue;
+            if (colour == 0 && (&cell == &bomb || !cell.picture || cell.collectable)) continue;
             if (kind > 0) cell.effect = kind;
             cell.marked = true;
             markTopsAround(row, col);

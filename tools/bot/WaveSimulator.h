@@ -45,7 +45,7 @@ private:
     void markPiece(int row, int col);
     void sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
     void combine(Cell a, Cell b);
-    void combineColourBomb(const ModelCell& other);
+    void combineColourBomb(const ModelCell& bomb, const ModelCell& other);
     void fire(int row, int col);
     void finish();
     void settle();

@@ -99,6 +99,11 @@ int play(const ReplayOptions& options, int level) {
         std::fprintf(stderr, "replay: the play scene of level %d could not be built\n", level);
         return 1;
     }
+    // An empty board would "settle" at once; the reader has logged the file and the problem.
+    if (!replay.board() || !replay.board()->isLevelLoaded()) {
+        std::fprintf(stderr, "replay: level %d could not be read from \"%s\"\n", level, LevelFile::path(level).c_str());
+        return 1;
+    }
     std::printf("%s\n", replay.snapshot("start", nullptr, settled).c_str());
     for (const TurnReplay::Swap& swap : options.swaps) {
         bool done = replay.swap(swap);

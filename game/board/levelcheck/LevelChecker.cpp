@@ -21,10 +21,6 @@
 
 namespace {
 
-bool isWholeNumber(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool boardReads(const std::string& group) { return group == "element" || group.rfind("obstruction_", 0) == 0; }
 
 }  // namespace
@@ -51,22 +47,7 @@ std::vector<LevelProblem> LevelChecker::check(int level) {
 }
 
 void LevelChecker::checkFile(const eng::TmxMapInfo& map, LevelReport& report) {
-    checkCount(map, report);
     checkTileObjects(map, report);
-}
-
-void LevelChecker::checkCount(const eng::TmxMapInfo& map, LevelReport& report) {
-    const eng::TmxObjectGroup* group = map.getObjectGroup("element");
-    if (!group) return;  // the board has said so
-    const eng::TmxProperties& properties = group->getProperties();
-    if (!properties.has("count")) {
-        report.add("group \"element\" has no property \"count\" (the number of moves)");
-        return;
-    }
-    const std::string& text = properties["count"].asString();
-    if (!isWholeNumber(text) || properties["count"].asInt() <= 0) {
-        report.add("property \"count\" is " + quoted(text) + ": the number of moves must be a whole number above 0");
-    }
 }
 
 // The board's y rule puts a rectangle one row above where Tiled draws it (docs/tmx.md).

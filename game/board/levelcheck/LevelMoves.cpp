@@ -1,9 +1,11 @@
 #include "game/board/levelcheck/LevelMoves.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/Obstruction.h"
 
 namespace {
 
@@ -65,4 +67,33 @@ std::set<LevelCell> LevelMoves::runCellsAfterSwap(LevelCell a, LevelCell b) {
     }
     exchange(a, b);
     return cells;
+}
+
+bool LevelMoves::isStuck(const Run& run) const {
+    for (int i = 0; i < run.length; ++i) {
+        const int row = run.start.row + (run.across ? 0 : i);
+        const int col = run.start.col + (run.across ? i : 0);
+        const Obstruction* top = _board.getTopObstruction(row, col);
+        if (!top || !top->_protectElement || !_board.topsMarkedByRemoval(row, col).empty()) return false;
+    }
+    return true;
+}
+
+std::vector<std::pair<LevelCell, LevelCell>> LevelMoves::stuckRunSwaps() {
+    std::vector<std::pair<LevelCell, LevelCell>> swaps;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            const LevelCell a{row, col};
+            for (LevelCell b : {LevelCell{row, col + 1}, LevelCell{row + 1, col}}) {
+                if (!hasPiece(a) || !hasPiece(b) || !canSwap(a, b)) continue;
+                exchange(a, b);
+                const std::vector<Run> found = runs();
+                exchange(a, b);
+                if (std::any_of(found.begin(), found.end(), [this](const Run& run) { return isStuck(run); })) {
+                    swaps.emplace_back(a, b);
+                }
+            }
+        }
+    }
+    return swaps;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "game/board/levelcheck/LevelCell.h"
@@ -35,9 +36,14 @@ public:
     std::set<LevelCell> runCellsAfterSwap(LevelCell a, LevelCell b);
     // A piece with a picture (not an empty cell).
     bool hasPiece(LevelCell cell) const;
+    // The swaps the board allows (a with the cell right of or above it) that line up a run
+    // no wave can remove: every piece of it under a top that protects it, and no top the
+    // run marks. The turn would end with the run standing, and the hint keeps finding it.
+    std::vector<std::pair<LevelCell, LevelCell>> stuckRunSwaps();
 
 private:
     bool same(int row, int col, int colour) const;
+    bool isStuck(const Run& run) const;
     void exchange(LevelCell a, LevelCell b);
 
     MapLayer& _board;

@@ -34,6 +34,11 @@ void LevelOpeningRules::check(int level, LevelMoves& moves, LevelReport& report)
     if (!moves.hasMove()) {
         report.add("the opening layout has no move the board's hint search finds (swaps from rows and columns 1 to 9)");
     }
+    for (const auto& [a, b] : moves.stuckRunSwaps()) {
+        report.add(a, "the swap with " + cellName(b) +
+                          " lines up a run no wave can remove: each of its pieces lies under a top that protects "
+                          "it and that the run does not clear");
+    }
     if (const TutorialMove* tutorial = TutorialMove::of(level)) checkTutorial(*tutorial, moves, report);
 }
 

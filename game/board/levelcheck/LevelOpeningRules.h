@@ -7,7 +7,8 @@ struct TutorialMove;
 class LevelReport;
 
 // The opening layout: no run of three is already formed, the board's hint search finds a
-// move, and a tutorial level holds exactly the pattern of its TutorialMove.
+// move, no swap lines up a run that no wave can remove, and a tutorial level holds exactly
+// the pattern of its TutorialMove.
 //
 // A tutorial move names the pieces its highlight shows and the swipe of its hand. A swipe
 // between two specials (or a colour bomb and anything) must fire them: the highlight is

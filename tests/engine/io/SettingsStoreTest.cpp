@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -258,27 +259,15 @@ TEST_F(SettingsStoreTest, FrameHookPausesBeforeRetryingAFailedWrite) {
     EXPECT_EQ(log.lines.size(), 1u);
 }
 
-TEST_F(SettingsStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
-    store()->setStringForKey("last_login_date", "2024-05-01 09:30:00");
-    for (int i = 0; i < 20; ++i) store()->setIntegerForKey("item_" + std::to_string(i), i);
-    ASSERT_TRUE(store()->flush());
-    const std::string good = dir.read(SettingsStore::FILE_NAME);
-    const std::string corrupt[] = {
-        good.substr(0, good.size() / 2),
+// Text in which nothing reads as settings: the file is moved aside whole.
+TEST_F(SettingsStoreTest, FileThatIsNoSettingsFileIsSetAsideAndTheStoreStartsEmpty) {
+    const std::string texts[] = {
         "",
         "not xml at all",
         "<prefs version=\"1\"><int key=\"a\" value=\"1\"/></prefs>",
-        "<settings version=\"2\"><int key=\"a\" value=\"1\"/></settings>",
-        "<settings version=\"1\"><int key=\"a\" value=\"1\"/>",
-        "<settings version=\"1\"><colour key=\"a\" value=\"red\"/></settings>",
-        "<settings version=\"1\"><int key=\"a\" value=\"1.5\"/></settings>",
-        "<settings version=\"1\"><int key=\"a\" value=\"99999999999\"/></settings>",
-        "<settings version=\"1\"><bool key=\"a\" value=\"yes\"/></settings>",
-        "<settings version=\"1\"><int key=\"a\"/></settings>",
-        "<settings version=\"1\"><string key=\"a\" value=\"bad \\q escape\"/></settings>",
-        "<settings version=\"1\"><string key=\"a\" value=\"cut \\x4\"/></settings>",
+        "<settings version=\"1\"><int key=\"a\" value=\"1.5\"/>",
     };
-    for (const std::string& text : corrupt) {
+    for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         sftest::TempDir folder;
         folder.write(SettingsStore::FILE_NAME, text);
@@ -286,7 +275,6 @@ TEST_F(SettingsStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
         SettingsStore::reset();
         store()->setDirectory(folder.path());
         EXPECT_FALSE(store()->hasKey("a"));
-        EXPECT_FALSE(store()->hasKey("last_login_date"));
         ASSERT_EQ(log.lines.size(), 1u);
         std::vector<std::string> names = folder.names();
         ASSERT_EQ(names.size(), 1u);
@@ -295,6 +283,95 @@ TEST_F(SettingsStoreTest, UnreadableFileIsSetAsideAndTheStoreStartsEmpty) {
         EXPECT_NE(log.lines[0].find(folder / SettingsStore::FILE_NAME), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(folder / names[0]), std::string::npos) << log.lines[0];
     }
+}
+
+// One damaged part costs only itself: every other entry is kept, a copy of the file as it
+// was stays aside, and each damaged part gets a line of its own.
+TEST_F(SettingsStoreTest, DamagedFileKeepsEveryEntryThatReads) {
+    const std::string good = "<int key=\"good\" value=\"7\"/>";
+    struct Case {
+        std::string text;
+        const char* damage;  // in the second line
+    };
+    const Case cases[] = {
+        {"<settings version=\"2\">" + good + "</settings>", "the version \"2\" is unknown"},
+        {"<settings version=\"1\">" + good, "bad XML"},
+        {"<settings version=\"1\">" + good + "<colour key=\"a\" value=\"red\"/></settings>",
+         "(key \"a\") has the unknown type \"colour\""},
+        {"<settings version=\"1\">" + good + "<int key=\"a\" value=\"1.5\"/></settings>",
+         "(key \"a\") has a malformed int value"},
+        {"<settings version=\"1\">" + good + "<int key=\"a\" value=\"99999999999\"/></settings>", "malformed int"},
+        {"<settings version=\"1\">" + good + "<bool key=\"a\" value=\"yes\"/></settings>", "malformed bool"},
+        {"<settings version=\"1\">" + good + "<int key=\"a\"/></settings>", "lacks a key or a value"},
+        {"<settings version=\"1\">" + good + "<string key=\"a\" value=\"bad \\q\"/></settings>", "malformed string"},
+        {"<settings version=\"1\">\n<int key=\"a\" value=\"1\"/?\n" + good + "\n</settings>",
+         "bad XML (XML_ERROR_PARSING_ELEMENT on line 2)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        sftest::TempDir folder;
+        folder.write(SettingsStore::FILE_NAME, c.text);
+        sftest::LogCapture log;
+        SettingsStore::reset();
+        store()->setDirectory(folder.path());
+        EXPECT_EQ(store()->getIntegerForKey("good"), 7);
+        EXPECT_EQ(store()->getIntegerForKey("a", -1), -1);
+        ASSERT_GE(log.lines.size(), 2u);
+        EXPECT_NE(log.lines[0].find("is damaged; the entries that read are kept"), std::string::npos) << log.lines[0];
+        EXPECT_NE(log.lines[1].find(c.damage), std::string::npos) << log.lines[1];
+        std::vector<std::string> names = folder.names();
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_EQ(folder.read(names[1]), c.text);  // "settings.xml.corrupt-..." sorts after
+        EXPECT_TRUE(store()->isDirty());
+        ASSERT_TRUE(store()->flush());
+        EXPECT_NE(folder.read(SettingsStore::FILE_NAME).find(good), std::string::npos);
+    }
+}
+
+// A cut file keeps all it holds up to the cut.
+TEST_F(SettingsStoreTest, TruncatedFileKeepsTheEntriesBeforeTheCut) {
+    for (int i = 0; i < 20; ++i) store()->setIntegerForKey("item_" + std::to_string(100 + i), i);
+    ASSERT_TRUE(store()->flush());
+    const std::string good = dir.read(SettingsStore::FILE_NAME);
+    const size_t cut = good.find("item_110");
+    dir.write(SettingsStore::FILE_NAME, good.substr(0, cut));
+    sftest::LogCapture log;
+    reload();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(store()->hasKey("item_" + std::to_string(100 + i)), i < 10) << i;
+    EXPECT_EQ(log.lines.size(), 3u);  // damaged; bad XML; the cut entry
+}
+
+// Every single flipped bit of a real file, in two places of each byte: at most the entry
+// the byte lies in is lost or changed, and the one whose key a changed key now names.
+TEST_F(SettingsStoreTest, AFlippedByteCostsAtMostTheEntryItLiesIn) {
+    for (int level = 1; level <= 12; ++level) store()->setIntegerForKey("star_" + std::to_string(level), level % 4);
+    store()->setBoolForKey("sound_effect_on", true);
+    store()->setStringForKey("last_login_date", "2024-05-01 09:30:00");
+    store()->setDoubleForKey("volume", 0.25);
+    ASSERT_TRUE(store()->flush());
+    const std::string good = dir.read(SettingsStore::FILE_NAME);
+    std::map<std::string, std::string> original;
+    for (int level = 1; level <= 12; ++level) original["star_" + std::to_string(level)] = "";
+    for (const char* key : {"sound_effect_on", "last_login_date", "volume"}) original[key] = "";
+    for (auto& [key, value] : original) value = store()->getStringForKey(key);
+    int worst = 0;
+    for (size_t at = 0; at < good.size(); ++at) {
+        for (char mask : {'\x01', '\x20'}) {
+            std::string damaged = good;
+            damaged[at] = static_cast<char>(damaged[at] ^ mask);
+            sftest::TempDir folder;
+            folder.write(SettingsStore::FILE_NAME, damaged);
+            sftest::LogCapture log;
+            SettingsStore::reset();
+            store()->setDirectory(folder.path());
+            int lost = 0;
+            for (const auto& [key, value] : original) lost += store()->getStringForKey(key, "?") != value;
+            worst = std::max(worst, lost);
+            EXPECT_LE(lost, 2) << "byte " << at << " ^ " << int(mask) << ":\n" << damaged;
+        }
+    }
+    EXPECT_GE(worst, 1);
 }
 
 TEST_F(SettingsStoreTest, SetAsideNeverOverwritesAnEarlierCopy) {

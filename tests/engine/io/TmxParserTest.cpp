@@ -223,6 +223,7 @@ TEST(TmxParserTest, MalformedMapsGiveNullAndOneLineNamingFileAndProblem) {
         {"bad_bool_property.tmx", "value \"yes\" is not of type bool"},
         {"nameless_property.tmx", "has no name"},
         {"bad_object_x.tmx", "x=\"left\" is not a number"},
+        {"huge_object_y.tmx", "y=\"1e39\" is out of range"},
         {"template_object.tmx", "templates are not supported"},
         {"object_unknown_gid.tmx", "gid 40"},
         {"embedded_image.tmx", "embedded"},

@@ -129,6 +129,12 @@ TEST_F(ParticleConfigTest, BadFilesGiveNullAndOneLineNamingFileAndProblem) {
         {"mode.plist", plist("<dict><key>emitterType</key><real>3</real></dict>"), "emitterType"},
         {"count.plist", plist("<dict><key>maxParticles</key><integer>-4</integer></dict>"), "maxParticles"},
         {"text_number.plist", plist("<dict><key>angle</key><string>up</string></dict>"), "key 'angle' is not a number"},
+        {"huge_factor.plist", plist("<dict><key>blendFuncSource</key><real>1e30</real></dict>"),
+         "key 'blendFuncSource' is not a blend factor"},
+        {"negative_factor.plist", plist("<dict><key>blendFuncDestination</key><integer>-1</integer></dict>"),
+         "key 'blendFuncDestination' is not a blend factor"},
+        {"part_factor.plist", plist("<dict><key>blendFuncSource</key><real>770.5</real></dict>"), "blend factor"},
+        {"huge_double.plist", plist("<dict><key>speed</key><real>1e300</real></dict>"), "key 'speed' is not a finite"},
     };
     sftest::TempDir dir;
     for (const Case& c : cases) {

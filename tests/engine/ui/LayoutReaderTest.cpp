@@ -117,6 +117,18 @@ TEST_F(LayoutReaderTest, BadFilesGiveNullAndOneLineNamingFileAndProblem) {
     }
 }
 
+// A text box beyond any picture builds, draws nothing and says so.
+TEST_F(LayoutReaderTest, ATextBoxBeyondAnyPictureIsNotDrawn) {
+    Widget* root = LayoutReader::createNode("Findings/HugeText.csb");
+    ASSERT_NE(root, nullptr);
+    scene->addChild(root);
+    logs.lines.clear();
+    EXPECT_TRUE(sftest::drawnBy(root).empty());
+    step();
+    ASSERT_EQ(logs.lines.size(), 1u);
+    EXPECT_EQ(logs.lines[0], "text \"hello\": a picture of 440 x 1.2e+34 is beyond 4096 x 4096; it is not drawn");
+}
+
 TEST_F(LayoutReaderTest, ParsedFilesAreCachedAndEveryCreateIsANewTree) {
     EXPECT_FALSE(LayoutReader::isCached(kSample));
     LayoutReader::createNode(kSample);  // load and discard

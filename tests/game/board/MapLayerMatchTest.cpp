@@ -117,6 +117,27 @@ TEST_F(MatchTest, ColourBombWithRowClearerFiresEveryPieceOfItsColour) {
     EXPECT_FLOAT_EQ(board->superEffect(), 1.0f);  // its last target is a special now
 }
 
+// A partner that never matches (colour 0) is a colour like any other: every piece of it
+// goes, another colour bomb among them (which then fires a colour of its own); a
+// collectable has no colour and stays.
+TEST_F(MatchTest, ColourBombWithAColourlessPieceTakesEveryColourlessPiece) {
+    MapLayer* board = boardOnly(201);
+    paint(board, 5, 5, {"B"});
+    paint(board, 8, 8, {"B"});
+    paint(board, 1, 1, {"C"});
+    board->_elements[5][6]->changeType(7, 0);
+    board->_elements[2][2]->changeType(8, 0);
+    EliminateElement* bomb = board->_elements[5][5];
+    const std::vector<EliminateElement*> taken = {board->_elements[2][2], board->_elements[5][6],
+                                                  board->_elements[8][8]};
+    EXPECT_EQ(board->eliminate(5, 5, 5, 6), 1);
+    EXPECT_EQ(bomb->_bombTargets, taken);
+    const Cells cells = marked(board);
+    for (auto cell : Cells{{5, 5}, {5, 6}, {2, 2}, {8, 8}}) EXPECT_EQ(cells.count(cell), 1u) << cell.first;
+    EXPECT_EQ(cells.count({1, 1}), 0u);
+    EXPECT_FALSE(board->_elements[8][8]->_bombTargets.empty());
+}
+
 TEST_F(MatchTest, LoneColourBombWaitsShorterForPlainTargets) {
     MapLayer* board = start(201);
     paint(board, 5, 5, {"B"});

@@ -1,3 +1,4 @@
+#include <climits>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -208,7 +209,11 @@ TEST_F(ReadTest, UnusableLevelGivesAnEmptyBoard) {
     const Case cases[] = {
         {199, "file not found"},
         {111, "has no object group \"element\""},
-        {113, "has no readable target"},
+        {116, "has no property \"count\" (the number of moves)"},
+        {117, "has \"count\" \"0\": the number of moves must be a whole number above 0"},
+        {118, "has \"count\" \"-3\""},
+        {119, "has \"count\" \"2x\""},
+        {113, "has no readable target"},  // last: its lines are counted below
     };
     for (const Case& c : cases) {
         logLines.clear();
@@ -236,6 +241,34 @@ TEST_F(ReadTest, UnusableLevelGivesAnEmptyBoard) {
     EXPECT_EQ(linesNaming(logLines, "map/map_113.tmx"), 2);  // the token and the refusal
 }
 
+TEST_F(ReadTest, PiecePropertiesOutsideTheirKindsReadSafely) {
+    MapLayer* board = boardOnly(120);
+    ASSERT_TRUE(board->isLevelLoaded());
+    struct Case {
+        int col, id, type, effect, gift;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, 3, 3, 0, 0, "column 0: \"e_type\" is 42, not a colour 0 to 9; the piece takes its id's colour"},
+        {1, 50, 0, 0, 0, "column 1: \"e_type\" is -1, not a colour 0 to 9; the piece never matches"},
+        {2, 1, 1, 0, 0, "column 2: \"effect\" is 9, not a special kind 0 to 4; the piece is plain"},
+        {3, 2, 2, 0, 0, "column 3: \"giftType\" is 7, not a gift kind 0 to 3; the piece holds no gift"},
+        {4, 0, 0, 0, 0, "column 4: \"id\" is 77, a piece with no picture; the cell starts empty"},
+        {5, 0, 0, 0, 0, "column 5: \"id\" is -5, a piece with no picture; the cell starts empty"},
+    };
+    for (const Case& c : cases) {
+        const EliminateElement* piece = board->_elements[0][c.col];
+        SCOPED_TRACE(c.line);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_EQ(piece->_id, c.id);
+        EXPECT_EQ(piece->_type, c.type);
+        EXPECT_EQ(piece->_effect, c.effect);
+        EXPECT_EQ(piece->_giftType, c.gift);
+        EXPECT_EQ(linesNaming(logLines, "level file \"map/map_120.tmx\": row 0, " + c.line), 1);
+    }
+    EXPECT_EQ(linesNaming(logLines, "map_120.tmx"), 6);  // no missing-picture line besides
+}
+
 TEST_F(ReadTest, MalformedTargetTokensAreLeftOut) {
     GameScene* game = play(112);
     EXPECT_TRUE(game->_board->isLevelLoaded());
@@ -255,6 +288,12 @@ TEST_F(ReadTest, ObjectsOffTheGridOrOnAUsedCellAreLeftOut) {
     EXPECT_EQ(linesNaming(logLines, "row 11, column 0, off the board"), 1);
     EXPECT_EQ(linesNaming(logLines, "second object of that group on row 0, column "), 2);
     EXPECT_EQ(linesNaming(logLines, "level file \"map/map_114.tmx\""), 5);
+
+    logLines.clear();
+    board = boardOnly(121);  // x = 1e30 and y = -1e30: far off the grid, and no undefined cast
+    EXPECT_EQ(ids(board), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(linesNaming(logLines, "lands on row 0, column 2147483647, off the board"), 1);
+    EXPECT_EQ(linesNaming(logLines, "lands on row 2147483647, column 2, off the board"), 1);
 }
 
 TEST_F(ReadTest, BrokenLevelsLeaveSavedProgressAlone) {
@@ -302,6 +341,10 @@ TEST_F(ReadTest, ObjectPointsTruncateTowardsZero) {
         {576, 10, 9},
         {640, 11, 10},
         {704, 12, 11},
+        {1e30f, INT_MAX, INT_MAX},  // beyond the int range: the nearest end, off the grid
+        {-1e30f, INT_MIN, INT_MIN},
+        {INFINITY, INT_MAX, INT_MAX},
+        {NAN, INT_MIN, INT_MIN},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MapLayer::getRowByY(c.v), c.row) << c.v;

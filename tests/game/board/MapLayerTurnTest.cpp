@@ -132,6 +132,23 @@ TEST_F(TurnFlowTest, BoardThatCanNeverMoveStillEndsItsTurn) {
     EXPECT_TRUE(board->canTouchMap());
 }
 
+// Fixture 211: the swap lines up colour 1 under three cages that protect their pieces and
+// that no run clears. The swap stands and costs its move; the wave after it would find the
+// same run for ever, so the turn ends there, with the run standing and the board touchable.
+TEST_F(TurnFlowTest, RunNoWaveCanRemoveEndsTheTurn) {
+    RecordingHost host;
+    MapLayer* board = hosted(211, host);
+    replay.adopt(board);
+    ASSERT_TRUE(replay.settle());
+    EXPECT_TRUE(replay.swap({6, 6, 5, 6}));
+    EXPECT_EQ(host.movesSpent, 1);
+    EXPECT_EQ(host.verdicts, 1);
+    EXPECT_EQ(host.score, 0);
+    for (int col : {4, 5, 6}) EXPECT_EQ(board->_elements[5][col]->_type, 1) << col;
+    EXPECT_TRUE(board->isTurnOver());
+    EXPECT_TRUE(board->canTouchMap());
+}
+
 TEST_F(TurnFlowTest, ReshuffleNoticeFadesThenShuffles) {
     MapLayer* board = start(203);
     EliminateElement* plain = board->_elements[1][1];

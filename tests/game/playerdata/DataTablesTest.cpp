@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iterator>
 
 #include "tests/game/playerdata/PlayerDataTest.h"
@@ -13,7 +14,6 @@ TEST_F(DataTablesTest, TaskAwardsCombineByTaskAndItem) {
     EXPECT_EQ(d->getTaskAward(1, 1), (Awards{{QvItem::TALISMAN, 2}, {QvItem::GOLD, 50}}));
     EXPECT_EQ(d->getTaskAward(1, 3), (Awards{{QvItem::GOLD, 20}}));  // the later record wins
     EXPECT_EQ(d->getTaskAward(1, 4), (Awards{{QvItem::BOMB, 0}}));   // no "number"
-    EXPECT_EQ(d->getTaskAward(1, 5), (Awards{{QvItem::SHOVEL, 0}}));  // "number" not a number
     EXPECT_EQ(d->getTaskAward(1, 6), Awards{});
     EXPECT_EQ(d->getTaskAward(2, 14), (Awards{{QvItem::ENERGY_SMALL, 1}, {QvItem::GOLD, 30}}));
     EXPECT_EQ(d->getTaskAward(0, 1), (Awards{{QvItem::GOLD, 10}}));  // any kind but 1 is daily
@@ -52,6 +52,27 @@ TEST_F(DataTablesTest, TheTablesAreReadAgainOnEveryCall) {
 
 // Empty, truncated, rootless, blank and absent files: every table stays empty, each file
 // gets one log line naming it, and the good file among them still counts.
+TEST_F(DataTablesTest, NumbersThatDoNotReadWholeReadAsZeroWithALine) {
+    useData(std::string(SUGARFALL_FIXTURES) + "/data/numbers");
+    const std::pair<int, int> points[] = {{1, 0}, {2, 0}, {3, 0}, {4, 70}, {5, -12}, {6, 0}};
+    QvDataManager* d = data();
+    EXPECT_EQ(d->getTaskAward(1, 5), (Awards{{QvItem::SHOVEL, 0}}));
+    EXPECT_TRUE(std::find(logLines.begin(), logLines.end(),
+                          "data table \"data/task_basic.xml\": line 3: \"number\" is \"abc\", not a whole number; it "
+                          "reads as 0") != logLines.end());
+    logLines.clear();
+    for (const auto& [role, point] : points) EXPECT_EQ(d->getSkillPoint(role), point) << role;
+    EXPECT_EQ(d->getSkillPoint(7), 0);  // every record is read: no id 7 is there
+    const std::string file = "data table \"data/skill_point.xml\": ";
+    EXPECT_EQ(logLines, (std::vector<std::string>{
+                            file + "line 4: \"point\" is \"5x\", not a whole number; it reads as 0",
+                            file + "line 5: \"point\" is \"0x10\", not a whole number; it reads as 0",
+                            file + "line 6: \"point\" is \"99999999999\", not a whole number; it reads as 0",
+                            file + "line 9: \"point\" is \"\", not a whole number; it reads as 0",
+                            file + "line 10: \"id\" is \"0x7\", not a whole number; it reads as 0",
+                        }));
+}
+
 TEST_F(DataTablesTest, BadFilesLeaveTheirTablesEmpty) {
     useData(std::string(SUGARFALL_FIXTURES) + "/data/broken");
     QvDataManager* d = data();

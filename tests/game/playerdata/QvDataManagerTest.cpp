@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include "tests/game/playerdata/PlayerDataTest.h"
 
@@ -123,14 +124,96 @@ TEST_F(SavedProgressTest, AStoredCharacterOutsideOneToThreeIsReadAsCharacterOne)
     }
 }
 
-TEST_F(SavedProgressTest, OtherStoredValuesAreTakenAsTheyAre) {
+// A value out of its key's range, or one that does not read as its kind, costs only that
+// key: it reads as the key's default, with one line naming it; the rest is kept.
+TEST_F(SavedProgressTest, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
     store()->setIntegerForKey("item_2", -3);
     store()->setIntegerForKey("star_7", 9);
+    store()->setIntegerForKey("star_8", -1);
+    store()->setIntegerForKey("star_9", 3);
+    store()->setIntegerForKey("cur_max_level", 61);
+    store()->setIntegerForKey("task_0", -5);
+    store()->setIntegerForKey("daily_task_point", -1);
+    store()->setIntegerForKey("energy_time_start", -100);
+    store()->setStringForKey("item_100", "lots");
+    store()->setStringForKey("sound_effect_on", "maybe");
     store()->setIntegerForKey("cur_role", 2);
     QvDataManager* d = restart();
-    EXPECT_EQ(d->getItemNumber(QvItem::BOMB), -3);
-    EXPECT_EQ(d->getLevelStar(7), 9);
+    EXPECT_EQ(d->getItemNumber(QvItem::BOMB), 1);
+    EXPECT_EQ(d->getLevelStar(7), 0);
+    EXPECT_EQ(d->getLevelStar(8), 0);
+    EXPECT_EQ(d->getLevelStar(9), 3);
+    EXPECT_EQ(d->getCurMaxLevel(), 0);
+    EXPECT_EQ(d->getDailyTaskCount(TaskType(0)), 0);
+    EXPECT_EQ(d->_dailyTaskPoint, 0);
+    EXPECT_EQ(d->_energyTimeStart, 0);
+    EXPECT_EQ(d->getItemNumber(QvItem::GOLD), 300);
+    EXPECT_TRUE(d->_soundOn);
     EXPECT_EQ(d->getCurRole(), 2);
+    EXPECT_EQ(logLines, (std::vector<std::string>{
+                            "settings: \"item_2\" is -3, outside 0 to 2147483647; it reads as 1",
+                            "settings: \"item_100\" holds \"lots\", not a whole number; it reads as 300",
+                            "settings: \"star_7\" is 9, outside 0 to 3; it reads as 0",
+                            "settings: \"star_8\" is -1, outside 0 to 3; it reads as 0",
+                            "settings: \"task_0\" is -5, outside 0 to 2147483647; it reads as 0",
+                            "settings: \"cur_max_level\" is 61, outside 0 to 60; it reads as 0",
+                            "settings: \"daily_task_point\" is -1, outside 0 to 2147483647; it reads as 0",
+                            "settings: \"sound_effect_on\" holds \"maybe\", not true or false; it reads as true",
+                            "settings: \"energy_time_start\" is -100, outside 0 to 2147483647; it reads as 0",
+                        }));
+}
+
+// A byte damaged on disk costs the entry it lies in, not the player's progress.
+TEST_F(SavedProgressTest, ADamagedValueInTheFileCostsOnlyItsKey) {
+    data()->setCurMaxLevel(12);
+    data()->setLevelStar(5, 3);
+    data()->setLevelStar(6, 2);
+    data()->saveData();
+    const std::string file = settingsDir + "/" + eng::SettingsStore::FILE_NAME;
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find("key=\"star_5\" value=\"3\"");
+    ASSERT_NE(at, std::string::npos);
+    text[at + std::string("key=\"star_5\" value=\"").size()] = 'x';
+    std::ofstream(file) << text;
+    eng::SettingsStore::reset();
+    store()->setDirectory(settingsDir);
+    QvDataManager::resetForTests();
+    EXPECT_EQ(data()->getCurMaxLevel(), 12);
+    EXPECT_EQ(data()->getLevelStar(5), 0);
+    EXPECT_EQ(data()->getLevelStar(6), 2);
+    EXPECT_TRUE(std::any_of(logLines.begin(), logLines.end(), [](const std::string& line) {
+        return line.find("(key \"star_5\") has a malformed int value") != std::string::npos;
+    }));
+}
+
+// A save point is on disk at once: a kill before the frame ends loses nothing.
+TEST_F(SavedProgressTest, SaveDataIsOnDiskWhenItReturns) {
+    data()->setCurMaxLevel(9);
+    data()->saveData();
+    EXPECT_FALSE(store()->isDirty());
+    eng::SettingsStore::reset();  // forgets memory without writing, as a kill would
+    store()->setDirectory(settingsDir);
+    EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), 9);
+}
+
+// Calls outside their range are refused with a line, never an abort.
+TEST_F(SavedProgressTest, OutOfRangeCallsAreRefused) {
+    QvDataManager* d = data();
+    d->setCurRole(2);
+    for (int role : {0, 4, -1}) d->setCurRole(role);
+    EXPECT_EQ(d->getCurRole(), 2);
+    for (int level : {0, 61}) {
+        d->setLevelStar(level, 3);
+        EXPECT_EQ(d->getLevelStar(level), 0);
+    }
+    d->setTaskAwarded(1, 6, true);
+    d->setTaskAwarded(2, 15, true);
+    EXPECT_FALSE(d->haveTaskAwarded(1, 0));
+    EXPECT_EQ(logLines.size(), 10u);
+    EXPECT_EQ(logLines[0], "player data: setCurRole: character 0 is outside 1 to 3; refused");
+    EXPECT_EQ(logLines[3], "player data: setLevelStar: level 0 is outside 1 to 60; refused");
+    EXPECT_EQ(logLines[7], "player data: task id 6 of kind 1 is outside 1 to 5; refused");
 }
 
 TEST_F(SavedProgressTest, AnUnreadableSettingsFileGivesTheDefaults) {

@@ -134,6 +134,17 @@ void TestJvm::callJniHelper(const char* method, const char* signature, jlong arg
     e->PopLocalFrame(nullptr);
 }
 
+void TestJvm::callJniHelper(const char* method, const std::string& text) {
+    JNIEnv* e = env();
+    e->PushLocalFrame(16);
+    jclass helper = classOf(e, loader(Host::FULL), "com.brelto.util.JNIHelper", false);
+    jmethodID id = helper ? e->GetStaticMethodID(helper, method, "(Ljava/lang/String;)V") : nullptr;
+    jstring argument = e->NewStringUTF(text.c_str());
+    if (id) e->CallStaticVoidMethod(helper, id, argument);
+    failed(e, method);
+    e->PopLocalFrame(nullptr);
+}
+
 int TestJvm::liveThreads() {
     JNIEnv* e = env();
     jclass threadClass = e->FindClass("java/lang/Thread");

@@ -30,6 +30,8 @@ public:
     static std::vector<std::string> takeRecord(Host host = Host::FULL);
     // Calls a static void method of the JNIHelper class of the full host, as Java would.
     static void callJniHelper(const char* method, const char* signature, jlong argument = 0);
+    // The same for a method that takes one string.
+    static void callJniHelper(const char* method, const std::string& text);
     // Live threads in the JVM's main thread group, where attached native threads land.
     static int liveThreads();
 };

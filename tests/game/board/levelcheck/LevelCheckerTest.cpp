@@ -73,8 +73,9 @@ TEST_F(LevelCheckerTest, BrokenLevelsNameTheirFaults) {
     };
     // Reader lines name the file by its full path; the token is checked below.
     const Case cases[] = {
-        {201, {"map: group \"element\" has no property \"count\" (the number of moves)"}},
-        {202, {"map: property \"count\" is \"2x\": the number of moves must be a whole number above 0"}},
+        {201, {"map: reader: level file \"map/map_201.tmx\" has no property \"count\" (the number of moves)"}},
+        {202, {"map: reader: level file \"map/map_202.tmx\" has \"count\" \"2x\": the number of moves must be a whole "
+               "number above 0"}},
         {203,
          {"map: reader: level \"", "map: target e2-0 asks for none",
           "map: target e50-2 cannot be met: no collector lies below a board cell",
@@ -108,6 +109,15 @@ TEST_F(LevelCheckerTest, BrokenLevelsNameTheirFaults) {
     EXPECT_THAT(problems(203)[0], HasSubstr("map_203.tmx\": target token \"x1\" is not KEY-COUNT"));
 }
 
+// The turn fixture whose swap lines up a run under cages that only effects clear.
+TEST_F(LevelCheckerTest, SwapThatLinesUpARunNoWaveCanRemoveIsReported) {
+    readFrom(std::string(SUGARFALL_FIXTURES) + "/turn");
+    EXPECT_THAT(problems(211), testing::Contains("map: row 5, column 6: the swap with row 6, column 6 lines up a run no "
+                                                 "wave can remove: each of its pieces lies under a top that protects "
+                                                 "it and that the run does not clear"));
+    for (const std::string& line : problems(202)) EXPECT_THAT(line, testing::Not(HasSubstr("no wave can remove")));
+}
+
 TEST_F(LevelCheckerTest, TutorialLevelsMustHoldExactlyTheirPattern) {
     readFrom(std::string(SUGARFALL_FIXTURES) + "/levelcheck/tutorial");
     expectProblems(1, {"map: the tutorial's swipe from row 9, column 3 to row 8, column 3 clears (6,3) (7,3) (8,4) "
@@ -122,6 +132,8 @@ TEST_F(LevelCheckerTest, MissingOrUnreadableFilesAreProblemsNotCrashes) {
     expectProblems(999, {"map: reader: TMX map \"map/map_999.tmx\": file not found"});
     readFrom(std::string(SUGARFALL_FIXTURES) + "/board");
     expectProblems(111, {"has no object group \"element\""});
+    EXPECT_THAT(problems(120), testing::Contains(HasSubstr("map: reader: level file \"map/map_120.tmx\": row 0, column "
+                                                           "4: \"id\" is 77, a piece with no picture")));
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 #include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/SettingsStore.h"
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/platform/jni/JniHelper.h"
 #include "game/host/HostBridge.h"
 #include "game/host/HostCalls.h"
+#include "game/playerdata/QvDataManager.h"
 #include "tests/game/host/HostCallCases.h"
 #include "tests/game/host/LogRecorder.h"
 #include "tests/support/jvm/TestJvm.h"
@@ -117,6 +123,38 @@ TEST_F(HostBridgeJvmTest, TheOtherCallbacksAreBoundAndDoNothing) {
     eng::Director::getInstance()->mainLoop(1.0f / 60);
     EXPECT_FALSE(eng::Director::getInstance()->isEnding());
     EXPECT_EQ(log.take(), std::vector<std::string>());
+}
+
+// On a phone the saves live in the app's files folder, which the host hands over before
+// the player data is first read; a folder that comes later, or is no absolute path, is
+// refused with a line and the saves stay where they are.
+TEST_F(HostBridgeJvmTest, TheSavesLiveInTheFilesFolderTheHostHandsOver) {
+    char pattern[] = "/tmp/sugarfall-host-files-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = std::string(pattern) + "/files";
+    eng::FileReader::setWritablePath("");
+    eng::SettingsStore::reset();
+    QvDataManager::resetForTests();
+    LogRecorder log;
+    TestJvm::callJniHelper("setFilesDir", folder);
+    QvDataManager::getInstance()->setCurMaxLevel(4);
+    QvDataManager::getInstance()->saveData();
+    EXPECT_EQ(eng::SettingsStore::getInstance()->getFilePath(), folder + "/settings.xml");
+    std::string saved;
+    EXPECT_EQ(eng::FileReader::readPath(folder + "/settings.xml", saved), 0);
+    EXPECT_NE(saved.find("<int key=\"cur_max_level\" value=\"4\"/>"), std::string::npos);
+    log.take();
+    TestJvm::callJniHelper("setFilesDir", std::string(pattern) + "/later");
+    TestJvm::callJniHelper("setFilesDir", std::string("relative/files"));
+    std::vector<std::string> lines = log.take();
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("comes after the data folder was first used"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("\"relative/files\" is not an absolute path"), std::string::npos) << lines[1];
+    EXPECT_EQ(eng::SettingsStore::getInstance()->getFilePath(), folder + "/settings.xml");
+    QvDataManager::resetForTests();
+    eng::SettingsStore::reset();
+    eng::FileReader::setWritablePath("");
+    std::filesystem::remove_all(pattern);
 }
 
 // Pressing back asks the host, whose answer comes back from a Java thread of its own.

@@ -25,4 +25,10 @@ public final class JNIHelper {
     public static native void exitGame();
 
     public static native void showNotice();
+
+    /**
+     * Where the game keeps its saves: the app's own files folder (on Android,
+     * getFilesDir().getAbsolutePath()). Call it before the game starts.
+     */
+    public static native void setFilesDir(String folder);
 }
