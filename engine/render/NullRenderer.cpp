@@ -2,9 +2,11 @@
 
 namespace eng {
 
-void NullRenderer::beginFrame(const Size&) {
+void NullRenderer::beginFrame(const Size& designSize) {
+    _designSize = designSize;
     _quads = 0;
     _calls = 0;
+    _passes = 0;
     breakBatch();
 }
 
@@ -18,15 +20,22 @@ void NullRenderer::drawQuad(const Quad&, const Texture* texture, BlendMode blend
     }
 }
 
-void NullRenderer::pushStencil(float, bool) { breakBatch(); }
+void NullRenderer::pushStencil(float, bool inverted) {
+    breakBatch();
+    if (inverted) ++_passes;
+}
 
 void NullRenderer::endStencilMask() { breakBatch(); }
 
-void NullRenderer::popStencil() { breakBatch(); }
+void NullRenderer::popStencil() {
+    breakBatch();
+    ++_passes;
+}
 
 void NullRenderer::endFrame() {
     _lastQuads = _quads;
     _lastCalls = _calls;
+    _lastPasses = _passes;
     ++_frames;
 }
 

@@ -4,7 +4,10 @@ namespace eng {
 
 namespace {
 Texture::Backend* backend = nullptr;
-}
+unsigned long long nextSerial = 0;
+}  // namespace
+
+Texture::Texture() : _serial(++nextSerial) {}
 
 void Texture::setBackend(Backend* newBackend) { backend = newBackend; }
 

@@ -39,12 +39,16 @@ public:
     // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
     uint8_t alphaAt(int x, int y) const;
 
+    // Unique for the life of the process, so a frame can tell a new picture from an old one
+    // even when the new texture takes the old one's address.
+    unsigned long long getSerial() const { return _serial; }
+
     // Backend handle (a GL texture name), 0 until uploaded.
     unsigned int getHandle() const { return _handle; }
     // The GPU copy is a cache of the pixels, so a const texture may gain or lose one.
     void setHandle(unsigned int handle) const { _handle = handle; }
 
-    Texture() = default;
+    Texture();
     ~Texture() override;
 
 private:
@@ -53,6 +57,7 @@ private:
     Image _image;
     std::string _path;
     mutable unsigned int _handle = 0;
+    unsigned long long _serial;
 };
 
 }  // namespace eng

@@ -44,10 +44,15 @@ void ClippingNode::setInverted(bool inverted) {
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
+    // Each stencil step is a part of the frame of this node's own, so that a recorded frame
+    // knows which clip its quads are in.
+    renderer.setSource(this);
     renderer.pushStencil(_alphaThreshold, _inverted);
     if (_stencil) _stencil->visit(renderer, parentToWorld.concat(getNodeToParentTransform()));
+    renderer.setSource(this);
     renderer.endStencilMask();
     Node::visit(renderer, parentToWorld);
+    renderer.setSource(this);
     renderer.popStencil();
 }
 

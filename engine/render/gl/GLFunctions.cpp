@@ -12,6 +12,13 @@ bool GLFunctions::load(GLProcLoader loader) {
     ENG_GL2_FUNCTIONS(ENG_GL_LOAD)
 #undef ENG_GL_LOAD
     if (missing) log("GLRenderer: the GL driver lacks %s", missing);
+    const char* noFramebuffer = nullptr;
+#define ENG_GL_LOAD_OPTIONAL(name, type)          \
+    name = reinterpret_cast<type>(loader(#name)); \
+    if (!name && !noFramebuffer) noFramebuffer = #name;
+    ENG_GL_FRAMEBUFFER_FUNCTIONS(ENG_GL_LOAD_OPTIONAL)
+#undef ENG_GL_LOAD_OPTIONAL
+    hasFramebuffers = noFramebuffer == nullptr;
     return missing == nullptr;
 }
 

@@ -19,6 +19,8 @@ bool versionIsGles(const GLubyte* version) {
 
 const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+constexpr GLenum kFramebuffer = 0x8D40;
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(GLProcLoader loader) {
@@ -46,6 +48,7 @@ GLRenderer::~GLRenderer() {
         texture->setHandle(0);
     }
     glDeleteTextures(1, &_white);
+    _kept.destroy(_gl);
     _gl.glDeleteBuffers(1, &_vertexBuffer);
     _gl.glDeleteBuffers(1, &_indexBuffer);
     _plain.destroy(_gl);
@@ -71,14 +74,35 @@ void GLRenderer::createBuffers() {
 }
 
 void GLRenderer::setViewportSize(int width, int height) {
-    _viewportWidth = width > 0 ? width : 1;
-    _viewportHeight = height > 0 ? height : 1;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    if (width != _viewportWidth || height != _viewportHeight) _keptValid = false;
+    _viewportWidth = width;
+    _viewportHeight = height;
 }
 
 void GLRenderer::beginFrame(const Size& designSize) {
+    startFrame(designSize);
+    _keptValid = _kept.resize(_gl, _viewportWidth, _viewportHeight);
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// Only on a kept frame of the drawable's size; otherwise the whole frame is drawn.
+void GLRenderer::beginPartialFrame(const Size& designSize) {
+    if (!_keptValid) {
+        beginFrame(designSize);
+        return;
+    }
+    startFrame(designSize);
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+}
+
+void GLRenderer::startFrame(const Size& designSize) {
     _designSize = Size(designSize.width > 0 ? designSize.width : 1, designSize.height > 0 ? designSize.height : 1);
     _quads = 0;
     _calls = 0;
+    _passes = 0;
     _stencilDepth = 0;
     _inMask = false;
     _vertices.clear();
@@ -86,6 +110,14 @@ void GLRenderer::beginFrame(const Size& designSize) {
     bindFrameState();
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
+}
+
+void GLRenderer::beginRegion(const Rect& rect) {
+    flush();
+    const Size pixels = getPixelSize();
+    const PixelRect box = toPixels(rect, _designSize, pixels);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -95,6 +127,7 @@ void GLRenderer::bindFrameState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
@@ -246,6 +279,7 @@ void GLRenderer::popStencil() {
 
 // One full-screen quad through the current stencil test, changing what passes by `op`.
 void GLRenderer::stencilPass(GLenum op) {
+    ++_passes;
     glStencilOp(GL_KEEP, GL_KEEP, op);
     Quad quad;
     quad.position[0] = Vec2(0, 0);
@@ -262,10 +296,46 @@ void GLRenderer::endFrame() {
     if (_captureArmed) readBack();
     _lastQuads = _quads;
     _lastCalls = _calls;
+    _lastPasses = _passes;
+    present();
+}
+
+// The kept frame onto the window, pixel for pixel: one quad, no blending.
+void GLRenderer::present() {
+    if (!_kept.exists()) return;
+    _gl.glBindFramebuffer(kFramebuffer, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_BLEND);
+    Quad quad;
+    quad.position[0] = Vec2(0, 0);
+    quad.position[1] = Vec2(_designSize.width, 0);
+    quad.position[2] = Vec2(0, _designSize.height);
+    quad.position[3] = Vec2(_designSize.width, _designSize.height);
+    const float v[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) quad.v[i] = v[i];
+    append(quad, _kept.texture(), BlendMode::ALPHA);
+    const unsigned int calls = _calls;
+    flush();
+    _calls = calls;
+    glEnable(GL_BLEND);
+}
+
+bool GLRenderer::readKeptFrame(Image& out) {
+    if (!_kept.exists()) return false;
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    out = readPixels();
+    _gl.glBindFramebuffer(kFramebuffer, 0);
+    return true;
 }
 
 void GLRenderer::readBack() {
     _captureArmed = false;
+    _capture = readPixels();
+    _captured = true;
+}
+
+Image GLRenderer::readPixels() const {
     Image frame = Image::blank(_viewportWidth, _viewportHeight);
     std::vector<uint8_t> rows(frame.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -274,8 +344,7 @@ void GLRenderer::readBack() {
     for (int y = 0; y < _viewportHeight; ++y)
         std::memcpy(frame.pixel(0, y), &rows[(static_cast<size_t>(_viewportHeight - 1 - y)) * rowBytes], rowBytes);
     for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
-    _capture = std::move(frame);
-    _captured = true;
+    return frame;
 }
 
 bool GLRenderer::takeCapturedFrame(Image& out) {

@@ -7,6 +7,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/GLKeptFrame.h"
 #include "engine/render/gl/GLProgram.h"
 
 namespace eng {
@@ -22,6 +23,10 @@ namespace eng {
 // raises the whole enclosing region and the mask lowers its own pixels back), content
 // draws where the stencil equals n, and popStencil() lowers n back to n-1 with one
 // full-screen pass. So clips nest and inverted clips nest like plain ones.
+//
+// Frames are drawn into a kept frame (GLKeptFrame) when the driver has framebuffer objects,
+// and copied to the window at the end of each; a partial frame redraws only its regions,
+// scissored. Without framebuffer objects every frame is drawn whole into the window.
 //
 // Textures are uploaded the first time they are drawn and freed when the texture goes or
 // the renderer goes (their handles return to 0, so a new context uploads them again).
@@ -39,6 +44,14 @@ public:
     bool isGles() const { return _gles; }
 
     void beginFrame(const Size& designSize) override;
+    bool keepsFrame() const override { return _keptValid; }
+    void beginPartialFrame(const Size& designSize) override;
+    void beginRegion(const Rect& rect) override;
+    Size getPixelSize() const override {
+        return Size(static_cast<float>(_viewportWidth), static_cast<float>(_viewportHeight));
+    }
+    unsigned int lastStencilPasses() const override { return _lastPasses; }
+    bool readKeptFrame(Image& out) override;
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
     void endStencilMask() override;
@@ -61,7 +74,10 @@ private:
     GLRenderer() = default;
     bool init(GLProcLoader loader);
     void createBuffers();
+    void startFrame(const Size& designSize);
     void bindFrameState();
+    void present();
+    Image readPixels() const;
     GLuint textureHandle(const Texture& texture);
     GLuint uploadPixels(int width, int height, const void* rgba) const;
     void append(const Quad& quad, GLuint texture, BlendMode blend);
@@ -94,6 +110,11 @@ private:
     unsigned int _calls = 0;
     unsigned int _lastQuads = 0;
     unsigned int _lastCalls = 0;
+    unsigned int _passes = 0;
+    unsigned int _lastPasses = 0;
+
+    GLKeptFrame _kept;
+    bool _keptValid = false;
 
     bool _captureArmed = false;
     bool _captured = false;
