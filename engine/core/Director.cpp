@@ -264,7 +264,7 @@ void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regi
     _renderer->endFrame();
     if (_view) _view->swapBuffers();
     cost.quads = play.quads;
-    cost.pixelsFilled = play.pixelsFilled;
+    cost.pixelsFilled = play.pixelsFilled + _renderer->lastStencilPixels();
     cost.drawCalls = _renderer->lastDrawCalls();
     cost.stencilPasses = _renderer->lastStencilPasses();
     _lastCost = cost;

@@ -14,17 +14,6 @@ bool sameQuad(const Quad& a, const Quad& b) {
     return true;
 }
 
-Rect quadBounds(const Quad& quad) {
-    float x0 = quad.position[0].x, x1 = x0, y0 = quad.position[0].y, y1 = y0;
-    for (const Vec2& p : quad.position) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
 }  // namespace
 
 bool DrawCommand::sameAs(const DrawCommand& o) const {
@@ -76,7 +65,7 @@ void DisplayList::drawQuad(const Quad& quad, const Texture* texture, BlendMode b
     command.texture = texture;
     command.textureSerial = texture ? texture->getSerial() : 0;
     command.blend = blend;
-    command.bounds = quadBounds(quad);
+    command.bounds = quad.bounds();
     Segment& segment = _segments.back();
     segment.bounds = segment.hasQuads ? segment.bounds.unionWith(command.bounds) : command.bounds;
     segment.hasQuads = true;

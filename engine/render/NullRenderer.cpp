@@ -7,6 +7,7 @@ void NullRenderer::beginFrame(const Size& designSize) {
     _quads = 0;
     _calls = 0;
     _passes = 0;
+    _depth = 0;
     breakBatch();
 }
 
@@ -23,13 +24,16 @@ void NullRenderer::drawQuad(const Quad&, const Texture* texture, BlendMode blend
 void NullRenderer::pushStencil(float, bool inverted) {
     breakBatch();
     if (inverted) ++_passes;
+    ++_depth;
 }
 
 void NullRenderer::endStencilMask() { breakBatch(); }
 
+// As the GL backend: the outermost clip is closed by a clear, an inner one by a pass.
 void NullRenderer::popStencil() {
     breakBatch();
-    ++_passes;
+    if (_depth > 1) ++_passes;
+    if (_depth > 0) --_depth;
 }
 
 void NullRenderer::endFrame() {

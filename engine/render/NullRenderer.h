@@ -35,6 +35,7 @@ private:
     unsigned int _lastCalls = 0;
     unsigned int _frames = 0;
     unsigned int _passes = 0;
+    int _depth = 0;
     unsigned int _lastPasses = 0;
     bool _keepsFrame = false;
     Size _designSize{1, 1};

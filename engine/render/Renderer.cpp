@@ -17,4 +17,34 @@ PixelRect toPixels(const Rect& rect, const Size& designSize, const Size& pixels)
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x);
+    const int y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    if (x1 <= x0 || y1 <= y0) return PixelRect{x0, y0, 0, 0};
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    if (b.area() == 0) return a;
+    if (a.area() == 0) return b;
+    const int x0 = std::min(a.x, b.x);
+    const int y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width);
+    const int y1 = std::max(a.y + a.height, b.y + b.height);
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Quad::bounds() const {
+    float x0 = position[0].x, x1 = x0, y0 = position[0].y, y1 = y0;
+    for (const Vec2& p : position) {
+        x0 = std::min(x0, p.x);
+        x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y);
+        y1 = std::max(y1, p.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 }  // namespace eng

@@ -24,6 +24,10 @@ struct PixelRect {
 // The pixels a rectangle of the design space can touch on a drawable of `pixels`, rounded
 // outwards with one pixel to spare and kept within the drawable.
 PixelRect toPixels(const Rect& rect, const Size& designSize, const Size& pixels);
+// The overlap of two pixel rectangles (zero-sized when they do not meet).
+PixelRect intersect(const PixelRect& a, const PixelRect& b);
+// The smallest pixel rectangle holding both; a zero-sized one adds nothing.
+PixelRect unite(const PixelRect& a, const PixelRect& b);
 
 // One textured quad in world space: corners bottom-left, bottom-right, top-left, top-right;
 // texture coordinates u, v (v down, as images are stored); per-vertex colour with alpha.
@@ -32,6 +36,9 @@ struct Quad {
     float u[4] = {0, 1, 0, 1};
     float v[4] = {1, 1, 0, 0};
     Color4B color[4];
+
+    // The box around the corners.
+    Rect bounds() const;
 };
 
 // Draws what nodes hand it during a frame. Backends: OpenGL and null. Nodes submit quads
@@ -68,6 +75,8 @@ public:
     virtual unsigned int lastDrawCalls() const = 0;
     // Full-window stencil passes (clearing or lowering a clip) in the last finished frame.
     virtual unsigned int lastStencilPasses() const { return 0; }
+    // The pixels those passes covered (a pass covers the current region).
+    virtual double lastStencilPixels() const { return 0; }
 
     // Screenshots: the next frame drawn is read back before it is shown. A backend that
     // draws no pixels captures nothing and takeCapturedFrame() returns false.

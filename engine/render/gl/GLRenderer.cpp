@@ -103,6 +103,10 @@ void GLRenderer::startFrame(const Size& designSize) {
     _quads = 0;
     _calls = 0;
     _passes = 0;
+    _stencilPixels = 0;
+    _clips.clear();
+    _region = PixelRect{0, 0, _viewportWidth, _viewportHeight};
+    _scissored = false;
     _stencilDepth = 0;
     _inMask = false;
     _vertices.clear();
@@ -114,11 +118,21 @@ void GLRenderer::startFrame(const Size& designSize) {
 
 void GLRenderer::beginRegion(const Rect& rect) {
     flush();
-    const Size pixels = getPixelSize();
-    const PixelRect box = toPixels(rect, _designSize, pixels);
+    _region = toPixels(rect, _designSize, getPixelSize());
+    _scissored = true;
+    scissorTo(_region);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLRenderer::scissorTo(const PixelRect& box) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(box.x, box.y, box.width, box.height);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// Back to the region being drawn, or no scissor on a whole frame.
+void GLRenderer::restoreScissor() {
+    if (_scissored) scissorTo(_region);
+    else glDisable(GL_SCISSOR_TEST);
 }
 
 // The renderer owns the context, so it sets every piece of state it relies on each frame.
@@ -150,6 +164,8 @@ void GLRenderer::bindFrameState() {
 
 void GLRenderer::drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) {
     ++_quads;
+    if (!_clips.empty() && _clips.back().building)
+        _clips.back().box = unite(_clips.back().box, toPixels(quad.bounds(), _designSize, getPixelSize()));
     append(quad, texture ? textureHandle(*texture) : _white, blend);
 }
 
@@ -233,11 +249,12 @@ void GLRenderer::pushStencil(float alphaThreshold, bool inverted) {
     ENG_ASSERT(_stencilDepth < kMaxStencilDepth, "clipping nodes nested too deep for the stencil buffer");
     if (_stencilDepth >= kMaxStencilDepth) return;
     ++_stencilDepth;
+    _clips.push_back(Clip{PixelRect{}, inverted, true});
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     if (inverted) {
         glStencilFunc(GL_EQUAL, _stencilDepth - 1, 0xFF);
-        stencilPass(GL_INCR);
+        stencilPass(GL_INCR, _region);
         glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
     } else {
@@ -256,18 +273,29 @@ void GLRenderer::endStencilMask() {
     flush();
     if (_inMask) _plain.use(_gl);
     _inMask = false;
+    if (!_clips.empty()) _clips.back().building = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+// Only pixels the clip raised can be at its level: inside its mask's box, or anywhere in
+// the region for an inverted clip. The outermost clip clears them (every pixel there is 0
+// or 1); an inner one lowers them with a pass limited to them.
 void GLRenderer::popStencil() {
     flush();
     if (_stencilDepth == 0) return;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
-    stencilPass(GL_DECR);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Clip clip = _clips.back();
+    _clips.pop_back();
+    const PixelRect raised = clip.inverted ? _region : intersect(clip.box, _region);
+    if (_stencilDepth == 1) {
+        clearStencil(raised);
+    } else {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+        stencilPass(GL_DECR, raised);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
     --_stencilDepth;
     if (_stencilDepth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -277,10 +305,21 @@ void GLRenderer::popStencil() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-// One full-screen quad through the current stencil test, changing what passes by `op`.
-void GLRenderer::stencilPass(GLenum op) {
+void GLRenderer::clearStencil(const PixelRect& box) {
+    if (box.area() == 0) return;
+    scissorTo(box);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    restoreScissor();
+    _stencilPixels += static_cast<double>(box.area());
+}
+
+// One quad over `box` through the current stencil test, changing what passes by `op`.
+void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
+    if (box.area() == 0) return;
     ++_passes;
+    _stencilPixels += static_cast<double>(box.area());
     glStencilOp(GL_KEEP, GL_KEEP, op);
+    scissorTo(box);
     Quad quad;
     quad.position[0] = Vec2(0, 0);
     quad.position[1] = Vec2(_designSize.width, 0);
@@ -288,6 +327,7 @@ void GLRenderer::stencilPass(GLenum op) {
     quad.position[3] = Vec2(_designSize.width, _designSize.height);
     append(quad, _white, BlendMode::ALPHA);
     flush();
+    restoreScissor();
 }
 
 void GLRenderer::endFrame() {
@@ -297,6 +337,7 @@ void GLRenderer::endFrame() {
     _lastQuads = _quads;
     _lastCalls = _calls;
     _lastPasses = _passes;
+    _lastStencilPixels = _stencilPixels;
     present();
 }
 

@@ -20,9 +20,11 @@ namespace eng {
 //
 // Clipping uses the stencil buffer. Each open clip has a level n (1, 2, ...): the mask
 // raises the pixels that pass the enclosing clips from n-1 to n (an inverted clip first
-// raises the whole enclosing region and the mask lowers its own pixels back), content
-// draws where the stencil equals n, and popStencil() lowers n back to n-1 with one
-// full-screen pass. So clips nest and inverted clips nest like plain ones.
+// raises the whole region being drawn and the mask lowers its own pixels back), content
+// draws where the stencil equals n, and popStencil() lowers n back to n-1: a scissored
+// clear for the outermost clip, a pass over the mask's box for an inner one. So clips
+// nest and inverted clips nest like plain ones, and a plain clip costs no pass over the
+// window.
 //
 // Frames are drawn into a kept frame (GLKeptFrame) when the driver has framebuffer objects,
 // and copied to the window at the end of each; a partial frame redraws only its regions,
@@ -51,6 +53,7 @@ public:
         return Size(static_cast<float>(_viewportWidth), static_cast<float>(_viewportHeight));
     }
     unsigned int lastStencilPasses() const override { return _lastPasses; }
+    double lastStencilPixels() const override { return _lastStencilPixels; }
     bool readKeptFrame(Image& out) override;
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
@@ -83,7 +86,10 @@ private:
     void append(const Quad& quad, GLuint texture, BlendMode blend);
     void applyBlend(BlendMode blend);
     void flush();
-    void stencilPass(GLenum op);
+    void stencilPass(GLenum op, const PixelRect& box);
+    void clearStencil(const PixelRect& box);
+    void scissorTo(const PixelRect& box);
+    void restoreScissor();
     void readBack();
     void textureDestroyed(Texture& texture) override;
 
@@ -112,6 +118,18 @@ private:
     unsigned int _lastCalls = 0;
     unsigned int _passes = 0;
     unsigned int _lastPasses = 0;
+    double _stencilPixels = 0;
+    double _lastStencilPixels = 0;
+
+    // An open clip: the pixel box its mask drew into, while it is being drawn and after.
+    struct Clip {
+        PixelRect box;
+        bool inverted = false;
+        bool building = true;
+    };
+    std::vector<Clip> _clips;
+    PixelRect _region;
+    bool _scissored = false;
 
     GLKeptFrame _kept;
     bool _keptValid = false;
