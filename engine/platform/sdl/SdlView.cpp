@@ -93,6 +93,10 @@ void SdlView::resizeToFrame() {
     if (!_window) return;
     Size frame = getFrameSize();
     SDL_SetWindowSize(_window, pixels(frame.width), pixels(frame.height));
+    // The window was centred for the size it was made with; until it is shown, it is
+    // centred again for the size it really opens at (zoomed, or with a new design size).
+    if (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)
+        SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     updateViewport();
 }
 
