@@ -1,5 +1,8 @@
 #include "engine/render/Texture.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace eng {
 
 namespace {
@@ -32,6 +35,29 @@ bool Texture::initWithImage(Image image, const std::string& path) {
 
 Texture::~Texture() {
     if (_handle != 0 && backend) backend->textureDestroyed(*this);
+    if (_page) _page->release();
+}
+
+void Texture::copyIn(const Image& picture, int x, int y) {
+    for (int row = -1; row <= picture.height; ++row) {
+        const int from = std::clamp(row, 0, picture.height - 1);
+        const int to = y + row;
+        if (to < 0 || to >= _image.height) continue;
+        for (int col = -1; col <= picture.width; ++col) {
+            const int at = x + col;
+            if (at < 0 || at >= _image.width) continue;
+            std::memcpy(_image.pixel(at, to), picture.pixel(std::clamp(col, 0, picture.width - 1), from), 4);
+        }
+    }
+    ++_revision;
+}
+
+void Texture::placeInPage(Texture* page, int x, int y) {
+    if (page) page->retain();
+    if (_page) _page->release();
+    _page = page;
+    _pageX = x;
+    _pageY = y;
 }
 
 uint8_t Texture::alphaAt(int x, int y) const {

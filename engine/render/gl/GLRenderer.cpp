@@ -42,7 +42,7 @@ bool GLRenderer::init(GLProcLoader loader) {
 
 GLRenderer::~GLRenderer() {
     Texture::setBackend(nullptr);
-    for (const Texture* texture : _uploaded) {
+    for (const auto& [texture, revision] : _uploaded) {
         GLuint handle = texture->getHandle();
         glDeleteTextures(1, &handle);
         texture->setHandle(0);
@@ -166,7 +166,17 @@ void GLRenderer::drawQuad(const Quad& quad, const Texture* texture, BlendMode bl
     ++_quads;
     if (!_clips.empty() && _clips.back().building)
         _clips.back().box = unite(_clips.back().box, toPixels(quad.bounds(), _designSize, getPixelSize()));
-    append(quad, texture ? textureHandle(*texture) : _white, blend);
+    const Texture* page = texture ? texture->getPage() : nullptr;
+    if (!page) {
+        append(quad, texture ? textureHandle(*texture) : _white, blend);
+        return;
+    }
+    Quad inPage = quad;
+    for (int i = 0; i < 4; ++i) {
+        inPage.u[i] = texture->pageU(quad.u[i]);
+        inPage.v[i] = texture->pageV(quad.v[i]);
+    }
+    append(inPage, textureHandle(*page), blend);
 }
 
 void GLRenderer::append(const Quad& quad, GLuint texture, BlendMode blend) {
@@ -213,10 +223,18 @@ void GLRenderer::applyBlend(BlendMode blend) {
     }
 }
 
+// An atlas page that gained pictures since its upload is uploaded again.
 GLuint GLRenderer::textureHandle(const Texture& texture) {
-    if (texture.getHandle() != 0) return texture.getHandle();
+    auto uploaded = _uploaded.find(&texture);
+    if (texture.getHandle() != 0 && uploaded != _uploaded.end() && uploaded->second == texture.getRevision())
+        return texture.getHandle();
+    if (texture.getHandle() != 0) {
+        if (texture.getHandle() == _batchTexture) flush();
+        GLuint old = texture.getHandle();
+        glDeleteTextures(1, &old);
+    }
     texture.setHandle(uploadPixels(texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()));
-    _uploaded.insert(&texture);
+    _uploaded[&texture] = texture.getRevision();
     return texture.getHandle();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
@@ -137,7 +137,8 @@ private:
     bool _captureArmed = false;
     bool _captured = false;
     Image _capture;
-    std::unordered_set<const Texture*> _uploaded;
+    // Textures with a GPU copy, and the revision of their pixels it holds.
+    std::unordered_map<const Texture*, unsigned int> _uploaded;
 };
 
 }  // namespace eng
