@@ -9,7 +9,7 @@ namespace {
 
 // Merging two rectangles is worth it when the merged one wastes little: redrawing a few
 // extra pixels costs less than playing the frame once more.
-constexpr float kCheapMergeSlack = 1.25f;
+constexpr float kCheapMergeSlack = 1.0f;
 
 // The positions in `values` of one longest strictly increasing run (not contiguous).
 std::vector<bool> longestIncreasing(const std::vector<size_t>& values) {

@@ -18,7 +18,7 @@ namespace eng {
 // and down to kMaxRegions, since each region replays the frame once.
 class FrameDamage {
 public:
-    static constexpr size_t kMaxRegions = 4;
+    static constexpr size_t kMaxRegions = 6;
 
     struct Result {
         std::vector<Rect> regions;
