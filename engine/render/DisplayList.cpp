@@ -14,6 +14,23 @@ bool sameQuad(const Quad& a, const Quad& b) {
     return true;
 }
 
+bool isUpright(const Quad& q) {
+    return q.position[0].y == q.position[1].y && q.position[2].y == q.position[3].y &&
+           q.position[0].x == q.position[2].x && q.position[1].x == q.position[3].x;
+}
+
+bool hidesWhatIsUnder(const Quad& quad, const Texture* texture, BlendMode blend) {
+    if (blend != BlendMode::ALPHA || !isUpright(quad)) return false;
+    for (const Color4B& c : quad.color)
+        if (c.a != 255) return false;
+    return !texture || texture->isOpaque();
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
+}
+
 }  // namespace
 
 bool DrawCommand::sameAs(const DrawCommand& o) const {
@@ -48,6 +65,7 @@ DrawCommand& DisplayList::add(DrawCommand::Kind kind) {
     DrawCommand& command = _commands.emplace_back();
     command.kind = kind;
     command.inMask = _inMask;
+    command.depth = static_cast<int>(_openClips.size());
     if (!_openClips.empty()) {
         const Segment& clip = _segments[_openClips.back()];
         command.clipSource = clip.source;
@@ -66,6 +84,7 @@ void DisplayList::drawQuad(const Quad& quad, const Texture* texture, BlendMode b
     command.textureSerial = texture ? texture->getSerial() : 0;
     command.blend = blend;
     command.bounds = quad.bounds();
+    command.hides = command.depth == 0 && hidesWhatIsUnder(quad, texture, blend);
     Segment& segment = _segments.back();
     segment.bounds = segment.hasQuads ? segment.bounds.unionWith(command.bounds) : command.bounds;
     segment.hasQuads = true;
@@ -113,10 +132,20 @@ bool DisplayList::stencilStepsDiffer(const Segment& mine, const DisplayList& oth
     return false;
 }
 
+// The last quad that hides the whole area: nothing before it shows there. Clips before it
+// are closed, so their stencil steps go with what they held.
+size_t DisplayList::firstVisible(const Rect& area) const {
+    for (size_t i = _commands.size(); i-- > 0;) {
+        if (_commands[i].hides && covers(_commands[i].bounds, area)) return i;
+    }
+    return 0;
+}
+
 void DisplayList::play(Renderer& target, const Rect* region, const Vec2& pixelsPerUnit, PlayCost& cost) const {
     const Rect window(0, 0, _designSize.width, _designSize.height);
     const Rect area = region ? region->intersection(window) : window;
-    for (const DrawCommand& command : _commands) {
+    for (size_t i = firstVisible(area); i < _commands.size(); ++i) {
+        const DrawCommand& command = _commands[i];
         switch (command.kind) {
             case DrawCommand::Kind::QUAD: {
                 const Rect drawn = command.bounds.intersection(area);

@@ -26,6 +26,11 @@ struct DrawCommand {
     unsigned long long textureSerial = 0;
     // A quad's box in design units.
     Rect bounds;
+    // Clips open around it.
+    int depth = 0;
+    // An upright quad that hides everything under it: opaque picture and colour, blended
+    // normally, outside any clip.
+    bool hides = false;
 
     bool sameAs(const DrawCommand& other) const;
 };
@@ -77,6 +82,7 @@ public:
 
 private:
     DrawCommand& add(DrawCommand::Kind kind);
+    size_t firstVisible(const Rect& area) const;
 
     Size _designSize{1, 1};
     std::vector<DrawCommand> _commands;

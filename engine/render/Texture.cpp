@@ -38,6 +38,19 @@ Texture::~Texture() {
     if (_page) _page->release();
 }
 
+bool Texture::isOpaque() const {
+    if (_opaque < 0) {
+        _opaque = 1;
+        for (size_t i = 3; i < _image.rgba.size(); i += 4) {
+            if (_image.rgba[i] != 255) {
+                _opaque = 0;
+                break;
+            }
+        }
+    }
+    return _opaque == 1;
+}
+
 void Texture::copyIn(const Image& picture, int x, int y) {
     for (int row = -1; row <= picture.height; ++row) {
         const int from = std::clamp(row, 0, picture.height - 1);
@@ -50,6 +63,7 @@ void Texture::copyIn(const Image& picture, int x, int y) {
         }
     }
     ++_revision;
+    _opaque = -1;
 }
 
 void Texture::placeInPage(Texture* page, int x, int y) {

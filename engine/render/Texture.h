@@ -43,6 +43,8 @@ public:
     const std::string& getPath() const { return _path; }
     // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
     uint8_t alphaAt(int x, int y) const;
+    // Every pixel is fully opaque (so whatever it covers is hidden); found once.
+    bool isOpaque() const;
 
     // Unique for the life of the process, so a frame can tell a new picture from an old one
     // even when the new texture takes the old one's address.
@@ -77,6 +79,7 @@ private:
     Texture* _page = nullptr;
     int _pageX = 0;
     int _pageY = 0;
+    mutable int _opaque = -1;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -114,10 +115,17 @@ void SdlView::show() {
     Director::getInstance()->setNeedsRedraw();
 }
 
+// The first swap says when it happened, on the wall clock, so that the time from starting
+// the program to its first frame can be measured from outside (bench/measure_window.sh).
 void SdlView::swapBuffers() {
     if (!_window) return;
     SDL_GL_SwapWindow(_window);
-    ++_swaps;
+    if (_swaps++ == 0) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        log("SdlView: first frame shown at %lld.%06ld (Unix time)", static_cast<long long>(now.tv_sec),
+            now.tv_nsec / 1000);
+    }
 }
 
 unsigned int SdlView::getWindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }

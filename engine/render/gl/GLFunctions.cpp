@@ -19,6 +19,7 @@ bool GLFunctions::load(GLProcLoader loader) {
     ENG_GL_FRAMEBUFFER_FUNCTIONS(ENG_GL_LOAD_OPTIONAL)
 #undef ENG_GL_LOAD_OPTIONAL
     hasFramebuffers = noFramebuffer == nullptr;
+    glBlitFramebuffer = reinterpret_cast<ENG_PFNGLBLITFRAMEBUFFERPROC>(loader("glBlitFramebuffer"));
     return missing == nullptr;
 }
 

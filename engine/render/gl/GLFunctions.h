@@ -56,6 +56,11 @@ using GLProcLoader = void* (*)(const char* name);
     X(glFramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
     X(glDeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)
 
+// Desktop GL 3.0 / ARB_framebuffer_object: copies the kept frame to the window as a plain
+// copy. Optional; without it the copy is drawn as one quad.
+using ENG_PFNGLBLITFRAMEBUFFERPROC = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                              GLenum);
+
 // One table per context. Members are named after the GL functions they hold.
 struct GLFunctions {
 #define ENG_GL_DECLARE(name, type) type name = nullptr;
@@ -63,6 +68,7 @@ struct GLFunctions {
     ENG_GL_FRAMEBUFFER_FUNCTIONS(ENG_GL_DECLARE)
 #undef ENG_GL_DECLARE
     bool hasFramebuffers = false;
+    ENG_PFNGLBLITFRAMEBUFFERPROC glBlitFramebuffer = nullptr;
 
     // False (and one log line naming the first missing function) when one is absent.
     bool load(GLProcLoader loader);

@@ -20,6 +20,8 @@ bool versionIsGles(const GLubyte* version) {
 const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 constexpr GLenum kFramebuffer = 0x8D40;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
 
 }  // namespace
 
@@ -359,12 +361,22 @@ void GLRenderer::endFrame() {
     present();
 }
 
-// The kept frame onto the window, pixel for pixel: one quad, no blending.
+// The kept frame onto the window, pixel for pixel: a framebuffer copy where desktop GL has
+// one (on the software rasteriser a copy of memory, not a quad shaded pixel by pixel), else
+// one quad without blending.
 void GLRenderer::present() {
     if (!_kept.exists()) return;
-    _gl.glBindFramebuffer(kFramebuffer, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
+    if (_gl.glBlitFramebuffer && !_gles) {
+        _gl.glBindFramebuffer(kReadFramebuffer, _kept.framebuffer());
+        _gl.glBindFramebuffer(kDrawFramebuffer, 0);
+        _gl.glBlitFramebuffer(0, 0, _kept.width(), _kept.height(), 0, 0, _kept.width(), _kept.height(),
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        _gl.glBindFramebuffer(kFramebuffer, 0);
+        return;
+    }
+    _gl.glBindFramebuffer(kFramebuffer, 0);
     glDisable(GL_BLEND);
     Quad quad;
     quad.position[0] = Vec2(0, 0);
