@@ -145,13 +145,16 @@ void swap(TurnReplay& replay, int r1, int c1, int r2, int c2) {
     }
 }
 
+bool startLevelOne(WindowedGame& game, benchmark::State& state) {
+    if (game.ready() && game.replay.start(1, 7)) return true;
+    state.SkipWithError("no GL window or no level 1");
+    return false;
+}
+
 void BM_IdlePlayScreen(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
-        if (!game.ready() || !game.replay.start(1, 7)) {
-            state.SkipWithError("no GL window or no level 1");
-            return;
-        }
+        if (!startLevelOne(game, state)) return;
         Tally tally;
         for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
         tally.report(state);
@@ -163,10 +166,7 @@ void BM_IdlePlayScreen(benchmark::State& state) {
 void BM_ColourBombTurn(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
-        if (!game.ready() || !game.replay.start(1, 7)) {
-            state.SkipWithError("no GL window or no level 1");
-            return;
-        }
+        if (!startLevelOne(game, state)) return;
         MapLayer* board = game.replay.board();
         EliminateElement* bomb = board->_elements[9][3];
         bomb->_effect = 4;
@@ -189,10 +189,7 @@ void BM_ColourBombTurn(benchmark::State& state) {
 void BM_PopupOpening(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
-        if (!game.ready() || !game.replay.start(1, 7)) {
-            state.SkipWithError("no GL window or no level 1");
-            return;
-        }
+        if (!startLevelOne(game, state)) return;
         TipLayer* tip = TipLayer::create("Sugarfall", nullptr, nullptr, -1);
         if (!tip) {
             state.SkipWithError("no popup layout");

@@ -93,6 +93,18 @@ struct Rect {
     }
 };
 
+// The box around four points.
+inline Rect boundsOf(const Vec2 (&p)[4]) {
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
 struct Color3B {
     uint8_t r = 255;
     uint8_t g = 255;

@@ -36,15 +36,6 @@ PixelRect unite(const PixelRect& a, const PixelRect& b) {
     return PixelRect{x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect Quad::bounds() const {
-    float x0 = position[0].x, x1 = x0, y0 = position[0].y, y1 = y0;
-    for (const Vec2& p : position) {
-        x0 = std::min(x0, p.x);
-        x1 = std::max(x1, p.x);
-        y0 = std::min(y0, p.y);
-        y1 = std::max(y1, p.y);
-    }
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
+Rect Quad::bounds() const { return boundsOf(position); }
 
 }  // namespace eng

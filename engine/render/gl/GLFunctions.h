@@ -74,4 +74,8 @@ struct GLFunctions {
     bool load(GLProcLoader loader);
 };
 
+// A new 2D texture, bound, clamped at its edges, with this filter for both directions;
+// its pixels are still to be given.
+GLuint createTexture(GLint filter);
+
 }  // namespace eng

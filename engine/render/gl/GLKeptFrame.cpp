@@ -20,13 +20,8 @@ bool GLKeptFrame::resize(const GLFunctions& gl, int width, int height) {
     if (!gl.hasFramebuffers) return false;
     _width = width;
     _height = height;
-    glGenTextures(1, &_texture);
-    glBindTexture(GL_TEXTURE_2D, _texture);
     // Copied to the window texel for pixel, so nearest sampling keeps every pixel exact.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    _texture = createTexture(GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     gl.glGenFramebuffers(1, &_framebuffer);
     gl.glBindFramebuffer(kFramebuffer, _framebuffer);

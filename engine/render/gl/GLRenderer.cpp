@@ -242,13 +242,7 @@ GLuint GLRenderer::textureHandle(const Texture& texture) {
 
 // Rows go up in the order they are stored, so v = 0 is the picture's top row.
 GLuint GLRenderer::uploadPixels(int width, int height, const void* rgba) const {
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLuint handle = createTexture(GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return handle;
@@ -333,6 +327,15 @@ void GLRenderer::clearStencil(const PixelRect& box) {
     _stencilPixels += static_cast<double>(box.area());
 }
 
+Quad GLRenderer::windowQuad() const {
+    Quad quad;
+    quad.position[0] = Vec2(0, 0);
+    quad.position[1] = Vec2(_designSize.width, 0);
+    quad.position[2] = Vec2(0, _designSize.height);
+    quad.position[3] = Vec2(_designSize.width, _designSize.height);
+    return quad;
+}
+
 // One quad over `box` through the current stencil test, changing what passes by `op`.
 void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
     if (box.area() == 0) return;
@@ -340,12 +343,7 @@ void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
     _stencilPixels += static_cast<double>(box.area());
     glStencilOp(GL_KEEP, GL_KEEP, op);
     scissorTo(box);
-    Quad quad;
-    quad.position[0] = Vec2(0, 0);
-    quad.position[1] = Vec2(_designSize.width, 0);
-    quad.position[2] = Vec2(0, _designSize.height);
-    quad.position[3] = Vec2(_designSize.width, _designSize.height);
-    append(quad, _white, BlendMode::ALPHA);
+    append(windowQuad(), _white, BlendMode::ALPHA);
     flush();
     restoreScissor();
 }
@@ -378,11 +376,7 @@ void GLRenderer::present() {
     }
     _gl.glBindFramebuffer(kFramebuffer, 0);
     glDisable(GL_BLEND);
-    Quad quad;
-    quad.position[0] = Vec2(0, 0);
-    quad.position[1] = Vec2(_designSize.width, 0);
-    quad.position[2] = Vec2(0, _designSize.height);
-    quad.position[3] = Vec2(_designSize.width, _designSize.height);
+    Quad quad = windowQuad();
     const float v[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i) quad.v[i] = v[i];
     append(quad, _kept.texture(), BlendMode::ALPHA);

@@ -80,6 +80,8 @@ private:
     void startFrame(const Size& designSize);
     void bindFrameState();
     void present();
+    // The whole design space.
+    Quad windowQuad() const;
     Image readPixels() const;
     GLuint textureHandle(const Texture& texture);
     GLuint uploadPixels(int width, int height, const void* rgba) const;
