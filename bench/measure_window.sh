@@ -6,7 +6,8 @@
 #   cores     CPU time of the game's process over WINDOW seconds after WARM_UP seconds,
 #             divided by the wall time (1.0 is one core busy all the time),
 #   peak_mb   the process's peak resident memory (VmHWM) at the end of the round,
-# then the median of the rounds. The X server's own CPU is not counted.
+# then the median of the rounds, for the game as it is ("partial") and with every changed
+# frame drawn whole (SUGARFALL_WHOLE_FRAMES=1, "whole"). The X server's own CPU is not counted.
 #
 # usage: bench/measure_window.sh [build-dir]   (environment: ROUNDS, WARM_UP, WINDOW, CORES2)
 set -euo pipefail
@@ -33,9 +34,10 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 # One round: prints "start_ms cores peak_mb".
 round() {
-    local cpus=$1 log="$WORK/game.log" start pid first before after
+    local cpus=$1 mode=$2 log="$WORK/game.log" start pid first before after
     rm -rf "$WORK/data"
     mkdir -p "$WORK/data"
+    if [ "$mode" = whole ]; then export SUGARFALL_WHOLE_FRAMES=1; else unset SUGARFALL_WHOLE_FRAMES; fi
     start=$(date +%s.%N)
     if [ "$cpus" = all ]; then
         DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data" \
@@ -62,9 +64,13 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average$(uptime | sed 's/.*load average//')"
 echo "# rounds $ROUNDS, warm-up ${WARM_UP}s, window ${WINDOW}s, Xvfb 1280x1024x24, LIBGL_ALWAYS_SOFTWARE=1"
 for cpus in "$CORES2" all; do
+  for mode in partial whole; do
     : >"$WORK/rounds"
-    for _ in $(seq "$ROUNDS"); do round "$cpus" | tee -a "$WORK/rounds" | sed "s/^/#   cpus $cpus round: /"; done
-    printf 'cpus %-6s start_ms %s cores %s peak_mb %s\n' "$cpus" \
+    for _ in $(seq "$ROUNDS"); do
+        round "$cpus" "$mode" | tee -a "$WORK/rounds" | sed "s/^/#   cpus $cpus $mode round: /"
+    done
+    printf 'cpus %-6s %-7s start_ms %s cores %s peak_mb %s\n' "$cpus" "$mode" \
         "$(cut -d' ' -f1 "$WORK/rounds" | median)" "$(cut -d' ' -f2 "$WORK/rounds" | median)" \
         "$(cut -d' ' -f3 "$WORK/rounds" | median)"
+  done
 done

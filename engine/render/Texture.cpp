@@ -66,6 +66,14 @@ void Texture::copyIn(const Image& picture, int x, int y) {
     _opaque = -1;
 }
 
+void Texture::growTo(int height) {
+    if (height <= _image.height) return;
+    _image.rgba.resize(static_cast<size_t>(_image.width) * height * 4, 0);
+    _image.height = height;
+    ++_revision;
+    _opaque = -1;
+}
+
 void Texture::placeInPage(Texture* page, int x, int y) {
     if (page) page->retain();
     if (_page) _page->release();

@@ -53,6 +53,8 @@ public:
     // Atlas pages. copyIn() writes a picture at (x, y) with its edge pixels repeated one
     // pixel further on every side, so filtering at its edges sees what it would alone.
     void copyIn(const Image& picture, int x, int y);
+    // Adds transparent rows at the bottom; what is there keeps its place.
+    void growTo(int height);
     unsigned int getRevision() const { return _revision; }
     // Pictures: the page holding this one (retained), and where.
     void placeInPage(Texture* page, int x, int y);

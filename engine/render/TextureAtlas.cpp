@@ -26,6 +26,9 @@ bool TextureAtlas::placeIn(Page& page, Texture* picture) {
         page.shelfHeight = 0;
     }
     if (page.shelfY + height > kPageSize) return false;
+    int pageHeight = page.texture->getPixelsHigh();
+    while (page.shelfY + height > pageHeight) pageHeight *= 2;
+    page.texture->growTo(pageHeight);
     page.texture->copyIn(picture->getImage(), page.shelfX + 1, page.shelfY + 1);
     picture->placeInPage(page.texture, page.shelfX + 1, page.shelfY + 1);
     page.shelfX += width;
@@ -35,7 +38,7 @@ bool TextureAtlas::placeIn(Page& page, Texture* picture) {
 
 TextureAtlas::Page& TextureAtlas::newPage() {
     Page page;
-    page.texture = Texture::createWithImage(Image::blank(kPageSize, kPageSize), "atlas:" + std::to_string(_pages.size()));
+    page.texture = Texture::createWithImage(Image::blank(kPageSize, kFirstHeight), "atlas:" + std::to_string(_pages.size()));
     page.texture->retain();
     _pages.push_back(page);
     return _pages.back();
