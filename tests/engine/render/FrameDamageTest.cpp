@@ -96,6 +96,30 @@ TEST_F(FrameDamageTest, AClipTurnedInsideOutRedrawsTheWholeWindow) {
     EXPECT_TRUE(inside(mask->getBoundingBox(), moved.regions));
 }
 
+// On a backend that keeps its frame, a move redraws one region with only the quads that
+// reach it; the same move with partial redraw off redraws everything.
+TEST_F(FrameDamageTest, APartialFramePlaysOnlyWhatReachesTheChangedRegion) {
+    renderer->setKeepsFrame(true);
+    eng::Sprite* moving = eng::Sprite::create("candy_red.png");
+    eng::Sprite* still = eng::Sprite::create("candy_blue.png");
+    moving->setPosition(100, 100);
+    still->setPosition(500, 900);
+    scene->addChild(moving);
+    scene->addChild(still);
+    step();
+    eng::Director* director = eng::Director::getInstance();
+    for (bool partial : {true, false}) {
+        SCOPED_TRACE(partial);
+        director->setPartialRedrawEnabled(partial);
+        moving->setPosition(moving->getPosition() + eng::Vec2(20, 0));
+        step();
+        const eng::FrameCost& cost = director->getLastFrameCost();
+        EXPECT_EQ(cost.whole, !partial);
+        EXPECT_EQ(renderer->lastQuadCount(), partial ? 1u : 2u);
+        EXPECT_LT(cost.pixelsRedrawn, cost.windowPixels * (partial ? 0.05 : 1.01));
+    }
+}
+
 // What an opaque upright layer covers is not drawn; a see-through or clipped one hides
 // nothing.
 TEST_F(FrameDamageTest, AnOpaqueLayerHidesWhatIsUnderIt) {
