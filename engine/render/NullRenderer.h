@@ -6,16 +6,14 @@ namespace eng {
 
 // Draws nothing; counts quads, the draw calls a batching backend would issue and the
 // full-window stencil passes. It can pretend to keep its frame (setKeepsFrame), so that
-// headless runs redraw regions as a window would, and to have a drawable of a given size
-// (the design size until set), by which the Director counts pixels.
+// headless runs redraw regions as a window would; its drawable is the design size.
 class NullRenderer : public Renderer {
 public:
     void beginFrame(const Size& designSize) override;
     bool keepsFrame() const override { return _keepsFrame; }
     void beginPartialFrame(const Size& designSize) override { beginFrame(designSize); }
     void setKeepsFrame(bool keeps) { _keepsFrame = keeps; }
-    Size getPixelSize() const override { return _pixelSize.width > 0 ? _pixelSize : _designSize; }
-    void setPixelSize(const Size& size) { _pixelSize = size; }
+    Size getPixelSize() const override { return _designSize; }
     unsigned int lastStencilPasses() const override { return _lastPasses; }
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
@@ -39,7 +37,6 @@ private:
     unsigned int _lastPasses = 0;
     bool _keepsFrame = false;
     Size _designSize{1, 1};
-    Size _pixelSize;
     const Texture* _batchTexture = nullptr;
     BlendMode _batchBlend = BlendMode::ALPHA;
     bool _batchOpen = false;
