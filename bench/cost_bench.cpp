@@ -10,7 +10,8 @@
 // (what the game did before it compared frames: it redrew while any action ran).
 //
 // The turn also reports time, which does depend on the machine: the busiest frame of the
-// turn (the longest, each frame ending with glFinish) and the median frame, in ms.
+// turn (the longest, each frame ending with glFinish) and the median frame, in ms, of a
+// turn played a second time in the same window, and the busiest frame of the first.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -161,24 +162,42 @@ void BM_IdlePlayScreen(benchmark::State& state) {
     }
 }
 
-// The colour bomb at (9, 3) swapped with the piece below it, then every frame until the
-// board settles.
+// Level 1 afresh with a colour bomb at (9, 3) swapped with the piece below it, then every
+// frame until the board settles; the frames' times in ms.
+std::vector<double> playColourBombTurn(WindowedGame& game, Mode mode, Tally& tally) {
+    std::vector<double> times;
+    if (!game.replay.start(1, 7)) return times;
+    MapLayer* board = game.replay.board();
+    EliminateElement* bomb = board->_elements[9][3];
+    bomb->_effect = 4;
+    bomb->changeType(EliminateElement::COLOUR_BOMB_ID, 0);
+    Tally before;
+    for (int i = 0; i < 3; ++i) frame(game, WHOLE_WHEN_CHANGED, before);
+    swap(game.replay, 9, 3, 8, 3);
+    times.push_back(frame(game, mode, tally));
+    while (!board->isTurnOver() && times.size() < 3600) times.push_back(frame(game, mode, tally));
+    return times;
+}
+
+// The turn twice in one window: the first meets its pictures, uploads and the rasteriser's
+// shader variants for the first time (busiest_cold_ms), the second is every later turn of a
+// session (busiest_ms, median_ms and the counters).
 void BM_ColourBombTurn(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
         if (!startLevelOne(game, state)) return;
-        MapLayer* board = game.replay.board();
-        EliminateElement* bomb = board->_elements[9][3];
-        bomb->_effect = 4;
-        bomb->changeType(EliminateElement::COLOUR_BOMB_ID, 0);
-        for (int i = 0; i < 3; ++i) frame(game, WHOLE_WHEN_CHANGED, *std::make_unique<Tally>());
-        swap(game.replay, 9, 3, 8, 3);
+        const auto mode = static_cast<Mode>(state.range(0));
+        Tally cold;
+        std::vector<double> first = playColourBombTurn(game, mode, cold);
         Tally tally;
-        std::vector<double> times;
-        times.push_back(frame(game, static_cast<Mode>(state.range(0)), tally));
-        while (!board->isTurnOver() && times.size() < 3600) times.push_back(frame(game, static_cast<Mode>(state.range(0)), tally));
+        std::vector<double> times = playColourBombTurn(game, mode, tally);
+        if (first.empty() || times.empty()) {
+            state.SkipWithError("no level 1");
+            return;
+        }
         tally.report(state);
         state.counters["turn_frames"] = static_cast<double>(times.size());
+        state.counters["busiest_cold_ms"] = *std::max_element(first.begin(), first.end());
         state.counters["busiest_ms"] = *std::max_element(times.begin(), times.end());
         std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
         state.counters["median_ms"] = times[times.size() / 2];
