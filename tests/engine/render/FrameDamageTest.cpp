@@ -29,6 +29,12 @@ protected:
         record(after);
         return damage.compare(before, after);
     }
+    eng::Sprite* sprite(const char* picture, float x, float y) {
+        eng::Sprite* made = eng::Sprite::create(picture);
+        made->setPosition(x, y);
+        scene->addChild(made);
+        return made;
+    }
     static bool inside(const Rect& box, const std::vector<Rect>& regions) {
         for (const Rect& r : regions)
             if (r.getMinX() <= box.getMinX() && r.getMinY() <= box.getMinY() && r.getMaxX() >= box.getMaxX() &&
@@ -49,12 +55,8 @@ protected:
 
 // A moved sprite marks where it was and where it is, and nothing near the still one.
 TEST_F(FrameDamageTest, AMoveMarksTheOldAndNewBoxesOnly) {
-    eng::Sprite* moving = eng::Sprite::create("candy_red.png");
-    eng::Sprite* still = eng::Sprite::create("candy_blue.png");
-    moving->setPosition(100, 100);
-    still->setPosition(500, 900);
-    scene->addChild(moving);
-    scene->addChild(still);
+    eng::Sprite* moving = sprite("candy_red.png", 100, 100);
+    eng::Sprite* still = sprite("candy_blue.png", 500, 900);
     const Rect was = moving->getBoundingBox();
     auto result = changeAndCompare([&] { moving->setPosition(300, 100); });
     EXPECT_FALSE(result.whole);
@@ -100,12 +102,8 @@ TEST_F(FrameDamageTest, AClipTurnedInsideOutRedrawsTheWholeWindow) {
 // reach it; the same move with partial redraw off redraws everything.
 TEST_F(FrameDamageTest, APartialFramePlaysOnlyWhatReachesTheChangedRegion) {
     renderer->setKeepsFrame(true);
-    eng::Sprite* moving = eng::Sprite::create("candy_red.png");
-    eng::Sprite* still = eng::Sprite::create("candy_blue.png");
-    moving->setPosition(100, 100);
-    still->setPosition(500, 900);
-    scene->addChild(moving);
-    scene->addChild(still);
+    eng::Sprite* moving = sprite("candy_red.png", 100, 100);
+    sprite("candy_blue.png", 500, 900);
     step();
     eng::Director* director = eng::Director::getInstance();
     for (bool partial : {true, false}) {
