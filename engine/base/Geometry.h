@@ -74,7 +74,36 @@ struct Rect {
                  o.getMaxY() < getMinY());
     }
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
+    bool isEmpty() const { return size.width <= 0 || size.height <= 0; }
+    float area() const { return isEmpty() ? 0 : size.width * size.height; }
+    // The smallest rectangle holding both; an empty one adds nothing.
+    Rect unionWith(const Rect& o) const {
+        if (o.isEmpty()) return *this;
+        if (isEmpty()) return o;
+        float x0 = std::min(getMinX(), o.getMinX()), y0 = std::min(getMinY(), o.getMinY());
+        float x1 = std::max(getMaxX(), o.getMaxX()), y1 = std::max(getMaxY(), o.getMaxY());
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    // The overlap, or an empty rectangle.
+    Rect intersection(const Rect& o) const {
+        float x0 = std::max(getMinX(), o.getMinX()), y0 = std::max(getMinY(), o.getMinY());
+        float x1 = std::min(getMaxX(), o.getMaxX()), y1 = std::min(getMaxY(), o.getMaxY());
+        if (x1 <= x0 || y1 <= y0) return Rect();
+        return Rect(x0, y0, x1 - x0, y1 - y0);
+    }
 };
+
+// The box around four points.
+inline Rect boundsOf(const Vec2 (&p)[4]) {
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Vec2& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
 
 struct Color3B {
     uint8_t r = 255;

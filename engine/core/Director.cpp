@@ -8,6 +8,8 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 
@@ -15,7 +17,10 @@ namespace eng {
 
 namespace {
 Director* instance = nullptr;
-}
+
+// Above this share of the window, one whole frame is cheaper than replaying it per region.
+constexpr float kWholeFrameCoverage = 0.6f;
+}  // namespace
 
 Director* Director::getInstance() {
     if (!instance) instance = new Director();
@@ -26,7 +31,10 @@ Director::Director()
     : _scheduler(std::make_unique<Scheduler>()),
       _actionManager(std::make_unique<ActionManager>()),
       _eventDispatcher(std::make_unique<EventDispatcher>()),
-      _renderer(std::make_unique<NullRenderer>()) {}
+      _renderer(std::make_unique<NullRenderer>()),
+      _shown(std::make_unique<DisplayList>()),
+      _next(std::make_unique<DisplayList>()),
+      _damage(std::make_unique<FrameDamage>()) {}
 
 Director::~Director() = default;
 
@@ -69,6 +77,11 @@ void Director::teardown() {
     _animating = true;
     _ending = false;
     _needsRedraw = true;
+    _changed = false;
+    _partialRedraw = true;
+    _haveShown = false;
+    _shown->beginFrame(_designSize);
+    _lastCost = FrameCost();
     _drawingEnabled = true;
     _frames = 0;
     _drawnFrames = 0;
@@ -97,6 +110,7 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
     _nextScene = scene;
     _fading = fadeSeconds > 0;
     _fade = Fade{fadeSeconds, 0, false};
+    _changed = true;
     _eventDispatcher->cancelTouch();
     _eventDispatcher->setEnabled(!_fading);
 }
@@ -170,7 +184,7 @@ void Director::advanceFade(float dt) {
         _fading = false;
         _eventDispatcher->setEnabled(true);
     }
-    _needsRedraw = true;
+    _changed = true;
 }
 
 void Director::dispatchInput() {
@@ -180,19 +194,83 @@ void Director::dispatchInput() {
 }
 
 void Director::drawScene() {
-    if (!_drawingEnabled) return;
-    bool busy = _actionManager->getNumberOfRunningActions() > 0;
-    if (!_needsRedraw && !busy) return;
+    if (!_drawingEnabled || (!_needsRedraw && !_changed)) return;
+    const bool forced = _needsRedraw || !_haveShown;
     _needsRedraw = false;
-    ++_drawnFrames;
-    _renderer->beginFrame(_designSize);
-    if (_runningScene) _runningScene->visit(*_renderer, AffineTransform::identity());
-    if (_fading) drawFadeOverlay();
-    _renderer->endFrame();
-    if (_view) _view->swapBuffers();
+    _changed = false;
+    recordFrame(*_next);
+    FrameDamage::Result damage;
+    if (!forced) {
+        damage = _damage->compare(*_shown, *_next);
+        if (!damage.whole && damage.regions.empty()) {
+            std::swap(_shown, _next);
+            return;
+        }
+    }
+    const bool partial = !forced && _partialRedraw && _renderer->keepsFrame() && !damage.whole &&
+                         damage.coverage <= kWholeFrameCoverage;
+    playFrame(*_next, partial ? &damage.regions : nullptr);
+    std::swap(_shown, _next);
+    _haveShown = true;
 }
 
-void Director::drawFadeOverlay() {
+void Director::drawWholeFrameNow() {
+    if (!_drawingEnabled) return;
+    recordFrame(*_next);
+    playFrame(*_next, nullptr);
+    std::swap(_shown, _next);
+    _haveShown = true;
+    _needsRedraw = false;
+    _changed = false;
+}
+
+void Director::recordFrame(DisplayList& frame) {
+    frame.beginFrame(_designSize);
+    if (_runningScene) _runningScene->visit(frame, AffineTransform::identity());
+    if (_fading) {
+        frame.setSource(&_fade);
+        drawFadeOverlay(frame);
+    }
+    frame.endFrame();
+}
+
+void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regions) {
+    ++_drawnFrames;
+    const Size pixels = _renderer->getPixelSize();
+    const Vec2 perUnit(pixels.width / _designSize.width, pixels.height / _designSize.height);
+    FrameCost cost;
+    cost.windowPixels = static_cast<double>(pixels.width) * pixels.height;
+    DisplayList::PlayCost play;
+    if (!regions) {
+        _renderer->beginFrame(_designSize);
+        frame.play(*_renderer, nullptr, perUnit, play);
+        cost.whole = true;
+        cost.regions = 1;
+        cost.pixelsRedrawn = cost.windowPixels;
+    } else {
+        _renderer->beginPartialFrame(_designSize);
+        for (const Rect& region : *regions) {
+            // The backend clears and redraws whole pixels, so every quad that reaches them
+            // is played, not only those inside the region itself.
+            const PixelRect box = toPixels(region, _designSize, pixels);
+            const Rect reach(static_cast<float>(box.x - 1) / perUnit.x, static_cast<float>(box.y - 1) / perUnit.y,
+                             static_cast<float>(box.width + 2) / perUnit.x, static_cast<float>(box.height + 2) / perUnit.y);
+            _renderer->beginRegion(region);
+            frame.play(*_renderer, &reach, perUnit, play);
+            cost.pixelsRedrawn += static_cast<double>(box.area());
+        }
+        cost.regions = static_cast<unsigned int>(regions->size());
+    }
+    _renderer->endFrame();
+    if (_view) _view->swapBuffers();
+    cost.quads = play.quads;
+    cost.pixelsFilled = play.pixelsFilled + _renderer->lastStencilPixels();
+    cost.drawCalls = _renderer->lastDrawCalls();
+    cost.stencilPasses = _renderer->lastStencilPasses();
+    _lastCost = cost;
+}
+
+void Director::drawFadeOverlay(Renderer& renderer) {
     float half = _fade.total / 2;
     float t = half > 0 ? std::clamp(_fade.elapsed / half, 0.0f, 2.0f) : 2.0f;
     float darkness = t <= 1 ? t : 2 - t;
@@ -202,7 +280,7 @@ void Director::drawFadeOverlay() {
     quad.position[2] = Vec2(0, _designSize.height);
     quad.position[3] = Vec2(_designSize.width, _designSize.height);
     for (Color4B& c : quad.color) c = Color4B(0, 0, 0, static_cast<uint8_t>(darkness * 255));
-    _renderer->drawQuad(quad, nullptr, BlendMode::ALPHA);
+    renderer.drawQuad(quad, nullptr, BlendMode::ALPHA);
 }
 
 }  // namespace eng

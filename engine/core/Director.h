@@ -7,11 +7,14 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/core/InputEvent.h"
+#include "engine/render/FrameCost.h"
 
 namespace eng {
 
 class ActionManager;
+class DisplayList;
 class EventDispatcher;
+class FrameDamage;
 class GLView;
 class Node;
 class Renderer;
@@ -22,6 +25,11 @@ class Scheduler;
 // thread, a pending scene change, the queued input events, the scheduler, the actions,
 // the draw (skipped when nothing visible changed), the end-of-frame hooks (the settings
 // store's coalesced write), and the autorelease pool's drain.
+//
+// The draw records the scene into a display list and compares it with the last frame's.
+// Nothing different: nothing is drawn or shown. Otherwise, on a backend that keeps its
+// frame, only the changed rectangles are drawn again, unless they cover most of the window;
+// a new scene, a resize or an explicit setNeedsRedraw() draws the whole window.
 //
 // replaceScene() takes effect at the start of the next frame; the old scene leaves
 // (onExit, cleanup) and is released then. With a fade, the screen fades to black over
@@ -69,8 +77,19 @@ public:
     void mainLoop(float dt);
     unsigned long long getTotalFrames() const { return _frames; }
     unsigned long long getDrawnFrames() const { return _drawnFrames; }
-    // Something visible changed; the next frame is drawn.
+    // The next frame is drawn whole (the window lost its contents, a screenshot, a resize).
     void setNeedsRedraw() { _needsRedraw = true; }
+    // Something in the scene may look different; the next frame is recorded and what
+    // changed is drawn.
+    void markChanged() { _changed = true; }
+    // Off: every frame that changed is drawn whole (the reference the partial frames are
+    // compared with). On by default; reset() turns it back on.
+    void setPartialRedrawEnabled(bool enabled) { _partialRedraw = enabled; }
+    bool isPartialRedrawEnabled() const { return _partialRedraw; }
+    // Draws the running scene whole now, without running a frame.
+    void drawWholeFrameNow();
+    // The cost of the last frame drawn (regions, pixels, draw calls).
+    const FrameCost& getLastFrameCost() const { return _lastCost; }
     // Tools that only play (the bot) turn drawing off: frames run every phase but the
     // draw. Nothing the game decides depends on it. reset() turns it back on.
     void setDrawingEnabled(bool enabled) {
@@ -92,7 +111,9 @@ private:
     void advanceFade(float dt);
     void switchToNextScene();
     void drawScene();
-    void drawFadeOverlay();
+    void recordFrame(DisplayList& frame);
+    void playFrame(const DisplayList& frame, const std::vector<Rect>* regions);
+    void drawFadeOverlay(Renderer& renderer);
     void teardown();
 
     struct Fade {
@@ -115,7 +136,15 @@ private:
     bool _animating = true;
     bool _ending = false;
     bool _needsRedraw = true;
+    bool _changed = false;
+    bool _partialRedraw = true;
     bool _drawingEnabled = true;
+    // The last frame drawn and the one being made.
+    std::unique_ptr<DisplayList> _shown;
+    std::unique_ptr<DisplayList> _next;
+    bool _haveShown = false;
+    std::unique_ptr<FrameDamage> _damage;
+    FrameCost _lastCost;
     unsigned long long _frames = 0;
     unsigned long long _drawnFrames = 0;
 

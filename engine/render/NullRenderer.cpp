@@ -2,9 +2,12 @@
 
 namespace eng {
 
-void NullRenderer::beginFrame(const Size&) {
+void NullRenderer::beginFrame(const Size& designSize) {
+    _designSize = designSize;
     _quads = 0;
     _calls = 0;
+    _passes = 0;
+    _depth = 0;
     breakBatch();
 }
 
@@ -18,15 +21,25 @@ void NullRenderer::drawQuad(const Quad&, const Texture* texture, BlendMode blend
     }
 }
 
-void NullRenderer::pushStencil(float, bool) { breakBatch(); }
+void NullRenderer::pushStencil(float, bool inverted) {
+    breakBatch();
+    if (inverted) ++_passes;
+    ++_depth;
+}
 
 void NullRenderer::endStencilMask() { breakBatch(); }
 
-void NullRenderer::popStencil() { breakBatch(); }
+// As the GL backend: the outermost clip is closed by a clear, an inner one by a pass.
+void NullRenderer::popStencil() {
+    breakBatch();
+    if (_depth > 1) ++_passes;
+    if (_depth > 0) --_depth;
+}
 
 void NullRenderer::endFrame() {
     _lastQuads = _quads;
     _lastCalls = _calls;
+    _lastPasses = _passes;
     ++_frames;
 }
 

@@ -13,7 +13,12 @@ namespace eng {
 // A picture in memory (RGBA8, straight alpha, rows top to bottom) and, once a GPU backend
 // has drawn it, its GPU copy. Pixels stay in memory so that hit tests, the null renderer
 // and re-uploads after a lost context work without a GL context. Pixels never change
-// after creation: changed text makes a new texture.
+// after creation (changed text makes a new texture), except an atlas page's: pictures are
+// copied into free space of it, and its revision counts those changes.
+//
+// A picture placed in an atlas page keeps its own pixels (hit tests read them) and is
+// drawn from the page: the backend binds the page and maps the picture's texture
+// coordinates into it (pageU, pageV).
 class Texture : public Ref {
 public:
     // The backend that keeps GPU copies hears of every texture that goes, so that it can
@@ -38,13 +43,31 @@ public:
     const std::string& getPath() const { return _path; }
     // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
     uint8_t alphaAt(int x, int y) const;
+    // Every pixel is fully opaque (so whatever it covers is hidden); found once.
+    bool isOpaque() const;
+
+    // Unique for the life of the process, so a frame can tell a new picture from an old one
+    // even when the new texture takes the old one's address.
+    unsigned long long getSerial() const { return _serial; }
+
+    // Atlas pages. copyIn() writes a picture at (x, y) with its edge pixels repeated one
+    // pixel further on every side, so filtering at its edges sees what it would alone.
+    void copyIn(const Image& picture, int x, int y);
+    // Adds transparent rows at the bottom; what is there keeps its place.
+    void growTo(int height);
+    unsigned int getRevision() const { return _revision; }
+    // Pictures: the page holding this one (retained), and where.
+    void placeInPage(Texture* page, int x, int y);
+    const Texture* getPage() const { return _page; }
+    float pageU(float u) const { return (_pageX + u * _image.width) / static_cast<float>(_page->_image.width); }
+    float pageV(float v) const { return (_pageY + v * _image.height) / static_cast<float>(_page->_image.height); }
 
     // Backend handle (a GL texture name), 0 until uploaded.
     unsigned int getHandle() const { return _handle; }
     // The GPU copy is a cache of the pixels, so a const texture may gain or lose one.
     void setHandle(unsigned int handle) const { _handle = handle; }
 
-    Texture() = default;
+    Texture();
     ~Texture() override;
 
 private:
@@ -53,6 +76,12 @@ private:
     Image _image;
     std::string _path;
     mutable unsigned int _handle = 0;
+    unsigned long long _serial;
+    unsigned int _revision = 0;
+    Texture* _page = nullptr;
+    int _pageX = 0;
+    int _pageY = 0;
+    mutable int _opaque = -1;
 };
 
 }  // namespace eng

@@ -32,6 +32,7 @@ Texture* TextureCache::addImage(const std::string& path) {
         log("TextureCache: cannot decode %s: %s", fullPath.c_str(), error.c_str());
         return nullptr;
     }
+    _atlas.place(texture);
     store(fullPath, texture);
     return texture;
 }
@@ -69,6 +70,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::removeAllTextures() {
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();
+    _atlas.clear();
 }
 
 }  // namespace eng

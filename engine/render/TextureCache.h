@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/TextureAtlas.h"
+
 namespace eng {
 
 class Texture;
@@ -10,7 +12,8 @@ class Texture;
 // Loads pictures (PNG) by asset path through the FileReader and keeps them, retained, by
 // full path, so every sprite of one picture shares one texture (and one batch). A missing
 // picture logs its path once (the file reader's line); an undecodable one logs one line
-// naming the file and the reason. Both yield null.
+// naming the file and the reason. Both yield null. Small pictures are packed into the
+// cache's atlas as they load (TextureAtlas), so that different ones batch together.
 class TextureCache {
 public:
     static TextureCache* getInstance();
@@ -31,6 +34,7 @@ private:
     void store(const std::string& key, Texture* texture);
 
     std::unordered_map<std::string, Texture*> _textures;
+    TextureAtlas _atlas;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/scene/ClippingNode.h"
 
+#include <algorithm>
+
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -44,10 +46,21 @@ void ClippingNode::setInverted(bool inverted) {
 
 void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!isVisible()) return;
+    // With nothing to show there is nothing to clip: no mask, no stencil pass.
+    const auto& children = getChildren();
+    if (std::none_of(children.begin(), children.end(), [](const Node* child) { return child->isVisible(); })) {
+        Node::visit(renderer, parentToWorld);
+        return;
+    }
+    // Each stencil step is a part of the frame of this node's own, so that a recorded frame
+    // knows which clip its quads are in.
+    renderer.setSource(this);
     renderer.pushStencil(_alphaThreshold, _inverted);
     if (_stencil) _stencil->visit(renderer, parentToWorld.concat(getNodeToParentTransform()));
+    renderer.setSource(this);
     renderer.endStencilMask();
     Node::visit(renderer, parentToWorld);
+    renderer.setSource(this);
     renderer.popStencil();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -37,7 +38,7 @@ Node::~Node() {
 
 bool Node::init() { return true; }
 
-void Node::markDirty() { Director::getInstance()->setNeedsRedraw(); }
+void Node::markDirty() { Director::getInstance()->markChanged(); }
 
 void Node::makeFullScreen() {
     setIgnoreAnchorPointForPosition(true);
@@ -385,6 +386,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, toWorld);
     _orderOfArrival = ++visitCounter;
+    renderer.setSource(this);
     draw(renderer, toWorld);
     for (; i < _children.size(); ++i) _children[i]->visit(renderer, toWorld);
 }

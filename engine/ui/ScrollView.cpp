@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/action/TweenFunction.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Director.h"
 #include "engine/core/Touch.h"
 #include "engine/ui/WidgetPicture.h"
@@ -254,6 +255,7 @@ void ScrollView::setScrollBarEnabled(bool enabled) {
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     Layout::visit(renderer, parentToWorld);
+    renderer.setSource(this);
     if (_scrollBar && isVisible()) drawScrollBar(renderer, parentToWorld.concat(getNodeToParentTransform()));
 }
 

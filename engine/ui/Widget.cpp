@@ -207,10 +207,12 @@ void Widget::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
         return;
     }
     AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+    renderer.setSource(this);
     renderer.pushStencil(1.0f, false);
     WidgetPicture::fill(renderer, toWorld, contentBox(), Color4B(255, 255, 255, 255));
     renderer.endStencilMask();
     Node::visit(renderer, parentToWorld);
+    renderer.setSource(this);
     renderer.popStencil();
 }
 

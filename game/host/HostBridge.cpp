@@ -1,22 +1,39 @@
 #include "game/host/HostBridge.h"
 
+#include <mutex>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/platform/jni/JavaCall.h"
 
 namespace {
+std::mutex failuresMutex;
+std::set<std::string> loggedFailures;
+
+// True the first time this function fails to call this method of this class.
+bool firstFailure(const char* logName, const char* className, const char* method) {
+    std::lock_guard<std::mutex> lock(failuresMutex);
+    return loggedFailures.insert(std::string(logName) + " " + className + "." + method).second;
+}
+
 // `logName` and `method` are the game's own constants; text from the host never reaches
 // the log's format.
 std::optional<eng::JavaValue> callLogged(const char* logName, const char* className, const char* method,
                                          const char* signature, std::initializer_list<eng::JavaArg> args = {}) {
     std::optional<eng::JavaValue> value = eng::JavaCall::callStatic(className, method, signature, args);
-    if (!value) eng::log("%s can not call function:%s", logName, method);
+    if (!value && firstFailure(logName, className, method)) eng::log("%s can not call function:%s", logName, method);
     return value;
 }
 
 std::string stringOf(const std::optional<eng::JavaValue>& value) { return value ? value->string : std::string(); }
 }  // namespace
+
+void forgetLoggedHostFailures() {
+    std::lock_guard<std::mutex> lock(failuresMutex);
+    loggedFailures.clear();
+}
 
 void call_java(const char* className, const char* method) { callLogged("call_java", className, method, "()V"); }
 

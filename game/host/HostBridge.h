@@ -9,7 +9,12 @@
 // A call that cannot be made (no Java VM, as on the desktop; the class or method missing
 // from the host; or the method threw) is not an error for the game: the function writes
 // "<its log name> can not call function:<method>" to the engine log and returns its
-// default (false, 0 or ""). Called on the main thread; each call returns when Java does.
+// default (false, 0 or ""). The line is written once per function, class and method: the
+// desktop has no host at all, and the game calls some methods every frame. Called on the
+// main thread; each call returns when Java does.
+
+// Makes the next failure of every call log its line again (tests start from it).
+void forgetLoggedHostFailures();
 
 void call_java(const char* className, const char* method);
 bool call_java_return_bool(const char* className, const char* method);

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileReader.h"
 #include "engine/io/SettingsStore.h"
+#include "game/host/HostBridge.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 #include "tests/support/EngineTest.h"
@@ -38,6 +39,7 @@ protected:
         previousSink = eng::setLogSink([this](const std::string& line) { logLines.push_back(line); });
         QvDataManager::resetForTests();
         QvHelper::resetForTests();
+        forgetLoggedHostFailures();
     }
 
     void TearDown() override {

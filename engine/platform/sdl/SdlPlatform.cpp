@@ -31,6 +31,8 @@ bool displayAvailable() { return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY");
 
 SdlPlatform::SdlPlatform() : _previous(Platform::current()) {
     Platform::setCurrent(this);
+    // Measurements compare the game with what a whole redraw of every changed frame costs.
+    if (hasEnv("SUGARFALL_WHOLE_FRAMES")) Director::getInstance()->setPartialRedrawEnabled(false);
     startVideo();
     startAudio();
 }

@@ -23,7 +23,8 @@ class SdlView;
 // SDL's app lifecycle events reach the background / foreground hooks (the settings store
 // is flushed on the way to the background). At start-up it installs the SDL_mixer audio
 // backend, or keeps the silent one when no device opens. Tools and tests drive frames themselves with
-// launch() and step(), which do not wait for the clock.
+// launch() and step(), which do not wait for the clock. With SUGARFALL_WHOLE_FRAMES set in
+// the environment every changed frame is drawn whole (the measurements' reference).
 class SdlPlatform : public Platform {
 public:
     SdlPlatform();

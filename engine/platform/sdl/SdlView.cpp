@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -93,6 +94,10 @@ void SdlView::resizeToFrame() {
     if (!_window) return;
     Size frame = getFrameSize();
     SDL_SetWindowSize(_window, pixels(frame.width), pixels(frame.height));
+    // The window was centred for the size it was made with; until it is shown, it is
+    // centred again for the size it really opens at (zoomed, or with a new design size).
+    if (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)
+        SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     updateViewport();
 }
 
@@ -110,10 +115,17 @@ void SdlView::show() {
     Director::getInstance()->setNeedsRedraw();
 }
 
+// The first swap says when it happened, on the wall clock, so that the time from starting
+// the program to its first frame can be measured from outside (bench/measure_window.sh).
 void SdlView::swapBuffers() {
     if (!_window) return;
     SDL_GL_SwapWindow(_window);
-    ++_swaps;
+    if (_swaps++ == 0) {
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        log("SdlView: first frame shown at %lld.%06ld (Unix time)", static_cast<long long>(now.tv_sec),
+            now.tv_nsec / 1000);
+    }
 }
 
 unsigned int SdlView::getWindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }

@@ -42,14 +42,40 @@ using GLProcLoader = void* (*)(const char* name);
     X(glActiveTexture, PFNGLACTIVETEXTUREPROC) \
     X(glBlendFuncSeparate, PFNGLBLENDFUNCSEPARATEPROC)
 
+// Framebuffer objects: GLES 2.0 core, desktop GL 3.0 or ARB_framebuffer_object. Optional:
+// without them the renderer draws every frame whole, straight into the window.
+#define ENG_GL_FRAMEBUFFER_FUNCTIONS(X) \
+    X(glGenFramebuffers, PFNGLGENFRAMEBUFFERSPROC) \
+    X(glBindFramebuffer, PFNGLBINDFRAMEBUFFERPROC) \
+    X(glFramebufferTexture2D, PFNGLFRAMEBUFFERTEXTURE2DPROC) \
+    X(glCheckFramebufferStatus, PFNGLCHECKFRAMEBUFFERSTATUSPROC) \
+    X(glDeleteFramebuffers, PFNGLDELETEFRAMEBUFFERSPROC) \
+    X(glGenRenderbuffers, PFNGLGENRENDERBUFFERSPROC) \
+    X(glBindRenderbuffer, PFNGLBINDRENDERBUFFERPROC) \
+    X(glRenderbufferStorage, PFNGLRENDERBUFFERSTORAGEPROC) \
+    X(glFramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC) \
+    X(glDeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC)
+
+// Desktop GL 3.0 / ARB_framebuffer_object: copies the kept frame to the window as a plain
+// copy. Optional; without it the copy is drawn as one quad.
+using ENG_PFNGLBLITFRAMEBUFFERPROC = void (*)(GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLint, GLbitfield,
+                                              GLenum);
+
 // One table per context. Members are named after the GL functions they hold.
 struct GLFunctions {
 #define ENG_GL_DECLARE(name, type) type name = nullptr;
     ENG_GL2_FUNCTIONS(ENG_GL_DECLARE)
+    ENG_GL_FRAMEBUFFER_FUNCTIONS(ENG_GL_DECLARE)
 #undef ENG_GL_DECLARE
+    bool hasFramebuffers = false;
+    ENG_PFNGLBLITFRAMEBUFFERPROC glBlitFramebuffer = nullptr;
 
     // False (and one log line naming the first missing function) when one is absent.
     bool load(GLProcLoader loader);
 };
+
+// A new 2D texture, bound, clamped at its edges, with this filter for both directions;
+// its pixels are still to be given.
+GLuint createTexture(GLint filter);
 
 }  // namespace eng

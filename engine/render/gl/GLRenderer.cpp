@@ -19,6 +19,10 @@ bool versionIsGles(const GLubyte* version) {
 
 const void* offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+constexpr GLenum kFramebuffer = 0x8D40;
+constexpr GLenum kReadFramebuffer = 0x8CA8;
+constexpr GLenum kDrawFramebuffer = 0x8CA9;
+
 }  // namespace
 
 std::unique_ptr<GLRenderer> GLRenderer::create(GLProcLoader loader) {
@@ -40,12 +44,13 @@ bool GLRenderer::init(GLProcLoader loader) {
 
 GLRenderer::~GLRenderer() {
     Texture::setBackend(nullptr);
-    for (const Texture* texture : _uploaded) {
+    for (const auto& [texture, revision] : _uploaded) {
         GLuint handle = texture->getHandle();
         glDeleteTextures(1, &handle);
         texture->setHandle(0);
     }
     glDeleteTextures(1, &_white);
+    _kept.destroy(_gl);
     _gl.glDeleteBuffers(1, &_vertexBuffer);
     _gl.glDeleteBuffers(1, &_indexBuffer);
     _plain.destroy(_gl);
@@ -71,14 +76,39 @@ void GLRenderer::createBuffers() {
 }
 
 void GLRenderer::setViewportSize(int width, int height) {
-    _viewportWidth = width > 0 ? width : 1;
-    _viewportHeight = height > 0 ? height : 1;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    if (width != _viewportWidth || height != _viewportHeight) _keptValid = false;
+    _viewportWidth = width;
+    _viewportHeight = height;
 }
 
 void GLRenderer::beginFrame(const Size& designSize) {
+    startFrame(designSize);
+    _keptValid = _kept.resize(_gl, _viewportWidth, _viewportHeight);
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+// Only on a kept frame of the drawable's size; otherwise the whole frame is drawn.
+void GLRenderer::beginPartialFrame(const Size& designSize) {
+    if (!_keptValid) {
+        beginFrame(designSize);
+        return;
+    }
+    startFrame(designSize);
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+}
+
+void GLRenderer::startFrame(const Size& designSize) {
     _designSize = Size(designSize.width > 0 ? designSize.width : 1, designSize.height > 0 ? designSize.height : 1);
     _quads = 0;
     _calls = 0;
+    _passes = 0;
+    _stencilPixels = 0;
+    _clips.clear();
+    _region = PixelRect{0, 0, _viewportWidth, _viewportHeight};
+    _scissored = false;
     _stencilDepth = 0;
     _inMask = false;
     _vertices.clear();
@@ -86,7 +116,25 @@ void GLRenderer::beginFrame(const Size& designSize) {
     bindFrameState();
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
+}
+
+void GLRenderer::beginRegion(const Rect& rect) {
+    flush();
+    _region = toPixels(rect, _designSize, getPixelSize());
+    _scissored = true;
+    scissorTo(_region);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+void GLRenderer::scissorTo(const PixelRect& box) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box.y, box.width, box.height);
+}
+
+// Back to the region being drawn, or no scissor on a whole frame.
+void GLRenderer::restoreScissor() {
+    if (_scissored) scissorTo(_region);
+    else glDisable(GL_SCISSOR_TEST);
 }
 
 // The renderer owns the context, so it sets every piece of state it relies on each frame.
@@ -95,6 +143,7 @@ void GLRenderer::bindFrameState() {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
     glEnable(GL_BLEND);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
@@ -117,7 +166,19 @@ void GLRenderer::bindFrameState() {
 
 void GLRenderer::drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) {
     ++_quads;
-    append(quad, texture ? textureHandle(*texture) : _white, blend);
+    if (!_clips.empty() && _clips.back().building)
+        _clips.back().box = unite(_clips.back().box, toPixels(quad.bounds(), _designSize, getPixelSize()));
+    const Texture* page = texture ? texture->getPage() : nullptr;
+    if (!page) {
+        append(quad, texture ? textureHandle(*texture) : _white, blend);
+        return;
+    }
+    Quad inPage = quad;
+    for (int i = 0; i < 4; ++i) {
+        inPage.u[i] = texture->pageU(quad.u[i]);
+        inPage.v[i] = texture->pageV(quad.v[i]);
+    }
+    append(inPage, textureHandle(*page), blend);
 }
 
 void GLRenderer::append(const Quad& quad, GLuint texture, BlendMode blend) {
@@ -164,22 +225,24 @@ void GLRenderer::applyBlend(BlendMode blend) {
     }
 }
 
+// An atlas page that gained pictures since its upload is uploaded again.
 GLuint GLRenderer::textureHandle(const Texture& texture) {
-    if (texture.getHandle() != 0) return texture.getHandle();
+    auto uploaded = _uploaded.find(&texture);
+    if (texture.getHandle() != 0 && uploaded != _uploaded.end() && uploaded->second == texture.getRevision())
+        return texture.getHandle();
+    if (texture.getHandle() != 0) {
+        if (texture.getHandle() == _batchTexture) flush();
+        GLuint old = texture.getHandle();
+        glDeleteTextures(1, &old);
+    }
     texture.setHandle(uploadPixels(texture.getPixelsWide(), texture.getPixelsHigh(), texture.getPixels().data()));
-    _uploaded.insert(&texture);
+    _uploaded[&texture] = texture.getRevision();
     return texture.getHandle();
 }
 
 // Rows go up in the order they are stored, so v = 0 is the picture's top row.
 GLuint GLRenderer::uploadPixels(int width, int height, const void* rgba) const {
-    GLuint handle = 0;
-    glGenTextures(1, &handle);
-    glBindTexture(GL_TEXTURE_2D, handle);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    GLuint handle = createTexture(GL_LINEAR);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     return handle;
@@ -200,11 +263,12 @@ void GLRenderer::pushStencil(float alphaThreshold, bool inverted) {
     ENG_ASSERT(_stencilDepth < kMaxStencilDepth, "clipping nodes nested too deep for the stencil buffer");
     if (_stencilDepth >= kMaxStencilDepth) return;
     ++_stencilDepth;
+    _clips.push_back(Clip{PixelRect{}, inverted, true});
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     if (inverted) {
         glStencilFunc(GL_EQUAL, _stencilDepth - 1, 0xFF);
-        stencilPass(GL_INCR);
+        stencilPass(GL_INCR, _region);
         glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
     } else {
@@ -223,18 +287,29 @@ void GLRenderer::endStencilMask() {
     flush();
     if (_inMask) _plain.use(_gl);
     _inMask = false;
+    if (!_clips.empty()) _clips.back().building = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
+// Only pixels the clip raised can be at its level: inside its mask's box, or anywhere in
+// the region for an inverted clip. The outermost clip clears them (every pixel there is 0
+// or 1); an inner one lowers them with a pass limited to them.
 void GLRenderer::popStencil() {
     flush();
     if (_stencilDepth == 0) return;
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
-    stencilPass(GL_DECR);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    const Clip clip = _clips.back();
+    _clips.pop_back();
+    const PixelRect raised = clip.inverted ? _region : intersect(clip.box, _region);
+    if (_stencilDepth == 1) {
+        clearStencil(raised);
+    } else {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_EQUAL, _stencilDepth, 0xFF);
+        stencilPass(GL_DECR, raised);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
     --_stencilDepth;
     if (_stencilDepth == 0) {
         glDisable(GL_STENCIL_TEST);
@@ -244,16 +319,33 @@ void GLRenderer::popStencil() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-// One full-screen quad through the current stencil test, changing what passes by `op`.
-void GLRenderer::stencilPass(GLenum op) {
-    glStencilOp(GL_KEEP, GL_KEEP, op);
+void GLRenderer::clearStencil(const PixelRect& box) {
+    if (box.area() == 0) return;
+    scissorTo(box);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    restoreScissor();
+    _stencilPixels += static_cast<double>(box.area());
+}
+
+Quad GLRenderer::windowQuad() const {
     Quad quad;
     quad.position[0] = Vec2(0, 0);
     quad.position[1] = Vec2(_designSize.width, 0);
     quad.position[2] = Vec2(0, _designSize.height);
     quad.position[3] = Vec2(_designSize.width, _designSize.height);
-    append(quad, _white, BlendMode::ALPHA);
+    return quad;
+}
+
+// One quad over `box` through the current stencil test, changing what passes by `op`.
+void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
+    if (box.area() == 0) return;
+    ++_passes;
+    _stencilPixels += static_cast<double>(box.area());
+    glStencilOp(GL_KEEP, GL_KEEP, op);
+    scissorTo(box);
+    append(windowQuad(), _white, BlendMode::ALPHA);
     flush();
+    restoreScissor();
 }
 
 void GLRenderer::endFrame() {
@@ -262,10 +354,53 @@ void GLRenderer::endFrame() {
     if (_captureArmed) readBack();
     _lastQuads = _quads;
     _lastCalls = _calls;
+    _lastPasses = _passes;
+    _lastStencilPixels = _stencilPixels;
+    present();
+}
+
+// The kept frame onto the window, pixel for pixel: a framebuffer copy where desktop GL has
+// one (on the software rasteriser a copy of memory, not a quad shaded pixel by pixel), else
+// one quad without blending.
+void GLRenderer::present() {
+    if (!_kept.exists()) return;
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    if (_gl.glBlitFramebuffer && !_gles) {
+        _gl.glBindFramebuffer(kReadFramebuffer, _kept.framebuffer());
+        _gl.glBindFramebuffer(kDrawFramebuffer, 0);
+        _gl.glBlitFramebuffer(0, 0, _kept.width(), _kept.height(), 0, 0, _kept.width(), _kept.height(),
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        _gl.glBindFramebuffer(kFramebuffer, 0);
+        return;
+    }
+    _gl.glBindFramebuffer(kFramebuffer, 0);
+    glDisable(GL_BLEND);
+    Quad quad = windowQuad();
+    const float v[4] = {0, 0, 1, 1};
+    for (int i = 0; i < 4; ++i) quad.v[i] = v[i];
+    append(quad, _kept.texture(), BlendMode::ALPHA);
+    const unsigned int calls = _calls;
+    flush();
+    _calls = calls;
+    glEnable(GL_BLEND);
+}
+
+bool GLRenderer::readKeptFrame(Image& out) {
+    if (!_kept.exists()) return false;
+    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    out = readPixels();
+    _gl.glBindFramebuffer(kFramebuffer, 0);
+    return true;
 }
 
 void GLRenderer::readBack() {
     _captureArmed = false;
+    _capture = readPixels();
+    _captured = true;
+}
+
+Image GLRenderer::readPixels() const {
     Image frame = Image::blank(_viewportWidth, _viewportHeight);
     std::vector<uint8_t> rows(frame.rgba.size());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -274,8 +409,7 @@ void GLRenderer::readBack() {
     for (int y = 0; y < _viewportHeight; ++y)
         std::memcpy(frame.pixel(0, y), &rows[(static_cast<size_t>(_viewportHeight - 1 - y)) * rowBytes], rowBytes);
     for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
-    _capture = std::move(frame);
-    _captured = true;
+    return frame;
 }
 
 bool GLRenderer::takeCapturedFrame(Image& out) {

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <memory>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/GLFunctions.h"
+#include "engine/render/gl/GLKeptFrame.h"
 #include "engine/render/gl/GLProgram.h"
 
 namespace eng {
@@ -19,9 +20,15 @@ namespace eng {
 //
 // Clipping uses the stencil buffer. Each open clip has a level n (1, 2, ...): the mask
 // raises the pixels that pass the enclosing clips from n-1 to n (an inverted clip first
-// raises the whole enclosing region and the mask lowers its own pixels back), content
-// draws where the stencil equals n, and popStencil() lowers n back to n-1 with one
-// full-screen pass. So clips nest and inverted clips nest like plain ones.
+// raises the whole region being drawn and the mask lowers its own pixels back), content
+// draws where the stencil equals n, and popStencil() lowers n back to n-1: a scissored
+// clear for the outermost clip, a pass over the mask's box for an inner one. So clips
+// nest and inverted clips nest like plain ones, and a plain clip costs no pass over the
+// window.
+//
+// Frames are drawn into a kept frame (GLKeptFrame) when the driver has framebuffer objects,
+// and copied to the window at the end of each; a partial frame redraws only its regions,
+// scissored. Without framebuffer objects every frame is drawn whole into the window.
 //
 // Textures are uploaded the first time they are drawn and freed when the texture goes or
 // the renderer goes (their handles return to 0, so a new context uploads them again).
@@ -39,6 +46,15 @@ public:
     bool isGles() const { return _gles; }
 
     void beginFrame(const Size& designSize) override;
+    bool keepsFrame() const override { return _keptValid; }
+    void beginPartialFrame(const Size& designSize) override;
+    void beginRegion(const Rect& rect) override;
+    Size getPixelSize() const override {
+        return Size(static_cast<float>(_viewportWidth), static_cast<float>(_viewportHeight));
+    }
+    unsigned int lastStencilPasses() const override { return _lastPasses; }
+    double lastStencilPixels() const override { return _lastStencilPixels; }
+    bool readKeptFrame(Image& out) override;
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
     void endStencilMask() override;
@@ -61,13 +77,21 @@ private:
     GLRenderer() = default;
     bool init(GLProcLoader loader);
     void createBuffers();
+    void startFrame(const Size& designSize);
     void bindFrameState();
+    void present();
+    // The whole design space.
+    Quad windowQuad() const;
+    Image readPixels() const;
     GLuint textureHandle(const Texture& texture);
     GLuint uploadPixels(int width, int height, const void* rgba) const;
     void append(const Quad& quad, GLuint texture, BlendMode blend);
     void applyBlend(BlendMode blend);
     void flush();
-    void stencilPass(GLenum op);
+    void stencilPass(GLenum op, const PixelRect& box);
+    void clearStencil(const PixelRect& box);
+    void scissorTo(const PixelRect& box);
+    void restoreScissor();
     void readBack();
     void textureDestroyed(Texture& texture) override;
 
@@ -94,11 +118,29 @@ private:
     unsigned int _calls = 0;
     unsigned int _lastQuads = 0;
     unsigned int _lastCalls = 0;
+    unsigned int _passes = 0;
+    unsigned int _lastPasses = 0;
+    double _stencilPixels = 0;
+    double _lastStencilPixels = 0;
+
+    // An open clip: the pixel box its mask drew into, while it is being drawn and after.
+    struct Clip {
+        PixelRect box;
+        bool inverted = false;
+        bool building = true;
+    };
+    std::vector<Clip> _clips;
+    PixelRect _region;
+    bool _scissored = false;
+
+    GLKeptFrame _kept;
+    bool _keptValid = false;
 
     bool _captureArmed = false;
     bool _captured = false;
     Image _capture;
-    std::unordered_set<const Texture*> _uploaded;
+    // Textures with a GPU copy, and the revision of their pixels it holds.
+    std::unordered_map<const Texture*, unsigned int> _uploaded;
 };
 
 }  // namespace eng

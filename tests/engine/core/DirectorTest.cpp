@@ -4,8 +4,10 @@
 
 #include <thread>
 
+#include "engine/action/Actions.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerTouch.h"
+#include "engine/scene/LayerColor.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -79,16 +81,26 @@ TEST_F(DirectorTest, StoppedAnimationRunsNoFrames) {
     EXPECT_EQ(updates, 1);
 }
 
+// A frame is drawn only when what it would show differs from the last one: not for a node
+// that draws nothing, nor while an action only waits.
 TEST_F(DirectorTest, UnchangedScreenIsNotRedrawn) {
     step();
     unsigned long long drawn = director->getDrawnFrames();
     for (int i = 0; i < 10; ++i) step();
     EXPECT_EQ(director->getDrawnFrames(), drawn);
-    eng::Node* node = eng::Node::create();
-    scene->addChild(node);
+    eng::Node* empty = eng::Node::create();
+    scene->addChild(empty);
+    empty->setPosition(5, 5);
+    step();
+    EXPECT_EQ(director->getDrawnFrames(), drawn);
+    auto* layer = eng::LayerColor::create(eng::Color4B(200, 0, 0, 255), 40, 40);
+    scene->addChild(layer);
     step();
     EXPECT_EQ(director->getDrawnFrames(), drawn + 1);
-    node->setPosition(5, 5);
+    layer->runAction(eng::Sequence::create({eng::DelayTime::create(1), eng::MoveBy::create(0.1f, eng::Vec2(10, 0))}));
+    for (int i = 0; i < 10; ++i) step();
+    EXPECT_EQ(director->getDrawnFrames(), drawn + 1);
+    layer->setPosition(5, 5);
     step();
     step();
     EXPECT_EQ(director->getDrawnFrames(), drawn + 2);

@@ -60,6 +60,8 @@ TEST_F(ClippingNodeTest, ASharedStencilServesBothAndRunsWhileOnStage) {
     ClippingNode* board = ClippingNode::create(cells);
     ClippingNode* panel = ClippingNode::create(cells);
     panel->setInverted(true);
+    board->addChild(Sprite::create("candy_red.png"));
+    panel->addChild(Sprite::create("candy_red.png"));
     EXPECT_EQ(cells->getParent(), nullptr);
     scene->addChild(board);
     scene->addChild(panel);
@@ -67,7 +69,7 @@ TEST_F(ClippingNodeTest, ASharedStencilServesBothAndRunsWhileOnStage) {
     cells->runAction(eng::RotateBy::create(1.0f, 90));
     step();
     EXPECT_GT(cells->getRotation(), 0);
-    EXPECT_EQ(renderer->lastQuadCount(), 4u);
+    EXPECT_EQ(renderer->lastQuadCount(), 6u);  // each clip's mask of two, and its content
 
     board->removeFromParent();
     panel->removeFromParent();
@@ -77,6 +79,7 @@ TEST_F(ClippingNodeTest, ASharedStencilServesBothAndRunsWhileOnStage) {
 
 TEST_F(ClippingNodeTest, ChangingTheStencilRedraws) {
     ClippingNode* clip = ClippingNode::create();
+    clip->addChild(Sprite::create("candy_red.png"));
     scene->addChild(clip);
     step();
     const auto drawn = eng::Director::getInstance()->getDrawnFrames();

@@ -79,6 +79,14 @@ TEST_F(SdlPlatformTest, OpensTheGameWindowAtTheZoomedDesignSize) {
     SDL_GetWindowSize(view()->getWindow(), &width, &height);
     EXPECT_EQ(width, 480);
     EXPECT_EQ(height, 852);
+    // Centred for the zoomed size, not for the design size it was created at.
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(view()->getWindow()), &display), 0);
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(view()->getWindow(), &x, &y);
+    EXPECT_EQ(x, display.x + (display.w - 480) / 2);
+    EXPECT_EQ(y, display.y + (display.h - 852) / 2);
     EXPECT_STREQ(SDL_GetWindowTitle(view()->getWindow()), "Sugarfall");
     int stencil = 0;
     SDL_GL_GetAttribute(SDL_GL_STENCIL_SIZE, &stencil);

@@ -143,19 +143,28 @@ TEST_F(GLRendererTest, TextAtlasDigitsAndAdditiveBlendingReachThePixels) {
     EXPECT_EQ(written.rgba, frame.rgba);
 }
 
+// Small pictures from the cache share an atlas page, so alternating two of them is one run;
+// a texture made in code has its own, so alternating it with one of them is not.
 TEST_F(GLRendererTest, OneDrawCallPerRunAndAFullBufferFlushes) {
+    enum class Second { NONE, CACHED, OWN };
     struct Case {
         int sprites;
-        bool alternate;
+        Second second;
         unsigned calls;
     };
-    const Case cases[] = {{2000, false, 1}, {static_cast<int>(eng::GLRenderer::kMaxQuads) + 1808, false, 2},
-                          {10, true, 10}};
+    const Case cases[] = {{2000, Second::NONE, 1},
+                          {static_cast<int>(eng::GLRenderer::kMaxQuads) + 1808, Second::NONE, 2},
+                          {10, Second::CACHED, 1},
+                          {10, Second::OWN, 10}};
+    eng::Texture* own = eng::Texture::createWithImage(eng::Image::blank(8, 8), "test:own");
+    own->retain();
     for (const Case& c : cases) {
         scene->removeAllChildren();
         for (int i = 0; i < c.sprites; ++i) {
-            const bool blue = c.alternate && i % 2 == 1;
-            eng::Sprite* sprite = eng::Sprite::create(blue ? "candy_blue.png" : "candy_red.png");
+            const bool second = c.second != Second::NONE && i % 2 == 1;
+            eng::Sprite* sprite = !second                    ? eng::Sprite::create("candy_red.png")
+                                  : c.second == Second::CACHED ? eng::Sprite::create("candy_blue.png")
+                                                               : eng::Sprite::createWithTexture(own);
             sprite->setPosition(static_cast<float>(32 + (i * 7) % 576), static_cast<float>(32 + (i * 13) % 1072));
             scene->addChild(sprite);
         }
@@ -163,6 +172,8 @@ TEST_F(GLRendererTest, OneDrawCallPerRunAndAFullBufferFlushes) {
         EXPECT_EQ(gl()->lastQuadCount(), static_cast<unsigned>(c.sprites));
         EXPECT_EQ(gl()->lastDrawCalls(), c.calls) << c.sprites << " sprites";
     }
+    scene->removeAllChildren();
+    own->release();
 }
 
 TEST_F(GLRendererTest, AnUnchangedFrameIsNeitherDrawnNorSwapped) {

@@ -32,6 +32,7 @@ protected:
         TestJvm::useHost(Host::FULL);
         TestJvm::takeRecord(Host::FULL);
         TestJvm::takeRecord(Host::NO_ADS);
+        forgetLoggedHostFailures();
         eng::Director::reset();
     }
     void TearDown() override {

@@ -1,0 +1,230 @@
+// What the game's frames cost, counted rather than timed, so the figures are the same on
+// every machine: the share of frames drawn, the pixels redrawn and filled (quad boxes,
+// overdraw included) as fractions of the window, the draw calls, the full-window stencil
+// passes and the quads of a drawn frame. The game runs on the real GL backend through SDL's
+// offscreen driver, in its own view set-up (640 x 1136 design units over a 480 x 852 frame),
+// at 60 frames a second of game time. Scenes: the idle play screen of level 1 (10 s), a
+// turn in which a colour bomb is swapped and the board falls and cascades, and a message
+// popup opening over the play screen. Each runs three ways (the benchmark's argument):
+// 0 partial redraw (the game), 1 every changed frame drawn whole, 2 every frame drawn whole
+// (what the game did before it compared frames: it redrew while any action ran).
+//
+// The turn also reports time, which does depend on the machine: the busiest frame of the
+// turn (the longest, each frame ending with glFinish) and the median frame, in ms, of a
+// turn played a second time in the same window, and the busiest frame of the first.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/GLView.h"
+#include "engine/io/FileReader.h"
+#include "engine/io/SettingsStore.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "game/board/EliminateElement.h"
+#include "game/board/MapLayer.h"
+#include "game/menus/TipLayer.h"
+#include "game/play/GameScene.h"
+#include "game/play/TurnReplay.h"
+#include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/QvHelper.h"
+
+namespace {
+
+const std::filesystem::path SOURCE_ROOT = std::filesystem::path(__FILE__).parent_path().parent_path();
+constexpr float kFrame = 1.0f / 60;
+constexpr int kIdleFrames = 600;
+
+enum Mode { PARTIAL = 0, WHOLE_WHEN_CHANGED = 1, WHOLE_EVERY_FRAME = 2 };
+
+// Level 1 of the game in a window of the game's size, a settings folder of its own.
+class WindowedGame {
+public:
+    WindowedGame() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        char pattern[] = "/tmp/sugarfall-cost-XXXXXX";
+        _settings = mkdtemp(pattern) ? pattern : "";
+        eng::Director::reset();
+        eng::SettingsStore::reset();
+        eng::SettingsStore::getInstance()->setDirectory(_settings);
+        QvDataManager::resetForTests();
+        QvHelper::resetForTests();
+        eng::FileReader::getInstance()->setSearchPaths({(SOURCE_ROOT / "res").string(), SOURCE_ROOT.string()});
+        _platform = std::make_unique<eng::SdlPlatform>();
+        eng::GLView* view = _platform->createView("Sugarfall");
+        eng::Director::getInstance()->setOpenGLView(view);
+        view->setFrameZoomFactor(0.75f);
+        view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
+    }
+    ~WindowedGame() {
+        eng::Director::reset();
+        _platform.reset();
+        QvHelper::resetForTests();
+        QvDataManager::resetForTests();
+        eng::SettingsStore::reset();
+        std::filesystem::remove_all(_settings);
+    }
+    bool ready() const { return dynamic_cast<eng::GLRenderer*>(&eng::Director::getInstance()->getRenderer()); }
+    eng::GLRenderer& gl() const { return dynamic_cast<eng::GLRenderer&>(eng::Director::getInstance()->getRenderer()); }
+    TurnReplay replay;
+
+private:
+    std::unique_ptr<eng::SdlPlatform> _platform;
+    std::string _settings;
+};
+
+// Frame costs summed over a run; undrawn frames count as costing nothing.
+class Tally {
+public:
+    void add(const eng::FrameCost& cost, bool drawn) {
+        ++_frames;
+        if (!drawn) return;
+        ++_drawn;
+        _window = cost.windowPixels;
+        _redrawn += cost.pixelsRedrawn;
+        _filled += cost.pixelsFilled;
+        _calls += cost.drawCalls;
+        _passes += cost.stencilPasses;
+        _quads += cost.quads;
+        _maxCalls = std::max(_maxCalls, cost.drawCalls);
+    }
+    void report(benchmark::State& state) const {
+        const double drawn = std::max(1.0, _drawn);
+        const double window = std::max(1.0, _window) * std::max(1.0, _frames);
+        state.counters["drawn_share"] = _drawn / std::max(1.0, _frames);
+        state.counters["redrawn_per_frame"] = _redrawn / window;
+        state.counters["filled_per_frame"] = _filled / window;
+        state.counters["calls_per_drawn"] = _calls / drawn;
+        state.counters["calls_max"] = _maxCalls;
+        state.counters["passes_per_drawn"] = _passes / drawn;
+        state.counters["quads_per_drawn"] = _quads / drawn;
+    }
+
+private:
+    double _frames = 0;
+    double _drawn = 0;
+    double _window = 0;
+    double _redrawn = 0;
+    double _filled = 0;
+    double _calls = 0;
+    double _passes = 0;
+    double _quads = 0;
+    unsigned int _maxCalls = 0;
+};
+
+// One frame in the given mode; its time in ms, the GPU's work included.
+double frame(WindowedGame& game, Mode mode, Tally& tally) {
+    eng::Director* director = eng::Director::getInstance();
+    director->setPartialRedrawEnabled(mode == PARTIAL);
+    if (mode == WHOLE_EVERY_FRAME) director->setNeedsRedraw();
+    const auto drawn = director->getDrawnFrames();
+    const auto start = std::chrono::steady_clock::now();
+    director->mainLoop(kFrame);
+    game.gl().finish();
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    tally.add(director->getLastFrameCost(), director->getDrawnFrames() > drawn);
+    return took.count();
+}
+
+void swap(TurnReplay& replay, int r1, int c1, int r2, int c2) {
+    const eng::Vec2 points[3] = {replay.cellCentre(r1, c1), replay.cellCentre(r2, c2), replay.cellCentre(r2, c2)};
+    const eng::InputEvent::Type types[3] = {eng::InputEvent::Type::TOUCH_BEGAN, eng::InputEvent::Type::TOUCH_MOVED,
+                                            eng::InputEvent::Type::TOUCH_ENDED};
+    for (int i = 0; i < 3; ++i) {
+        eng::InputEvent event;
+        event.type = types[i];
+        event.location = points[i];
+        eng::Director::getInstance()->queueInput(event);
+    }
+}
+
+bool startLevelOne(WindowedGame& game, benchmark::State& state) {
+    if (game.ready() && game.replay.start(1, 7)) return true;
+    state.SkipWithError("no GL window or no level 1");
+    return false;
+}
+
+void BM_IdlePlayScreen(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowedGame game;
+        if (!startLevelOne(game, state)) return;
+        Tally tally;
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        tally.report(state);
+    }
+}
+
+// Level 1 afresh with a colour bomb at (9, 3) swapped with the piece below it, then every
+// frame until the board settles; the frames' times in ms.
+std::vector<double> playColourBombTurn(WindowedGame& game, Mode mode, Tally& tally) {
+    std::vector<double> times;
+    if (!game.replay.start(1, 7)) return times;
+    MapLayer* board = game.replay.board();
+    EliminateElement* bomb = board->_elements[9][3];
+    bomb->_effect = 4;
+    bomb->changeType(EliminateElement::COLOUR_BOMB_ID, 0);
+    Tally before;
+    for (int i = 0; i < 3; ++i) frame(game, WHOLE_WHEN_CHANGED, before);
+    swap(game.replay, 9, 3, 8, 3);
+    times.push_back(frame(game, mode, tally));
+    while (!board->isTurnOver() && times.size() < 3600) times.push_back(frame(game, mode, tally));
+    return times;
+}
+
+// The turn twice in one window: the first meets its pictures, uploads and the rasteriser's
+// shader variants for the first time (busiest_cold_ms), the second is every later turn of a
+// session (busiest_ms, median_ms and the counters).
+void BM_ColourBombTurn(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowedGame game;
+        if (!startLevelOne(game, state)) return;
+        const auto mode = static_cast<Mode>(state.range(0));
+        Tally cold;
+        std::vector<double> first = playColourBombTurn(game, mode, cold);
+        Tally tally;
+        std::vector<double> times = playColourBombTurn(game, mode, tally);
+        if (first.empty() || times.empty()) {
+            state.SkipWithError("no level 1");
+            return;
+        }
+        tally.report(state);
+        state.counters["turn_frames"] = static_cast<double>(times.size());
+        state.counters["busiest_cold_ms"] = *std::max_element(first.begin(), first.end());
+        state.counters["busiest_ms"] = *std::max_element(times.begin(), times.end());
+        std::nth_element(times.begin(), times.begin() + static_cast<long>(times.size() / 2), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+    }
+}
+
+// A message popup over the idle play screen: its first second, the opening.
+void BM_PopupOpening(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowedGame game;
+        if (!startLevelOne(game, state)) return;
+        TipLayer* tip = TipLayer::create("Sugarfall", nullptr, nullptr, -1);
+        if (!tip) {
+            state.SkipWithError("no popup layout");
+            return;
+        }
+        game.replay.scene()->addChild(tip, 100);
+        Tally tally;
+        for (int i = 0; i < 60; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        tally.report(state);
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColourBombTurn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PopupOpening)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,165 @@
+#include "engine/render/DisplayList.h"
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+namespace {
+
+bool sameQuad(const Quad& a, const Quad& b) {
+    for (int i = 0; i < 4; ++i) {
+        if (!(a.position[i] == b.position[i]) || a.u[i] != b.u[i] || a.v[i] != b.v[i] || !(a.color[i] == b.color[i]))
+            return false;
+    }
+    return true;
+}
+
+bool isUpright(const Quad& q) {
+    return q.position[0].y == q.position[1].y && q.position[2].y == q.position[3].y &&
+           q.position[0].x == q.position[2].x && q.position[1].x == q.position[3].x;
+}
+
+bool hidesWhatIsUnder(const Quad& quad, const Texture* texture, BlendMode blend) {
+    if (blend != BlendMode::ALPHA || !isUpright(quad)) return false;
+    for (const Color4B& c : quad.color)
+        if (c.a != 255) return false;
+    return !texture || texture->isOpaque();
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.getMinX() <= inner.getMinX() && outer.getMinY() <= inner.getMinY() &&
+           outer.getMaxX() >= inner.getMaxX() && outer.getMaxY() >= inner.getMaxY();
+}
+
+}  // namespace
+
+bool DrawCommand::sameAs(const DrawCommand& o) const {
+    if (kind != o.kind || clipSource != o.clipSource || clipOccurrence != o.clipOccurrence || inMask != o.inMask)
+        return false;
+    if (kind == Kind::PUSH) return threshold == o.threshold && inverted == o.inverted;
+    if (kind != Kind::QUAD) return true;
+    return blend == o.blend && textureSerial == o.textureSerial && sameQuad(quad, o.quad);
+}
+
+void DisplayList::beginFrame(const Size& designSize) {
+    _designSize = designSize;
+    _commands.clear();
+    _segments.clear();
+    _occurrences.clear();
+    _openClips.clear();
+    _inMask = false;
+    _quads = 0;
+    setSource(nullptr);
+}
+
+void DisplayList::setSource(const void* source) {
+    if (!_segments.empty() && _segments.back().begin == _commands.size() && _segments.back().source == source) return;
+    Segment segment;
+    segment.source = source;
+    segment.occurrence = _occurrences[source]++;
+    segment.begin = segment.end = _commands.size();
+    _segments.push_back(segment);
+}
+
+DrawCommand& DisplayList::add(DrawCommand::Kind kind) {
+    DrawCommand& command = _commands.emplace_back();
+    command.kind = kind;
+    command.inMask = _inMask;
+    command.depth = static_cast<int>(_openClips.size());
+    if (!_openClips.empty()) {
+        const Segment& clip = _segments[_openClips.back()];
+        command.clipSource = clip.source;
+        command.clipOccurrence = clip.occurrence;
+    }
+    Segment& segment = _segments.back();
+    segment.end = _commands.size();
+    if (kind != DrawCommand::Kind::QUAD) segment.hasStencilSteps = true;
+    return command;
+}
+
+void DisplayList::drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) {
+    DrawCommand& command = add(DrawCommand::Kind::QUAD);
+    command.quad = quad;
+    command.texture = texture;
+    command.textureSerial = texture ? texture->getSerial() : 0;
+    command.blend = blend;
+    command.bounds = quad.bounds();
+    command.hides = command.depth == 0 && hidesWhatIsUnder(quad, texture, blend);
+    Segment& segment = _segments.back();
+    segment.bounds = segment.hasQuads ? segment.bounds.unionWith(command.bounds) : command.bounds;
+    segment.hasQuads = true;
+    ++_quads;
+}
+
+void DisplayList::pushStencil(float alphaThreshold, bool inverted) {
+    DrawCommand& command = add(DrawCommand::Kind::PUSH);
+    command.threshold = alphaThreshold;
+    command.inverted = inverted;
+    _openClips.push_back(_segments.size() - 1);
+    _inMask = true;
+}
+
+void DisplayList::endStencilMask() {
+    _inMask = false;
+    add(DrawCommand::Kind::END_MASK);
+}
+
+void DisplayList::popStencil() {
+    add(DrawCommand::Kind::POP);
+    if (!_openClips.empty()) _openClips.pop_back();
+}
+
+bool DisplayList::sameSegment(const Segment& mine, const DisplayList& other, const Segment& theirs) const {
+    if (mine.end - mine.begin != theirs.end - theirs.begin) return false;
+    for (size_t i = 0; i < mine.end - mine.begin; ++i) {
+        if (!_commands[mine.begin + i].sameAs(other._commands[theirs.begin + i])) return false;
+    }
+    return true;
+}
+
+bool DisplayList::stencilStepsDiffer(const Segment& mine, const DisplayList& other, const Segment& theirs) const {
+    auto steps = [](const DisplayList& list, const Segment& segment) {
+        std::vector<const DrawCommand*> out;
+        for (size_t i = segment.begin; i < segment.end; ++i)
+            if (list._commands[i].kind != DrawCommand::Kind::QUAD) out.push_back(&list._commands[i]);
+        return out;
+    };
+    const auto a = steps(*this, mine);
+    const auto b = steps(other, theirs);
+    if (a.size() != b.size()) return true;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (!a[i]->sameAs(*b[i])) return true;
+    return false;
+}
+
+// The last quad that hides the whole area: nothing before it shows there. Clips before it
+// are closed, so their stencil steps go with what they held.
+size_t DisplayList::firstVisible(const Rect& area) const {
+    for (size_t i = _commands.size(); i-- > 0;) {
+        if (_commands[i].hides && covers(_commands[i].bounds, area)) return i;
+    }
+    return 0;
+}
+
+void DisplayList::play(Renderer& target, const Rect* region, const Vec2& pixelsPerUnit, PlayCost& cost) const {
+    const Rect window(0, 0, _designSize.width, _designSize.height);
+    const Rect area = region ? region->intersection(window) : window;
+    for (size_t i = firstVisible(area); i < _commands.size(); ++i) {
+        const DrawCommand& command = _commands[i];
+        switch (command.kind) {
+            case DrawCommand::Kind::QUAD: {
+                const Rect drawn = command.bounds.intersection(area);
+                if (region && drawn.isEmpty()) break;
+                target.drawQuad(command.quad, command.texture, command.blend);
+                ++cost.quads;
+                cost.pixelsFilled += drawn.area() * pixelsPerUnit.x * pixelsPerUnit.y;
+                break;
+            }
+            case DrawCommand::Kind::PUSH: target.pushStencil(command.threshold, command.inverted); break;
+            case DrawCommand::Kind::END_MASK: target.endStencilMask(); break;
+            case DrawCommand::Kind::POP: target.popStencil(); break;
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+#include "engine/render/TextureAtlas.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+
+TextureAtlas::~TextureAtlas() { clear(); }
+
+bool TextureAtlas::place(Texture* picture) {
+    if (!picture || picture->getPixelsWide() > kMaxPicture || picture->getPixelsHigh() > kMaxPicture) return false;
+    for (Page& page : _pages)
+        if (placeIn(page, picture)) return true;
+    return placeIn(newPage(), picture);
+}
+
+// A new shelf starts when the picture does not fit beside the last one.
+bool TextureAtlas::placeIn(Page& page, Texture* picture) {
+    const int width = picture->getPixelsWide() + 2;
+    const int height = picture->getPixelsHigh() + 2;
+    if (page.shelfX + width > kPageSize) {
+        page.shelfY += page.shelfHeight;
+        page.shelfX = 0;
+        page.shelfHeight = 0;
+    }
+    if (page.shelfY + height > kPageSize) return false;
+    int pageHeight = page.texture->getPixelsHigh();
+    while (page.shelfY + height > pageHeight) pageHeight *= 2;
+    page.texture->growTo(pageHeight);
+    page.texture->copyIn(picture->getImage(), page.shelfX + 1, page.shelfY + 1);
+    picture->placeInPage(page.texture, page.shelfX + 1, page.shelfY + 1);
+    page.shelfX += width;
+    page.shelfHeight = std::max(page.shelfHeight, height);
+    return true;
+}
+
+TextureAtlas::Page& TextureAtlas::newPage() {
+    Page page;
+    page.texture = Texture::createWithImage(Image::blank(kPageSize, kFirstHeight), "atlas:" + std::to_string(_pages.size()));
+    page.texture->retain();
+    _pages.push_back(page);
+    return _pages.back();
+}
+
+void TextureAtlas::clear() {
+    for (Page& page : _pages) page.texture->release();
+    _pages.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,147 @@
+#include "engine/render/FrameDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/Sprite.h"
+#include "tests/engine/render/RenderTest.h"
+
+namespace {
+
+using eng::Rect;
+
+// Frames recorded from the test's scene and compared as the Director compares them.
+class FrameDamageTest : public sftest::RenderTest {
+protected:
+    void record(eng::DisplayList& frame) {
+        frame.beginFrame(eng::Size(640, 1136));
+        scene->visit(frame, eng::AffineTransform::identity());
+        frame.endFrame();
+    }
+    eng::FrameDamage::Result changeAndCompare(const std::function<void()>& change) {
+        record(before);
+        change();
+        record(after);
+        return damage.compare(before, after);
+    }
+    eng::Sprite* sprite(const char* picture, float x, float y) {
+        eng::Sprite* made = eng::Sprite::create(picture);
+        made->setPosition(x, y);
+        scene->addChild(made);
+        return made;
+    }
+    static bool inside(const Rect& box, const std::vector<Rect>& regions) {
+        for (const Rect& r : regions)
+            if (r.getMinX() <= box.getMinX() && r.getMinY() <= box.getMinY() && r.getMaxX() >= box.getMaxX() &&
+                r.getMaxY() >= box.getMaxY())
+                return true;
+        return false;
+    }
+    static bool touches(const Rect& box, const std::vector<Rect>& regions) {
+        for (const Rect& r : regions)
+            if (!r.intersection(box).isEmpty()) return true;
+        return false;
+    }
+
+    eng::DisplayList before;
+    eng::DisplayList after;
+    eng::FrameDamage damage;
+};
+
+// A moved sprite marks where it was and where it is, and nothing near the still one.
+TEST_F(FrameDamageTest, AMoveMarksTheOldAndNewBoxesOnly) {
+    eng::Sprite* moving = sprite("candy_red.png", 100, 100);
+    eng::Sprite* still = sprite("candy_blue.png", 500, 900);
+    const Rect was = moving->getBoundingBox();
+    auto result = changeAndCompare([&] { moving->setPosition(300, 100); });
+    EXPECT_FALSE(result.whole);
+    EXPECT_TRUE(inside(was, result.regions));
+    EXPECT_TRUE(inside(moving->getBoundingBox(), result.regions));
+    EXPECT_FALSE(touches(still->getBoundingBox(), result.regions));
+    EXPECT_LT(result.coverage, 0.05f);
+
+    EXPECT_TRUE(changeAndCompare([] {}).regions.empty());
+}
+
+// Two overlapping sprites trading places in the drawing order: the picture changes only
+// where they overlap, so one of them is marked, and nothing else.
+TEST_F(FrameDamageTest, AReorderMarksTheSpritesThatMoved) {
+    eng::Sprite* a = eng::Sprite::create("candy_red.png");
+    eng::Sprite* b = eng::Sprite::create("candy_blue.png");
+    a->setPosition(100, 100);
+    b->setPosition(110, 100);
+    scene->addChild(a, 1);
+    scene->addChild(b, 2);
+    eng::Sprite* far = eng::Sprite::create("candy_red.png");
+    far->setPosition(500, 900);
+    scene->addChild(far, 0);
+    auto result = changeAndCompare([&] { a->setLocalZOrder(3); });
+    EXPECT_TRUE(inside(a->getBoundingBox().intersection(b->getBoundingBox()), result.regions));
+    EXPECT_FALSE(touches(far->getBoundingBox(), result.regions));
+}
+
+// A clip's settings change everything it holds, its mask's shape only the mask's boxes.
+TEST_F(FrameDamageTest, AClipTurnedInsideOutRedrawsTheWholeWindow) {
+    eng::Sprite* mask = eng::Sprite::create("star.png");
+    mask->setPosition(200, 200);
+    eng::ClippingNode* clip = eng::ClippingNode::create(mask);
+    clip->addChild(eng::Sprite::create("candy_red.png"));
+    scene->addChild(clip);
+    EXPECT_TRUE(changeAndCompare([&] { clip->setInverted(true); }).whole);
+    auto moved = changeAndCompare([&] { mask->setPosition(220, 200); });
+    EXPECT_FALSE(moved.whole);
+    EXPECT_TRUE(inside(mask->getBoundingBox(), moved.regions));
+}
+
+// On a backend that keeps its frame, a move redraws one region with only the quads that
+// reach it; the same move with partial redraw off redraws everything.
+TEST_F(FrameDamageTest, APartialFramePlaysOnlyWhatReachesTheChangedRegion) {
+    renderer->setKeepsFrame(true);
+    eng::Sprite* moving = sprite("candy_red.png", 100, 100);
+    sprite("candy_blue.png", 500, 900);
+    step();
+    eng::Director* director = eng::Director::getInstance();
+    for (bool partial : {true, false}) {
+        SCOPED_TRACE(partial);
+        director->setPartialRedrawEnabled(partial);
+        moving->setPosition(moving->getPosition() + eng::Vec2(20, 0));
+        step();
+        const eng::FrameCost& cost = director->getLastFrameCost();
+        EXPECT_EQ(cost.whole, !partial);
+        EXPECT_EQ(renderer->lastQuadCount(), partial ? 1u : 2u);
+        EXPECT_LT(cost.pixelsRedrawn, cost.windowPixels * (partial ? 0.05 : 1.01));
+    }
+}
+
+// What an opaque upright layer covers is not drawn; a see-through or clipped one hides
+// nothing.
+TEST_F(FrameDamageTest, AnOpaqueLayerHidesWhatIsUnderIt) {
+    struct Case {
+        uint8_t alpha;
+        bool clipped;
+        unsigned int quads;
+    };
+    for (const Case& c : {Case{255, false, 1}, Case{254, false, 2}, Case{255, true, 3}}) {
+        SCOPED_TRACE(testing::Message() << int(c.alpha) << " " << c.clipped);
+        scene->removeAllChildren();
+        scene->addChild(eng::Sprite::create("candy_red.png"));
+        auto* cover = eng::LayerColor::create(eng::Color4B(10, 20, 30, c.alpha));
+        if (c.clipped) {
+            auto* clip = eng::ClippingNode::create(eng::LayerColor::create(eng::Color4B(0, 0, 0, 255)));
+            clip->addChild(cover);
+            scene->addChild(clip);
+        } else {
+            scene->addChild(cover);
+        }
+        eng::Director::getInstance()->setNeedsRedraw();
+        step();
+        EXPECT_EQ(renderer->lastQuadCount(), c.quads);
+    }
+}
+
+}  // namespace
