@@ -6,6 +6,7 @@
 #include "engine/core/GLView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/menus/TipLayer.h"
 #include "tests/engine/platform/sdl/SdlTestSupport.h"
 #include "tests/game/board/TurnTest.h"
@@ -83,7 +84,8 @@ protected:
 };
 
 // Level 1, seeded: the idle screen through its slots' pulses, a turn with its fall, a
-// popup opening and closing, and a fade to another level.
+// popup opening and closing, a fade to another level, and a fade to the level map, which
+// scrolls to its level and opens the day's sign-in over itself.
 TEST_F(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
     MapLayer* board = start(1, 7);
     ASSERT_NE(board, nullptr);
@@ -117,6 +119,12 @@ TEST_F(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
         SCOPED_TRACE("a fade");
         director->replaceScene(GameScene::createScene(2), 0.5f);
         compareFrames(40, 1.0f / 60);
+    }
+    {
+        SCOPED_TRACE("the map");
+        director->replaceScene(LevelSelectScene::createScene(30, {}, false, false, false), 0.5f);
+        Run run = compareFrames(120, 1.0f / 30);
+        EXPECT_GT(run.partial, 10);
     }
 }
 
