@@ -39,7 +39,7 @@ public:
     void closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     void sureCallback(eng::Ref* sender, eng::Widget::TouchEventType type);
     // Runs onClose and removes the popup (the close button and the back keys).
-    void close();
+    void close() override;
 
     PayType _payType = PayType::GOLD;
     Callback _onSure;
