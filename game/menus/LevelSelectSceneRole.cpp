@@ -23,7 +23,6 @@ constexpr float HOLD_SECONDS = 0.5f;
 constexpr float HOME_SECONDS = 0.3f;
 constexpr float OPEN_SECONDS = 1.0f;
 constexpr float OPEN_PERIOD = 0.3f;
-constexpr float CLOSE_SECONDS = 0.1f;
 const eng::Vec2 SCREEN_CENTRE(320, 568);
 const eng::Vec2 CARD_2_HAND(300, 400);
 const eng::Vec2 CARD_3_HAND(300, 300);

@@ -1,5 +1,5 @@
-# Shared by ./play --web and ./check --web: builds the game's libraries for the browser with
-# emscripten, from Debian's own source packages, into a prefix of their own (once).
+# Shared by ./play --web and ./check --web: the browser build. The game's libraries are built
+# with emscripten from Debian's own source packages into a prefix of their own (once).
 #
 # apt-get source needs source lines. They are derived from the machine's own apt sources
 # (each "deb" line or "Types: deb" stanza read as its deb-src twin) into a private apt
@@ -85,4 +85,40 @@ web_build_deps() {
     web_build_lib "${entry%%|*}" "${entry#*|}" "$work" "$prefix" || return 1
   done
   touch "$prefix/.complete"
+}
+
+# Only the web build needs these (emscripten minifies its script with acorn); ./check and
+# ./play without --web never install them.
+SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3)
+
+web_install_packages() {
+  local missing=() pkg
+  for pkg in "${SUGARFALL_WEB_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  ((${#missing[@]} == 0)) && return 0
+  echo "installing: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Builds the game for the browser into build-web/ and gathers the page, its script, wasm
+# and data into build-web/site/, the only folder the server shows.
+web_build() {
+  web_install_packages
+  # Debian's node modules, for a node that does not look there by itself.
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+  web_build_deps "$PWD/build-web/deps"
+  emcmake cmake -S . -B build-web/game -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_PREFIX_PATH="$PWD/build-web/deps/prefix" -DCMAKE_FIND_ROOT_PATH="$PWD/build-web/deps/prefix" >/dev/null
+  cmake --build build-web/game -j "$(jobs_count)"
+  mkdir -p build-web/site
+  cp build-web/game/game/sugarfall.{js,wasm,data} build-web/site/
+  cp build-web/game/game/sugarfall.html build-web/site/index.html
+}
+
+# Serves build-web/site on this machine only and prints the address.
+web_serve() {
+  local port="${SUGARFALL_WEB_PORT:-8021}"
+  echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
+  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
 }
