@@ -1,6 +1,16 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "game/app/AppDelegate.h"
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebMainLoop.h"
+
+// The game in a browser page. The loop outlives main, so the platform and the game do too.
+int main() {
+    static eng::SdlPlatform platform;
+    static AppDelegate app;
+    return eng::WebMainLoop::run(platform, app);
+}
+#else
 // The game in a window (or on SDL's offscreen driver where there is no display).
 int main() {
     eng::SdlPlatform platform;
@@ -8,3 +18,4 @@ int main() {
     AppDelegate app;
     return platform.run(app);
 }
+#endif

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/io/DecimalText.h"
+
 namespace eng {
 
 namespace {
@@ -230,7 +232,7 @@ bool JsonReader::parseNumber(JsonValue& out) {
         while (_pos < _text.size() && isDigit(_text[_pos])) ++_pos;
     }
     double value = 0;
-    auto result = std::from_chars(_text.data() + start, _text.data() + _pos, value);
+    auto result = DecimalText::read(_text.data() + start, _text.data() + _pos, value);
     if (result.ec != std::errc() || !std::isfinite(value)) {
         _pos = start;
         return fail("number out of range");

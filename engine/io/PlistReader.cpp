@@ -2,9 +2,10 @@
 
 #include <tinyxml2.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
+
+#include "engine/io/DecimalText.h"
 
 namespace eng {
 
@@ -25,7 +26,7 @@ bool readNumber(const XMLElement* element, JsonValue& out, std::string& error) {
     std::string text = trimmed(element->GetText());
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     double value = 0;
-    auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto result = DecimalText::read(text.data(), text.data() + text.size(), value);
     if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size() || !std::isfinite(value)) {
         error = where(element) + "bad <" + element->Name() + "> value '" + text + "'";
         return false;

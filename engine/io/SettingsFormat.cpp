@@ -7,6 +7,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/io/DecimalText.h"
+
 namespace eng {
 
 namespace {
@@ -69,14 +71,19 @@ bool appendUnhex(const std::string& text, size_t at, std::string& out) {
 template <typename T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
+    std::from_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) result = DecimalText::read(text.data(), end, out);
+    else result = std::from_chars(text.data(), end, out);
+    auto [ptr, error] = result;
     return error == std::errc() && ptr == end;
 }
 
 template <typename T>
 std::string numberText(T number) {
     char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+    std::to_chars_result result;
+    if constexpr (std::is_floating_point_v<T>) result = DecimalText::write(buffer, buffer + sizeof buffer, number);
+    else result = std::to_chars(buffer, buffer + sizeof buffer, number);
     return std::string(buffer, result.ptr);
 }
 

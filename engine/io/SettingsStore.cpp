@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +17,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/io/DecimalText.h"
 #include "engine/io/FileReader.h"
 
 namespace eng {
@@ -36,7 +36,7 @@ std::optional<double> numberOf(const Value& value) {
         if (*text == "true" || *text == "false") return *text == "true" ? 1.0 : 0.0;
         double number = 0;
         const char* end = text->data() + text->size();
-        auto [ptr, error] = std::from_chars(text->data(), end, number);
+        auto [ptr, error] = DecimalText::read(text->data(), end, number);
         if (error != std::errc() || ptr != end) return std::nullopt;
         return number;
     }

@@ -1,5 +1,7 @@
 #include "engine/io/TmxNumber.h"
 
+#include "engine/io/DecimalText.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -16,9 +18,15 @@ std::string_view skipPlus(std::string_view text) {
 }
 
 template <typename T>
+std::from_chars_result readNumber(const char* first, const char* last, T& out) {
+    if constexpr (std::is_floating_point_v<T>) return DecimalText::read(first, last, out);
+    else return std::from_chars(first, last, out);
+}
+
+template <typename T>
 bool parseWhole(std::string_view text, T& out) {
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, out);
+    auto [stop, error] = readNumber(text.data(), end, out);
     return error == std::errc() && stop == end && !text.empty();
 }
 
@@ -58,7 +66,7 @@ long long TmxNumber::leadingInt(std::string_view text) {
 double TmxNumber::leadingFloat(std::string_view text) {
     text = skipPlus(trim(text));
     double value = 0;
-    auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [stop, error] = DecimalText::read(text.data(), text.data() + text.size(), value);
     return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 

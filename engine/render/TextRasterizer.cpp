@@ -56,8 +56,6 @@ TextRasterizer* TextRasterizer::getInstance() {
     return &rasterizer;
 }
 
-const char* TextRasterizer::systemFontPath() { return "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"; }
-
 TextRasterizer::~TextRasterizer() {
     for (auto& entry : _fonts)
         if (entry.second) TTF_CloseFont(entry.second);

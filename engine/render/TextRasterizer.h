@@ -22,8 +22,9 @@ namespace eng {
 class TextRasterizer {
 public:
     static TextRasterizer* getInstance();
-    // DejaVu Sans, the system font every label uses unless it names a font file.
-    static const char* systemFontPath();
+    // DejaVu Sans, shipped below res/ so that every platform sets text alike: the font every
+    // label uses unless it names a font file. A name for the file reader.
+    static constexpr const char* kDefaultFontFile = "fonts/DejaVuSans.ttf";
 
     // The box: the dimensions where set, else the text's own size.
     Size measure(const std::string& text, const TextStyle& style);

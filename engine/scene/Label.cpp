@@ -16,7 +16,9 @@ std::string fontPathFor(const std::string& font) {
     FileReader* reader = FileReader::getInstance();
     if ((endsWith(font, ".ttf") || endsWith(font, ".otf")) && reader->isFileExist(font))
         return reader->fullPathForFilename(font);
-    return TextRasterizer::systemFontPath();
+    // Unfound, the bare name goes on, so that the rasterizer's one line names what is missing.
+    const char* fallback = TextRasterizer::kDefaultFontFile;
+    return reader->isFileExist(fallback) ? reader->fullPathForFilename(fallback) : fallback;
 }
 }  // namespace
 

@@ -9,19 +9,19 @@ namespace eng {
 
 class Texture;
 
-// Text in the system font (DejaVu Sans) or a font file the game names, set by the
-// TextRasterizer into a texture the first time it is drawn after its text or style
+// Text in the default font (DejaVu Sans, shipped in res/fonts/) or a font file the game
+// names, set by the TextRasterizer into a texture the first time it is drawn after its text or style
 // changed. Anchor the middle; the content size is the text's size, or the dimensions
 // where set (0 means "as large as the text"), and it is known at once, without drawing.
 // The text colour is the node's displayed colour with the text colour's alpha
 // (setTextColor sets both; setColor and tint actions change it too); the outline adds
 // `width` units around the glyphs and keeps its own colour. Opacity fades the whole.
-// Without the font (not installed) the size is estimated and nothing is drawn.
+// Without the font (not found) the size is estimated and nothing is drawn.
 class Label : public Node {
 public:
     static Label* create();
     // `font` names a font file (".ttf") the file reader can find; anything else, "" or a
-    // family name, means the system font.
+    // family name, means the default font.
     static Label* createWithSystemFont(const std::string& text, const std::string& font, float size);
     bool initWithSystemFont(const std::string& text, const std::string& font, float size);
 

@@ -1,9 +1,9 @@
 #include "engine/scene/ParticleConfig.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
+#include "engine/io/DecimalText.h"
 #include "engine/io/JsonValue.h"
 
 namespace eng {
@@ -55,7 +55,7 @@ private:
     // Some exporters write numbers as <string>.
     float fromString(const char* key, const std::string& text) {
         float value = 0;
-        auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+        auto result = DecimalText::read(text.data(), text.data() + text.size(), value);
         if (text.empty() || result.ec != std::errc() || result.ptr != text.data() + text.size()) {
             return wrong(key, "is not a number", 0);
         }

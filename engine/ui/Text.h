@@ -7,7 +7,7 @@
 
 namespace eng {
 
-// A line of text in the system font, drawn by a Label the widget keeps (not a child).
+// A line of text in the default font, drawn by a Label the widget keeps (not a child).
 // Its size is the text's until set explicitly; a set size becomes the text area the text
 // is aligned in. Anchor the middle. The text colour is its own; the widget's colour and
 // opacity tint it as they tint any widget.

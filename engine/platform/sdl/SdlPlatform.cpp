@@ -25,7 +25,12 @@ bool hasEnv(const char* name) {
     return value && *value;
 }
 
+// A browser page always has its canvas.
+#ifdef __EMSCRIPTEN__
+bool displayAvailable() { return true; }
+#else
 bool displayAvailable() { return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY"); }
+#endif
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // The GL entry points the renderer uses. GL 1.1 functions are linked directly (every GL
 // and GLES library exports them); the GL 2.0 / GLES 2.0 ones are looked up at run time,
 // which is the only portable way on desktop GL.
-#if defined(__ANDROID__)
+#if defined(__ANDROID__) || defined(__EMSCRIPTEN__)
 #include <GLES2/gl2.h>
 #else
 #include <GL/gl.h>

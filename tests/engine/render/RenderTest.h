@@ -19,7 +19,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
-        eng::FileReader::getInstance()->setSearchPaths({fixture("showcase")});
+        eng::FileReader::getInstance()->setSearchPaths({fixture("showcase"), SUGARFALL_RES});
         auto owned = std::make_unique<RecordingRenderer>();
         renderer = owned.get();
         eng::Director::getInstance()->setRenderer(std::move(owned));

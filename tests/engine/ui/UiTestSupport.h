@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         eng::FileReader::reset();
-        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/ui/", pictures.path()});
+        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/ui/", pictures.path(), SUGARFALL_RES});
         for (const auto& [name, w, h] : kPictures) writePicture(name, w, h);
         eng::LayoutReader::purgeCache();
     }

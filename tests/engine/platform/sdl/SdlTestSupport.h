@@ -51,7 +51,7 @@ class SdlTest : public testing::Test {
 protected:
     void SetUp() override {
         eng::Director::reset();
-        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/render/showcase"});
+        eng::FileReader::getInstance()->setSearchPaths({std::string(SUGARFALL_FIXTURES) + "/render/showcase", SUGARFALL_RES});
         platform = std::make_unique<eng::SdlPlatform>();
         ASSERT_TRUE(platform->isReady());
         ASSERT_TRUE(platform->launch(app));
