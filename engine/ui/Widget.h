@@ -39,6 +39,8 @@ public:
     enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
     using TouchCallback = std::function<void(Ref* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Ref* sender)>;
+    // Buttons act on the touch that ends on them, never on its other phases.
+    static bool released(TouchEventType type) { return type == TouchEventType::ENDED; }
 
     ENG_CREATE_FUNC(Widget)
     bool init() override;

@@ -13,8 +13,6 @@
 
 namespace {
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 template <typename T>
 T* childAs(eng::Node* parent, const std::string& name) {
     return dynamic_cast<T*>(parent ? eng::findChildWidget(parent, name) : nullptr);
@@ -73,7 +71,7 @@ void BagLayer::refresh() {
 
 void BagLayer::itemCallback(eng::Ref* sender, TouchType type) {
     auto* row = dynamic_cast<eng::Node*>(sender);
-    if (!row || !released(type)) return;
+    if (!row || !eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     ItemInfoLayer* info = ItemInfoLayer::create(static_cast<QvItem>(row->getTag()), [this] { refresh(); });
     if (!info) return;
@@ -83,5 +81,5 @@ void BagLayer::itemCallback(eng::Ref* sender, TouchType type) {
 }
 
 void BagLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (released(type)) closeWithSound();
+    if (eng::Widget::released(type)) closeWithSound();
 }

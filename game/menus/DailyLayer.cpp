@@ -19,8 +19,6 @@ constexpr float PULSE_SECONDS = 0.6f;
 constexpr uint8_t TAKEN_OPACITY = 110;
 constexpr const char* PAID_SOUND = "star";
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 // A day taken this week shows its reward faintly under the tick.
 void fadeRewards(eng::Node* day) {
     for (eng::Node* part : day->getChildren())
@@ -79,13 +77,13 @@ void DailyLayer::showDays() {
 
 // Closes also when there was nothing to sign today.
 void DailyLayer::signCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     if (SignInWeek::sign(_signDay, _today)) QvHelper::getInstance()->playSoundEffect_1(PAID_SOUND);
     closeWithSound();
 }
 
 void DailyLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (released(type)) close();
+    if (eng::Widget::released(type)) close();
 }
 
 void DailyLayer::close() { closeWithSound(); }

@@ -13,8 +13,6 @@ namespace {
 constexpr int NOTICE_Z = 100;
 constexpr int NOTICE_SECONDS = 2;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 int idOf(QvItem item) { return static_cast<int>(item); }
 
 void loadPicture(eng::Node* root, const std::string& name, const std::string& path) {
@@ -78,20 +76,20 @@ void ItemInfoLayer::finish(bool done) {
 }
 
 void ItemInfoLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     finish(false);
 }
 
 void ItemInfoLayer::sureCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     finish(true);
 }
 
 // A pack is spent only for energy that can be taken: at the cap it is kept, with a notice.
 void ItemInfoLayer::useCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     QvDataManager* data = QvDataManager::getInstance();
     if (data->getItemNumber(QvItem::ENERGY) >= QvDataManager::ENERGY_CAP) {

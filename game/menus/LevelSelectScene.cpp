@@ -30,8 +30,6 @@ constexpr float DROP_SECONDS = 1.0f;
 constexpr float DROP_PERIOD = 0.3f;
 constexpr float PANEL_CLOSE_SECONDS = 0.1f;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 int lastLevel() { return QvDataManager::LEVEL_COUNT; }
 
 }  // namespace
@@ -223,7 +221,7 @@ void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
 
 void LevelSelectScene::touchLevelCallback(eng::Ref* sender, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type) || !sender) return;
+    if (!eng::Widget::released(type) || !sender) return;
     QvHelper::getInstance()->playButtonSound();
     LevelStartLayer* popup = LevelStartLayer::create(static_cast<eng::Node*>(sender)->getTag());
     if (!popup) return;

@@ -31,8 +31,6 @@ constexpr float FLY_TURN = 3.14f / 3;
 
 int energy() { return QvDataManager::getInstance()->getItemNumber(QvItem::ENERGY); }
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 }  // namespace
 
 void LevelSelectScene::updateEnergy() {
@@ -102,14 +100,14 @@ void LevelSelectScene::scheduleEnergy(float) {
 
 void LevelSelectScene::energyCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     GiftLayer::openOn(PayType::ENERGY, this, POPUP_Z);
 }
 
 void LevelSelectScene::goldCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     GiftLayer::openOn(PayType::GOLD, this, POPUP_Z);
 }

@@ -25,8 +25,6 @@ namespace {
 const eng::Size WORD_SIZE(83, 30);
 constexpr float ROLE_PANEL_DROP = 150;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 void hide(eng::Widget* node) {
     if (node) node->setVisible(false);
 }
@@ -145,28 +143,28 @@ void openOnMap(LevelSelectScene* map, MyBaseLayer* popup, bool drop) {
 
 void LevelSelectScene::taskCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     if (hasDeviceDate()) openOnMap(this, TaskLayer::create(), true);
 }
 
 void LevelSelectScene::dailyCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     if (hasDeviceDate()) openOnMap(this, DailyLayer::create(), true);
 }
 
 void LevelSelectScene::bagCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     openOnMap(this, BagLayer::create(), false);
 }
 
 void LevelSelectScene::shopCallback(eng::Ref*, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     ShopLayer::openOn(this, ItemManager::SHOP_Z);
 }

@@ -29,8 +29,6 @@ const eng::Vec2 CARD_3_HAND(300, 300);
 constexpr int LEVEL_FOR_ROLE_2 = 18;
 constexpr int LEVEL_FOR_ROLE_3 = 33;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 void show(eng::Widget* card, const char* name, bool visible) {
     if (eng::Widget* part = card ? eng::findChildWidget(card, name) : nullptr) part->setVisible(visible);
 }
@@ -70,7 +68,7 @@ float LevelSelectScene::unlockRolesByProgress() {
 }
 
 void LevelSelectScene::roleCallback(eng::Ref*, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper* helper = QvHelper::getInstance();
     helper->playButtonSound();
     if (_guideStep == 1) {
@@ -102,7 +100,7 @@ void LevelSelectScene::moveGuideHandToCard() {
 }
 
 void LevelSelectScene::changeRoleCallBack(eng::Ref* sender, TouchType type) {
-    if (!released(type) || !sender) return;
+    if (!eng::Widget::released(type) || !sender) return;
     QvHelper::getInstance()->playButtonSound();
     if (_guideStep == 2 || _guideStep == 3) {
         QvHelper::getInstance()->removeGuideHand();
@@ -122,7 +120,7 @@ void LevelSelectScene::changeRoleCallBack(eng::Ref* sender, TouchType type) {
 }
 
 void LevelSelectScene::unlockRoleCallBack(eng::Ref* sender, TouchType type) {
-    if (!released(type) || !sender) return;
+    if (!eng::Widget::released(type) || !sender) return;
     QvHelper::getInstance()->playButtonSound();
     int role = static_cast<eng::Node*>(sender)->getTag();
     GiftLayer::openOn(role == 3 ? PayType::ROLE_3 : PayType::ROLE_2, this, POPUP_Z);

@@ -21,8 +21,6 @@ constexpr float CLOSE_SECONDS = 0.1f;
 constexpr float GRANT_WINDOW_SECONDS = 3.0f;
 constexpr int GRANT_GOLD = 999999;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 void showForbidden(eng::Widget* button, bool shown) {
     if (eng::Widget* mark = button ? eng::findChildWidget(button, "forbidden") : nullptr) mark->setVisible(shown);
 }
@@ -42,7 +40,7 @@ void LevelSelectScene::registerBackKey() {
 }
 
 void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
-    if (!released(type) || !_settingsPanel) return;
+    if (!eng::Widget::released(type) || !_settingsPanel) return;
     QvHelper::getInstance()->playButtonSound();
     _settingsPanel->stopAllActions();
     if (!_settingsOpen) {
@@ -57,7 +55,7 @@ void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
 // Music switched on resumes what was paused; with nothing paused (music was off from the
 // start) the map's own music begins.
 void LevelSelectScene::bgmCallBack(eng::Ref* sender, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     QvDataManager* data = QvDataManager::getInstance();
     data->_musicOn = !data->_musicOn;
@@ -74,7 +72,7 @@ void LevelSelectScene::bgmCallBack(eng::Ref* sender, TouchType type) {
 // The button sound comes after the switch: heard when sound was just turned on, not when
 // it was just turned off.
 void LevelSelectScene::soundCallBack(eng::Ref* sender, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     countSoundPress();
     QvDataManager* data = QvDataManager::getInstance();
     data->_soundOn = !data->_soundOn;
@@ -94,7 +92,7 @@ void LevelSelectScene::countSoundPress() {
 }
 
 void LevelSelectScene::exitCallBack(eng::Ref*, TouchType type) {
-    if (released(type)) xPressBack();
+    if (eng::Widget::released(type)) xPressBack();
 }
 
 void LevelSelectScene::chestCallback(eng::Ref*, TouchType) {}

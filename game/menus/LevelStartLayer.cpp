@@ -36,8 +36,6 @@ constexpr float ENERGY_FLIGHT_SECONDS = 0.5f;
 constexpr float BEFORE_FADE_SECONDS = 0.1f;
 constexpr int FLIGHT_Z = 9999;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 QvDataManager* data() { return QvDataManager::getInstance(); }
 
 int priceOf(int id) { return static_cast<int>(data()->getItemPrice(static_cast<QvItem>(id))); }
@@ -131,7 +129,7 @@ void LevelStartLayer::addBombHint() {
 }
 
 void LevelStartLayer::itemCallback(eng::Ref* sender, TouchType type) {
-    if (!released(type) || !sender) return;
+    if (!eng::Widget::released(type) || !sender) return;
     removeChildByName("hand");
     eng::SettingsStore* store = eng::SettingsStore::getInstance();
     if (!store->getBoolForKey(BOMB_GUIDE_KEY, false)) store->setBoolForKey(BOMB_GUIDE_KEY, true);
@@ -174,7 +172,7 @@ void LevelStartLayer::close() {
 }
 
 void LevelStartLayer::closeCallback(eng::Ref* sender, TouchType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     if (auto* button = dynamic_cast<eng::Widget*>(sender)) button->setBright(false);
     close();
 }
@@ -182,7 +180,7 @@ void LevelStartLayer::closeCallback(eng::Ref* sender, TouchType type) {
 // A start already paid for ignores further taps, however long the fade takes.
 void LevelStartLayer::startCallback(eng::Ref* sender, TouchType type) {
     auto* button = dynamic_cast<eng::Widget*>(sender);
-    if (!released(type) || !button || !button->isBright() || _started) return;
+    if (!eng::Widget::released(type) || !button || !button->isBright() || _started) return;
     button->setBright(false);
     button->runAction(eng::Sequence::create(eng::DelayTime::create(START_GUARD_SECONDS),
                                             eng::CallFunc::create([button] { button->setBright(true); })));

@@ -19,8 +19,6 @@ constexpr float WIGGLE_ANGLE = 45;
 constexpr float WIGGLE_SECONDS = 0.5f;
 constexpr float WIGGLE_PERIOD = 0.3f;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 QvDataManager* data() { return QvDataManager::getInstance(); }
 
 void showAll(bool shown, std::initializer_list<eng::Widget*> widgets) {
@@ -64,14 +62,14 @@ bool TaskLayer::init() {
 }
 
 void TaskLayer::closeCallback(eng::Ref*, TouchType type) {
-    if (released(type)) closeWithSound();
+    if (eng::Widget::released(type)) closeWithSound();
 }
 
 void TaskLayer::tabCallback(eng::Ref* sender, TouchType type) {
     auto* tab = dynamic_cast<eng::Widget*>(sender);
     bool basic = tab && tab->getName() == "button_basic";
     eng::Widget* selected = basic ? _basicSelected : _dailySelected;
-    if (!tab || (selected && selected->isVisible()) || !released(type)) return;
+    if (!tab || (selected && selected->isVisible()) || !eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     showTab(basic);
 }
@@ -119,7 +117,7 @@ void TaskLayer::refreshDailyTop() {
 
 void TaskLayer::pointAwardCallback(eng::Ref* sender, TouchType type) {
     auto* award = dynamic_cast<eng::Widget*>(sender);
-    if (!award || !award->isBright() || !released(type)) return;
+    if (!award || !award->isBright() || !eng::Widget::released(type)) return;
     int i = award->getTag();
     if (i < 1 || i > QvDataManager::DAILY_POINT_AWARD_COUNT) return;
     data()->_dailyPointAwarded[i - 1] = true;

@@ -30,8 +30,6 @@ constexpr const char* PAID_SOUND = "star";
 constexpr float BECKON_SCALE = 1.08f;
 constexpr float BECKON_SECONDS = 0.5f;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 QvDataManager* data() { return QvDataManager::getInstance(); }
 
 int numberIn(const eng::Node* parent, const std::string& name) {
@@ -213,7 +211,7 @@ void TaskLayer::refreshDailyRow(int id) {
 // Both lists' claim buttons: "get_reward" in a basic row, "get_award" in a daily one.
 void TaskLayer::rewardCallback(eng::Ref* sender, TouchType type) {
     auto* button = dynamic_cast<eng::Widget*>(sender);
-    if (!button || !button->isBright() || !released(type) || !canClaim()) return;
+    if (!button || !button->isBright() || !eng::Widget::released(type) || !canClaim()) return;
     int kind = button->getName() == "get_reward" ? BASIC_KIND : DAILY_KIND;
     if (!data()->haveTaskAwarded(kind, button->getTag())) claim(kind, button->getTag());
 }

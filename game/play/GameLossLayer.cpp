@@ -22,8 +22,6 @@ constexpr GameLossLayer::Placing PLACINGS[GameLossLayer::TARGET_SLOTS - 1] = {
     {{44, 129, 215, 300, 386}, 0},
 };
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 void setShown(eng::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -91,7 +89,7 @@ void GameLossLayer::placeTargets(eng::Widget* panel, int keys) {
 // The replay takes this popup down with the rest of the screen; it is kept alive until
 // the handler is done and not touched after.
 void GameLossLayer::againCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_againButton || !_againButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_againButton || !_againButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _againButton->setTouchEnabled(false);
     _againButton->setBright(false);
@@ -101,7 +99,7 @@ void GameLossLayer::againCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 }
 
 void GameLossLayer::closeCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_closeButton || !_closeButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_closeButton || !_closeButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _closeButton->setTouchEnabled(false);
     _closeButton->setBright(false);

@@ -13,8 +13,6 @@ namespace {
 
 constexpr float PAUSE_DROP_PERIOD = 0.5f;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 MyBaseLayer* popupIn(const eng::Node* holder, const char* name) {
     return holder ? dynamic_cast<MyBaseLayer*>(holder->getChildByName(name)) : nullptr;
 }
@@ -41,7 +39,7 @@ bool closeEndPopup(const eng::Node* scene, const char* name) {
 }  // namespace
 
 void GameScene::pauseCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap()) return;
+    if (!eng::Widget::released(type) || !_board || !_board->canTouchMap()) return;
     QvHelper::getInstance()->playButtonSound();
     openPausePopup();
 }
@@ -52,7 +50,7 @@ void GameScene::openPausePopup() {
 }
 
 void GameScene::helpCallBack(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap()) return;
+    if (!eng::Widget::released(type) || !_board || !_board->canTouchMap()) return;
     QvHelper::getInstance()->playButtonSound();
     openGuidePopup();
 }
@@ -60,7 +58,7 @@ void GameScene::helpCallBack(eng::Ref*, eng::Widget::TouchEventType type) {
 // The button's tag is its item's id. Nothing is used while an item or the skill waits
 // for its cell.
 void GameScene::itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap() || _gameOver || _board->isArmed()) return;
+    if (!eng::Widget::released(type) || !_board || !_board->canTouchMap() || _gameOver || _board->isArmed()) return;
     auto* button = dynamic_cast<eng::Widget*>(sender);
     if (!button) return;
     QvHelper::getInstance()->playButtonSound();
@@ -68,7 +66,7 @@ void GameScene::itemCallback(eng::Ref* sender, eng::Widget::TouchEventType type)
 }
 
 void GameScene::skillCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_board || !_board->canTouchMap() || _board->isArmed()) return;
+    if (!eng::Widget::released(type) || !_board || !_board->canTouchMap() || _board->isArmed()) return;
     QvHelper::getInstance()->playButtonSound();
     useSkill();
 }

@@ -22,8 +22,6 @@ constexpr float STAR_START_SCALE = 10.0f;
 constexpr float BUTTONS_BASE_SECONDS = 1.3f;
 constexpr float BUTTONS_PER_STAR_SECONDS = 0.3f;
 
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
 void playStarSound() {
     GameScene* game = GameScene::getRunningGameScene();
     if (game) game->playSoundEffect_2(QvDataManager::getInstance()->_soundFiles["star"]);
@@ -171,14 +169,14 @@ void GameWinLayer::wakeButtons() {
 void GameWinLayer::leave(bool openNextLevel) { openLevelMap(_winLevel, _awards, _newLevel, openNextLevel); }
 
 void GameWinLayer::nextCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_nextButton || !_nextButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_nextButton || !_nextButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _nextButton->setBright(false);
     leave(true);
 }
 
 void GameWinLayer::homeCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_homeButton || !_homeButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_homeButton || !_homeButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _homeButton->setBright(false);
     leave(false);
@@ -190,7 +188,7 @@ void GameWinLayer::close() { homeCallback(_homeButton, eng::Widget::TouchEventTy
 // are saved already and would not pay them again. The replay takes this popup down with
 // the rest of the screen; it is kept alive until the handler is done and not touched after.
 void GameWinLayer::againCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_againButton || !_againButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_againButton || !_againButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _againButton->setBright(false);
     if (!QvDataManager::getInstance()->cutItem(QvItem::ENERGY, ENERGY_COST)) {

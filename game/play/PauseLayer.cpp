@@ -9,12 +9,6 @@
 #include "game/playerdata/QvHelper.h"
 #include "game/playerdata/ScreenFlow.h"
 
-namespace {
-
-bool released(eng::Widget::TouchEventType type) { return type == eng::Widget::TouchEventType::ENDED; }
-
-}  // namespace
-
 bool PauseLayer::init() {
     if (!MyBaseLayer::init()) return false;
     setName("PauseLayer");
@@ -50,7 +44,7 @@ int PauseLayer::exitLevel() {
 }
 
 void PauseLayer::resumeCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (released(type)) close();
+    if (eng::Widget::released(type)) close();
 }
 
 void PauseLayer::close() {
@@ -60,7 +54,7 @@ void PauseLayer::close() {
 
 // Items bought for the attempt are lost, and its task progress is not credited.
 void PauseLayer::exitCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type) || !_exitButton || !_exitButton->isBright()) return;
+    if (!eng::Widget::released(type) || !_exitButton || !_exitButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     QvDataManager::getInstance()->clearLevelItems();
     _exitButton->setBright(false);
@@ -69,7 +63,7 @@ void PauseLayer::exitCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 
 // The card makes way for this level's tutorial; closing that lets play go on.
 void PauseLayer::helpCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     GameScene* game = GameScene::getRunningGameScene();
     retain();
     close();
@@ -80,7 +74,7 @@ void PauseLayer::helpCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 // Nothing may have been started yet (music was off when the level began): then the
 // screen's music starts instead of a resume that has nothing to resume.
 void PauseLayer::musicCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
     QvDataManager* data = QvDataManager::getInstance();
     eng::AudioPlayer* audio = eng::AudioPlayer::getInstance();
@@ -96,7 +90,7 @@ void PauseLayer::musicCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 
 // The sound comes after the switch, so it is heard only when effects have just come on.
 void PauseLayer::soundCallback(eng::Ref*, eng::Widget::TouchEventType type) {
-    if (!released(type)) return;
+    if (!eng::Widget::released(type)) return;
     QvDataManager* data = QvDataManager::getInstance();
     data->_soundOn = !data->_soundOn;
     if (_soundMark) _soundMark->setVisible(!data->_soundOn);
