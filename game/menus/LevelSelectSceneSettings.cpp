@@ -99,12 +99,7 @@ void LevelSelectScene::chestCallback(eng::Ref*, TouchType) {}
 
 namespace {
 
-bool closeNamed(eng::Node* parent, const char* name) {
-    auto* popup = parent ? dynamic_cast<MyBaseLayer*>(parent->getChildByName(name)) : nullptr;
-    if (!popup) return false;
-    popup->close();
-    return true;
-}
+bool closeNamed(const eng::Node* parent, const char* name) { return MyBaseLayer::closeChildNamed(parent, name); }
 
 // A popup over the map with its own gift pack or message on it closes those first; the
 // popup itself goes at once, with no sound.

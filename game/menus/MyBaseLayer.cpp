@@ -90,6 +90,15 @@ void MyBaseLayer::dropIn(float period) {
 
 void MyBaseLayer::close() { removeFromParent(); }
 
+bool MyBaseLayer::closeChildNamed(const eng::Node* parent, const char* name) {
+    auto* popup = parent ? dynamic_cast<MyBaseLayer*>(parent->getChildByName(name)) : nullptr;
+    if (!popup) return false;
+    popup->retain();
+    popup->close();
+    popup->release();
+    return true;
+}
+
 // Held until it is out: the popup may be the last owner of itself.
 void MyBaseLayer::closeWithSound() {
     retain();

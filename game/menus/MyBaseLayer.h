@@ -40,6 +40,9 @@ public:
     // Closes the popup as its own close button does; the back keys call it on the popup
     // they find by name. The base only leaves the parent.
     virtual void close();
+    // The back keys' step: close() on the popup of that name among `parent`'s direct
+    // children, kept alive until it returns; false when there is none.
+    static bool closeChildNamed(const eng::Node* parent, const char* name);
     // The button sound, then the popup leaves its parent.
     void closeWithSound();
 

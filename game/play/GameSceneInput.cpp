@@ -13,24 +13,11 @@ namespace {
 
 constexpr float PAUSE_DROP_PERIOD = 0.5f;
 
-MyBaseLayer* popupIn(const eng::Node* holder, const char* name) {
-    return holder ? dynamic_cast<MyBaseLayer*>(holder->getChildByName(name)) : nullptr;
-}
-
-// The back key's close of the popup `name` among the direct children of `holder`; false
-// when there is none.
-bool closeIn(const eng::Node* holder, const char* name) {
-    MyBaseLayer* popup = popupIn(holder, name);
-    if (!popup) return false;
-    popup->retain();
-    popup->close();
-    popup->release();
-    return true;
-}
+bool closeIn(const eng::Node* holder, const char* name) { return MyBaseLayer::closeChildNamed(holder, name); }
 
 // An end-of-level popup closes an offer or a message on top of it first.
 bool closeEndPopup(const eng::Node* scene, const char* name) {
-    MyBaseLayer* popup = popupIn(scene, name);
+    eng::Node* popup = scene ? scene->getChildByName(name) : nullptr;
     if (!popup) return false;
     if (!closeIn(popup, "GiftLayer") && !closeIn(popup, "TipLayer")) closeIn(scene, name);
     return true;
