@@ -1,0 +1,110 @@
+#include "engine/platform/web/WebStorage.h"
+
+#include <emscripten.h>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+namespace {
+
+struct StorageState {
+    std::string folder;
+    bool mounted = false;
+    bool loaded = false;
+    bool busy = false;
+    bool again = false;
+    bool failing = false;
+    double nowSeconds = 0;
+    double retryAt = 0;
+};
+
+StorageState& state() {
+    static StorageState storage;
+    return storage;
+}
+
+// Each reports back through an exported function below, with the storage's own error
+// (its name and message), or "" for success.
+EM_JS(void, sugarfall_storage_mount, (const char* folder), {
+    var path = UTF8ToString(folder);
+    var problem = function(error) { return error ? String(error.name || "") + " " + String(error.message || error) : ""; };
+    try {
+        FS.mount(IDBFS, {}, path);
+    } catch (error) {
+        Module.ccall("sugarfall_storage_loaded", null, ["string"], [problem(error)]);
+        return;
+    }
+    FS.syncfs(true, function(error) { Module.ccall("sugarfall_storage_loaded", null, ["string"], [problem(error)]); });
+});
+
+EM_JS(void, sugarfall_storage_copy_out, (), {
+    var problem = function(error) { return error ? String(error.name || "") + " " + String(error.message || error) : ""; };
+    FS.syncfs(false, function(error) { Module.ccall("sugarfall_storage_synced", null, ["string"], [problem(error)]); });
+});
+
+}  // namespace
+
+void WebStorage::open(const std::string& folder) {
+    StorageState& storage = state();
+    storage.folder = folder;
+    storage.mounted = true;
+    sugarfall_storage_mount(folder.c_str());
+}
+
+bool WebStorage::isLoaded() { return state().loaded; }
+
+void WebStorage::persist() {
+    StorageState& storage = state();
+    if (!storage.mounted || !storage.loaded) return;
+    if (storage.busy) {
+        storage.again = true;
+        return;
+    }
+    storage.busy = true;
+    sugarfall_storage_copy_out();
+}
+
+void WebStorage::tick(double nowSeconds) {
+    StorageState& storage = state();
+    storage.nowSeconds = nowSeconds;
+    if (storage.failing && !storage.busy && nowSeconds >= storage.retryAt) persist();
+}
+
+}  // namespace eng
+
+// Called by the page's script when a copy in or out has finished; `problem` is empty on
+// success.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void sugarfall_storage_loaded(const char* problem) {
+    eng::StorageState& storage = eng::state();
+    storage.loaded = true;
+    if (*problem) {
+        eng::log("storage: the saved data in the browser's storage cannot be read (%s); \"%s\" starts empty", problem,
+                 storage.folder.c_str());
+        storage.mounted = false;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void sugarfall_storage_synced(const char* problem) {
+    eng::StorageState& storage = eng::state();
+    storage.busy = false;
+    if (*problem) {
+        if (!storage.failing) {
+            eng::log("storage: cannot keep \"%s\" in the browser's storage (%s); the last kept copy stays, and it is "
+                     "tried again",
+                     storage.folder.c_str(), problem);
+        }
+        storage.failing = true;
+        storage.retryAt = storage.nowSeconds + eng::WebStorage::RETRY_SECONDS;
+    } else if (storage.failing) {
+        storage.failing = false;
+        eng::log("storage: \"%s\" is kept in the browser's storage again", storage.folder.c_str());
+    }
+    if (storage.again) {
+        storage.again = false;
+        eng::WebStorage::persist();
+    }
+}
+}
