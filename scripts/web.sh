@@ -87,9 +87,10 @@ web_build_deps() {
   touch "$prefix/.complete"
 }
 
-# Only the web build needs these (emscripten minifies its script with acorn); ./check and
-# ./play without --web never install them.
-SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3)
+# Only the web build and its test need these (emscripten minifies its script with acorn;
+# the test drives Chromium through chromedriver); ./check and ./play without --web never
+# install them.
+SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3 chromium chromium-driver)
 
 web_install_packages() {
   local missing=() pkg
@@ -98,6 +99,7 @@ web_install_packages() {
   done
   ((${#missing[@]} == 0)) && return 0
   echo "installing: ${missing[*]}"
+  as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
@@ -121,4 +123,9 @@ web_serve() {
   local port="${SUGARFALL_WEB_PORT:-8021}"
   echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+}
+
+# Plays the built site in headless Chromium (tests/web/web_check.py).
+web_check() {
+  python3 tests/web/web_check.py build-web/site
 }
