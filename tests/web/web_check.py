@@ -4,7 +4,8 @@ page: a fresh player's loading screen, then level 1 (screenshots checked by thei
 level 1 won with swaps made as real pointer events (touch and mouse in turn), the win
 popup's "next" to the level map, the saved progress read back from the browser's storage
 and found again after a reload, sound that waits for the first touch, a quiet console, and
-the canvas's shape in two window sizes. The game's answers come from the page's test hook
+the canvas's shape in two window sizes, and a full storage quota (the page's storage made
+to refuse every write) that keeps the last stored copy and logs one line. The game's answers come from the page's test hook
 (game/WebTestHook.h): where a swap plays and which screen runs; it draws no random numbers.
 
 usage: web_check.py SITE_FOLDER
@@ -183,6 +184,39 @@ def win_popup_to_the_map(page):
     check(state["maxLevel"] == 1, "the map opens with level 1 done (cur_max_level %d)" % state["maxLevel"])
 
 
+# The browser refuses to keep anything, as with a full quota: each storage transaction that
+# would write is aborted, so it keeps nothing of it.
+REFUSE_WRITES = """
+    window.sugarfallStorageFull = arguments[0];
+    if (!window.sugarfallPut) {
+      window.sugarfallPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        const request = window.sugarfallPut.apply(this, args);
+        if (window.sugarfallStorageFull) this.transaction.abort();
+        return request;
+      };
+    }"""
+
+
+def storage_lines(page, text):
+    page.console()
+    return [line for line in page.log if text in line[1]]
+
+
+def full_storage_keeps_the_last_copy(page):
+    """The win's save with the storage full: one log line, the copy from before it kept."""
+    page.browser.script(REFUSE_WRITES, True)
+    yield
+    time.sleep(2.5 * 2)  # two retries
+    stored = page.stored_settings()
+    check('<int key="cur_max_level" value="0"/>' in stored,
+          "with the storage full, the stored copy stays the one from before the win")
+    refused = storage_lines(page, "cannot keep")
+    check(len(refused) == 1, "one log line for the refused saves and their retries (%d)" % len(refused))
+    page.browser.script(REFUSE_WRITES, False)
+    yield
+
+
 def progress_is_stored_and_survives_a_reload(page):
     deadline = time.monotonic() + 10
     stored = None
@@ -192,6 +226,8 @@ def progress_is_stored_and_survives_a_reload(page):
             break
         time.sleep(0.1)
     check(stored and '<int key="cur_max_level" value="1"/>' in stored, "the browser's storage holds the won level's save")
+    check(len(storage_lines(page, "is kept in the browser's storage again")) == 1,
+          "once the storage has room the retry keeps it, with one log line")
     page.browser.refresh()
     page.wait("the game starts again", lambda s: s["screen"] != "")
     state = page.wait("the map after the reload", lambda s: s["screen"] == "ItemInfoLayer", 60)
@@ -223,8 +259,11 @@ def main():
             browser.navigate(url)
             loading_then_level_one(page)
             first_touch_starts_sound(page)
+            full = full_storage_keeps_the_last_copy(page)
+            next(full)
             play_to_the_win(page)
             win_popup_to_the_map(page)
+            next(full)
             progress_is_stored_and_survives_a_reload(page)
             canvas_keeps_its_shape(page)
             page.console()

@@ -4,6 +4,12 @@
 
 #include "engine/base/Log.h"
 
+// The page's side (storage.js).
+extern "C" {
+void sugarfall_storage_mount(const char* folder);
+void sugarfall_storage_copy_out();
+}
+
 namespace eng {
 
 namespace {
@@ -23,25 +29,6 @@ StorageState& state() {
     static StorageState storage;
     return storage;
 }
-
-// Each reports back through an exported function below, with the storage's own error
-// (its name and message), or "" for success.
-EM_JS(void, sugarfall_storage_mount, (const char* folder), {
-    var path = UTF8ToString(folder);
-    var problem = function(error) { return error ? String(error.name || "") + " " + String(error.message || error) : ""; };
-    try {
-        FS.mount(IDBFS, {}, path);
-    } catch (error) {
-        Module.ccall("sugarfall_storage_loaded", null, ["string"], [problem(error)]);
-        return;
-    }
-    FS.syncfs(true, function(error) { Module.ccall("sugarfall_storage_loaded", null, ["string"], [problem(error)]); });
-});
-
-EM_JS(void, sugarfall_storage_copy_out, (), {
-    var problem = function(error) { return error ? String(error.name || "") + " " + String(error.message || error) : ""; };
-    FS.syncfs(false, function(error) { Module.ccall("sugarfall_storage_synced", null, ["string"], [problem(error)]); });
-});
 
 }  // namespace
 
