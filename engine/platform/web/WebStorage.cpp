@@ -70,6 +70,7 @@ EMSCRIPTEN_KEEPALIVE void sugarfall_storage_loaded(const char* problem) {
     if (*problem) {
         eng::log("storage: the saved data in the browser's storage cannot be read (%s); \"%s\" starts empty", problem,
                  storage.folder.c_str());
+        // Nothing is copied out then: a later visit may still read what is stored.
         storage.mounted = false;
     }
 }
