@@ -87,14 +87,16 @@ web_build_deps() {
   touch "$prefix/.complete"
 }
 
-# Only the web build and its test need these (emscripten minifies its script with acorn;
-# the test drives Chromium through chromedriver); ./check and ./play without --web never
-# install them.
-SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3 chromium chromium-driver)
+# Only the web build needs these (emscripten minifies its script with acorn); ./check and
+# ./play without --web never install them. Its test (./check --web) also drives Chromium
+# through chromedriver.
+SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3)
+SUGARFALL_WEB_TEST_PACKAGES=(chromium chromium-driver)
 
+# Installs those of the packages given that are missing.
 web_install_packages() {
   local missing=() pkg
-  for pkg in "${SUGARFALL_WEB_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   ((${#missing[@]} == 0)) && return 0
@@ -106,7 +108,7 @@ web_install_packages() {
 # Builds the game for the browser into build-web/ and gathers the page, its script, wasm
 # and data into build-web/site/, the only folder the server shows.
 web_build() {
-  web_install_packages
+  web_install_packages "${SUGARFALL_WEB_PACKAGES[@]}"
   # Debian's node modules, for a node that does not look there by itself.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   web_build_deps "$PWD/build-web/deps"
@@ -127,5 +129,6 @@ web_serve() {
 
 # Plays the built site in headless Chromium (tests/web/web_check.py).
 web_check() {
+  web_install_packages "${SUGARFALL_WEB_TEST_PACKAGES[@]}"
   python3 tests/web/web_check.py build-web/site
 }

@@ -6,7 +6,7 @@ import contextlib
 import functools
 import http.server
 import json
-import os
+import shutil
 import socket
 import struct
 import subprocess
@@ -28,8 +28,6 @@ def free_port():
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-
     def log_message(self, *args):
         pass
 
@@ -136,7 +134,7 @@ class Browser:
         self.driver.terminate()
         with contextlib.suppress(subprocess.TimeoutExpired):
             self.driver.wait(10)
-        subprocess.run(["rm", "-rf", self.profile], check=False)
+        shutil.rmtree(self.profile, ignore_errors=True)
 
 
 class Image:
