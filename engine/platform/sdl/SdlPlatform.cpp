@@ -85,14 +85,15 @@ void SdlPlatform::startAudio() {
 #endif
 }
 
-// Without a device the silent backend stays (the audio backend logs why).
+// Without a device the silent backend stays (the audio backend logs why). A device opened
+// late takes over what the silent backend was asked for while it waited.
 void SdlPlatform::openAudio() {
+    const bool late = _audioWaiting;
     _audioWaiting = false;
     std::unique_ptr<AudioPlayer> player = SdlAudioPlayer::open();
     if (!player) return;
-    if (auto* waited = dynamic_cast<SilentAudioPlayer*>(AudioPlayer::getInstance())) {
-        AudioHandover::replay(*waited, *player);
-    }
+    auto* waited = late ? dynamic_cast<SilentAudioPlayer*>(AudioPlayer::getInstance()) : nullptr;
+    if (waited) AudioHandover::replay(*waited, *player);
     AudioPlayer::setInstance(std::move(player));
     _audioInstalled = true;
 }
