@@ -5,8 +5,9 @@ level 1 won with swaps made as real pointer events (touch and mouse in turn), th
 popup's "next" to the level map, the saved progress read back from the browser's storage
 and found again after a reload, sound that waits for the first touch, a quiet console, and
 the canvas's shape in two window sizes, and a full storage quota (the page's storage made
-to refuse every write) that keeps the last stored copy and logs one line. The game's answers come from the page's test hook
-(game/WebTestHook.h): where a swap plays and which screen runs; it draws no random numbers.
+to refuse every write) that keeps the last stored copy and logs one line. The game's
+answers come from the page's test hook (game/WebTestHook.h): where a swap plays and which
+screen runs; it draws no random numbers.
 
 usage: web_check.py SITE_FOLDER
 """
@@ -87,7 +88,10 @@ class Page:
               const db = open.result;
               if (!db.objectStoreNames.contains('FILE_DATA')) { db.close(); done(null); return; }
               const get = db.transaction('FILE_DATA').objectStore('FILE_DATA').get(arguments[0] + '/settings.xml');
-              get.onsuccess = () => { db.close(); done(get.result ? new TextDecoder().decode(get.result.contents) : null); };
+              get.onsuccess = () => {
+                db.close();
+                done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+              };
               get.onerror = () => { db.close(); done(null); };
             };""", SAVE_FOLDER)
 
@@ -122,7 +126,8 @@ def loading_then_level_one(page):
     rect = page.canvas()[:4]
     time.sleep(0.3)
     loading_shot = page.browser.screenshot()
-    check(spread(region(loading_shot, rect, (0, 0, 1, 1))) > 100, "the loading screen is drawn (%s)" % loading["screen"])
+    check(spread(region(loading_shot, rect, (0, 0, 1, 1))) > 100,
+          "the loading screen is drawn (%s)" % loading["screen"])
     check(not loading["sound"], "no sound device before the first touch")
     state = page.wait("level 1 with its lesson",
                       lambda s: s["screen"] == "GameScene" and s["level"] == 1 and "GuideLayer" in s["popups"])
@@ -130,8 +135,8 @@ def loading_then_level_one(page):
     board_shot = page.browser.screenshot()
     board = region(board_shot, rect, BOARD)
     check(spread(board) > 500, "level 1's board is drawn (pixel spread %.0f)" % spread(board))
-    check(difference(board, region(loading_shot, rect, BOARD)) > 30,
-          "the board differs from the loading screen (%.0f per pixel)" % difference(board, region(loading_shot, rect, BOARD)))
+    changed = difference(board, region(loading_shot, rect, BOARD))
+    check(changed > 30, "the board differs from the loading screen (%.0f per pixel)" % changed)
     check(len(set(p for p in board)) > 40, "the board shows many colours (%d)" % len(set(board)))
     return state
 
@@ -142,7 +147,8 @@ def first_touch_starts_sound(page):
     page.gesture("touch", [(0.5, 0.5)])
     state = page.wait("the lesson closes", lambda s: "GuideLayer" not in s["popups"], 10)
     check(state["sound"] and state["music"], "the sound device opens on the first touch and plays the music asked for")
-    audio = page.browser.script("const sdl = window.Module && Module.SDL2; return sdl && sdl.audioContext ? sdl.audioContext.state : null;")
+    audio = page.browser.script("const sdl = window.Module && Module.SDL2;"
+                                "return sdl && sdl.audioContext ? sdl.audioContext.state : null;")
     check(audio == "running", "the page's audio runs (%s)" % audio)
 
 
@@ -225,7 +231,8 @@ def progress_is_stored_and_survives_a_reload(page):
         if stored and '<int key="cur_max_level" value="1"/>' in stored:
             break
         time.sleep(0.1)
-    check(stored and '<int key="cur_max_level" value="1"/>' in stored, "the browser's storage holds the won level's save")
+    check(stored and '<int key="cur_max_level" value="1"/>' in stored,
+          "the browser's storage holds the won level's save")
     check(len(storage_lines(page, "is kept in the browser's storage again")) == 1,
           "once the storage has room the retry keeps it, with one log line")
     page.browser.refresh()
