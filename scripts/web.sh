@@ -88,23 +88,27 @@ web_build_deps() {
 }
 
 # Only the web build needs these (emscripten minifies its script with acorn); ./check and
-# ./play without --web never install them.
+# ./play without --web never install them. Its test (./check --web) also drives Chromium
+# through chromedriver.
 SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3)
+SUGARFALL_WEB_TEST_PACKAGES=(chromium chromium-driver)
 
+# Installs those of the packages given that are missing.
 web_install_packages() {
   local missing=() pkg
-  for pkg in "${SUGARFALL_WEB_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
   done
   ((${#missing[@]} == 0)) && return 0
   echo "installing: ${missing[*]}"
+  as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
 # Builds the game for the browser into build-web/ and gathers the page, its script, wasm
 # and data into build-web/site/, the only folder the server shows.
 web_build() {
-  web_install_packages
+  web_install_packages "${SUGARFALL_WEB_PACKAGES[@]}"
   # Debian's node modules, for a node that does not look there by itself.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   web_build_deps "$PWD/build-web/deps"
@@ -121,4 +125,10 @@ web_serve() {
   local port="${SUGARFALL_WEB_PORT:-8021}"
   echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
   exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+}
+
+# Plays the built site in headless Chromium (tests/web/web_check.py).
+web_check() {
+  web_install_packages "${SUGARFALL_WEB_TEST_PACKAGES[@]}"
+  python3 tests/web/web_check.py build-web/site
 }

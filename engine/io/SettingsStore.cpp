@@ -178,6 +178,7 @@ bool SettingsStore::flush() {
     std::string problem;
     if (AtomicFile::write(path, SettingsFormat::write(_entries), problem, _writeHook)) {
         _dirty = _failing = false;
+        if (_savedHook) _savedHook(path);
         return true;
     }
     if (!_failing) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,10 @@ public:
 
     // Test seam: sees (and may fail) each step of every file write. Cleared by reset().
     void setWriteHook(AtomicFile::FaultHook hook) { _writeHook = std::move(hook); }
+    // Called after each write that replaced the file, with its path: a browser keeps the
+    // file only once it is copied on into the page's storage. Cleared by reset().
+    using SavedHook = std::function<void(const std::string& path)>;
+    void setSavedHook(SavedHook hook) { _savedHook = std::move(hook); }
 
 private:
     SettingsStore();
@@ -87,6 +92,7 @@ private:
     std::string _directory;  // with a trailing slash; empty until first use
     SettingsFormat::Entries _entries;
     AtomicFile::FaultHook _writeHook;
+    SavedHook _savedHook;
     bool _loaded = false;
     bool _dirty = false;
     bool _failing = false;

@@ -44,7 +44,7 @@ struct SdlAudioPlayer::State {
 
 namespace {
 
-bool exists(const std::string& path) {
+[[maybe_unused]] bool exists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
@@ -53,12 +53,16 @@ bool exists(const std::string& path) {
 // fills the terminal with the sound library's own complaints, so a machine with neither a
 // card nor a sound server is told apart first. A driver chosen by name is always tried.
 bool anySoundOutput() {
+#ifdef __EMSCRIPTEN__
+    return true;  // the page's own audio
+#else
     if (std::getenv("SDL_AUDIODRIVER")) return true;
     if (exists("/dev/snd/controlC0") || exists("/dev/snd/pcmC0D0p")) return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime) return false;
     std::string dir = runtime;
     return exists(dir + "/pulse/native") || exists(dir + "/pipewire-0");
+#endif
 }
 
 }  // namespace

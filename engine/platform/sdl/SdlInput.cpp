@@ -39,6 +39,7 @@ bool SdlInput::translateMouse(const SDL_Event& event, const SdlView& view, Input
     // is not a touch of ours.
     if (down == _touching) return false;
     _touching = down;
+    if (down) ++_touchesBegun;
     out.type = down ? InputEvent::Type::TOUCH_BEGAN : InputEvent::Type::TOUCH_ENDED;
     out.location = _last = view.windowToDesign(event.button.x, event.button.y);
     return true;

@@ -20,12 +20,15 @@ public:
     // false when no touch was in progress.
     bool cancelTouch(InputEvent& out);
     bool isTouching() const { return _touching; }
+    // Touches begun so far: one for each tap, whether a mouse or a finger made it.
+    int getTouchesBegun() const { return _touchesBegun; }
 
 private:
     bool translateMouse(const SDL_Event& event, const SdlView& view, InputEvent& out);
     bool translateKey(const SDL_Event& event, InputEvent& out) const;
 
     bool _touching = false;
+    int _touchesBegun = 0;
     Vec2 _last;
 };
 

@@ -6,7 +6,9 @@
 
 #include <cstdlib>
 
+#include "engine/audio/AudioHandover.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/audio/SilentAudioPlayer.h"
 #include "engine/audio/sdl/SdlAudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Application.h"
@@ -72,12 +74,32 @@ void SdlPlatform::startVideo() {
     _offscreen = _driver == kOffscreen;
 }
 
-// Without a device the silent backend stays (the audio backend logs why).
+// A browser page may make no sound before the player's first touch: the device opens
+// when the first touch or key ends (openAudio), and the silent backend keeps what the game
+// asked to hear until then.
 void SdlPlatform::startAudio() {
+#ifdef __EMSCRIPTEN__
+    _audioWaiting = true;
+#else
+    openAudio();
+#endif
+}
+
+// Without a device the silent backend stays (the audio backend logs why). A device opened
+// late takes over what the silent backend was asked for while it waited.
+void SdlPlatform::openAudio() {
+    const bool late = _audioWaiting;
+    _audioWaiting = false;
     std::unique_ptr<AudioPlayer> player = SdlAudioPlayer::open();
     if (!player) return;
+    auto* waited = late ? dynamic_cast<SilentAudioPlayer*>(AudioPlayer::getInstance()) : nullptr;
+    if (waited) AudioHandover::replay(*waited, *player);
     AudioPlayer::setInstance(std::move(player));
     _audioInstalled = true;
+}
+
+bool SdlPlatform::endsGesture(const SDL_Event& event) {
+    return event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP || event.type == SDL_KEYUP;
 }
 
 GLView* SdlPlatform::createView(const std::string& title) {
@@ -170,6 +192,7 @@ bool SdlPlatform::pumpEvents(int waitMilliseconds) {
 
 void SdlPlatform::handleEvent(const SDL_Event& event) {
     Director* director = Director::getInstance();
+    if (_audioWaiting && endsGesture(event)) openAudio();
     switch (event.type) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
@@ -200,9 +223,15 @@ void SdlPlatform::handleWindowEvent(const SDL_Event& event) {
             Director::getInstance()->end();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+#ifdef __EMSCRIPTEN__
+        case SDL_WINDOWEVENT_HIDDEN:  // the page's tab is hidden
+#endif
             enterBackground();
             break;
         case SDL_WINDOWEVENT_RESTORED:
+#ifdef __EMSCRIPTEN__
+        case SDL_WINDOWEVENT_SHOWN:
+#endif
             enterForeground();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:

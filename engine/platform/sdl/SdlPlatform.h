@@ -21,8 +21,10 @@ class SdlView;
 // interval, until the Director ends (closing the window ends it); then the application's
 // end hook runs and the settings store is flushed. Minimising / restoring the window and
 // SDL's app lifecycle events reach the background / foreground hooks (the settings store
-// is flushed on the way to the background). At start-up it installs the SDL_mixer audio
-// backend, or keeps the silent one when no device opens. Tools and tests drive frames themselves with
+// is flushed on the way to the background; in a browser a hidden tab goes there too). At
+// start-up it installs the SDL_mixer audio backend, or keeps the silent one when no device
+// opens; in a browser the device opens when the first touch or key ends, and music asked
+// for before then starts there. Tools and tests drive frames themselves with
 // launch() and step(), which do not wait for the clock. With SUGARFALL_WHOLE_FRAMES set in
 // the environment every changed frame is drawn whole (the measurements' reference).
 class SdlPlatform : public Platform {
@@ -48,6 +50,9 @@ public:
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return _background; }
+    const SdlInput& getInput() const { return _input; }
+    // Whether the SDL_mixer backend is installed (in a browser: after the first touch).
+    bool isAudioOpen() const { return _audioInstalled; }
     // Stops the loop and runs the application's end hook, then flushes the settings store.
     void endApplication();
     // The view made by createView(), or null.
@@ -62,6 +67,8 @@ public:
 private:
     void startVideo();
     void startAudio();
+    void openAudio();
+    static bool endsGesture(const SDL_Event& event);
     bool pumpEvents(int waitMilliseconds);
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_Event& event);
@@ -75,6 +82,7 @@ private:
     bool _offscreen = false;
     bool _viewFailed = false;
     bool _audioInstalled = false;
+    bool _audioWaiting = false;
     bool _background = false;
     bool _ended = false;
     std::string _driver;

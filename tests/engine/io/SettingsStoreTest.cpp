@@ -242,6 +242,25 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsTheOldFileAndTheChanges) {
     }
 }
 
+// The saved hook hears of every write that replaced the file, and only of those.
+TEST_F(SettingsStoreTest, SavedHookRunsAfterEachWriteThatReplacedTheFile) {
+    std::vector<std::string> saved;
+    store()->setSavedHook([&saved](const std::string& path) { saved.push_back(path); });
+    store()->setIntegerForKey("cur_max_level", 1);
+    ASSERT_TRUE(store()->flush());
+    EXPECT_TRUE(store()->flush());  // nothing changed: no write, no call
+    ASSERT_EQ(saved, std::vector<std::string>{store()->getFilePath()});
+
+    watchWrites(AtomicFile::Step::RENAME);
+    store()->setIntegerForKey("cur_max_level", 2);
+    sftest::LogCapture log;
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(saved.size(), 1u);  // the old file stands: nothing new to copy on
+    store()->setWriteHook({});
+    EXPECT_TRUE(store()->flush());
+    EXPECT_EQ(saved.size(), 2u);
+}
+
 TEST_F(SettingsStoreTest, FrameHookPausesBeforeRetryingAFailedWrite) {
     eng::Director::reset();
     eng::Director* director = eng::Director::getInstance();
