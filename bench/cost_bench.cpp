@@ -27,8 +27,11 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/scene/Scene.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/menus/DailyLayer.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/menus/TipLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/TurnReplay.h"
@@ -204,6 +207,35 @@ void BM_ColourBombTurn(benchmark::State& state) {
     }
 }
 
+// The day's sign-in, closed as its close button would.
+void closeSignIn() {
+    for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* signIn = dynamic_cast<DailyLayer*>(child->getChildByName("DailyLayer"))) signIn->close();
+}
+
+// The level map of a player who has reached level 30, as the game opens it: it scrolls to
+// the level and opens the day's sign-in over itself; counted from MAP_SETTLE frames on, for
+// kIdleFrames frames, with the sign-in open (argument 0 to 2 as above) or closed (3 to 5).
+void BM_IdleMap(benchmark::State& state) {
+    constexpr int kSettleFrames = 180;
+    for (auto _ : state) {
+        WindowedGame game;
+        if (!game.ready()) {
+            state.SkipWithError("no GL window");
+            return;
+        }
+        eng::Director* director = eng::Director::getInstance();
+        director->runWithScene(LevelSelectScene::createScene(30, {}, false, false));
+        const auto mode = static_cast<Mode>(state.range(0) % 3);
+        Tally settling;
+        for (int i = 0; i < kSettleFrames; ++i) frame(game, WHOLE_WHEN_CHANGED, settling);
+        if (state.range(0) >= 3) closeSignIn();
+        Tally tally;
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally);
+        tally.report(state);
+    }
+}
+
 // A message popup over the idle play screen: its first second, the opening.
 void BM_PopupOpening(benchmark::State& state) {
     for (auto _ : state) {
@@ -225,6 +257,7 @@ void BM_PopupOpening(benchmark::State& state) {
 
 BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourBombTurn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMap)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupOpening)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

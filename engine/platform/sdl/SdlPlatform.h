@@ -24,7 +24,9 @@ class SdlView;
 // is flushed on the way to the background). At start-up it installs the SDL_mixer audio
 // backend, or keeps the silent one when no device opens. Tools and tests drive frames themselves with
 // launch() and step(), which do not wait for the clock. With SUGARFALL_WHOLE_FRAMES set in
-// the environment every changed frame is drawn whole (the measurements' reference).
+// the environment every changed frame is drawn whole (the measurements' reference); with
+// SUGARFALL_STILL_AFTER=SECONDS every node of the running scene is paused once the game
+// has run that long, so that nothing moves any more (a still screen, for measurements).
 class SdlPlatform : public Platform {
 public:
     SdlPlatform();
@@ -67,6 +69,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void cancelTouch();
     void runPaced();
+    void waitUntil(unsigned long long deadline);
+    void stillAfter(float seconds);
 
     Platform* _previous = nullptr;
     Application* _app = nullptr;
@@ -78,6 +82,8 @@ private:
     bool _background = false;
     bool _ended = false;
     std::string _driver;
+    // Game seconds until the scene is paused for good; negative: never.
+    float _stillAfter = -1;
 };
 
 }  // namespace eng
