@@ -1,5 +1,8 @@
 #include "engine/render/DisplayList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -19,11 +22,33 @@ bool isUpright(const Quad& q) {
            q.position[0].x == q.position[2].x && q.position[1].x == q.position[3].x;
 }
 
-bool hidesWhatIsUnder(const Quad& quad, const Texture* texture, BlendMode blend) {
-    if (blend != BlendMode::ALPHA || !isUpright(quad)) return false;
+// The picture's coordinates run straight along the quad's sides (flipped or not).
+bool mapsUpright(const Quad& q) { return q.u[0] == q.u[2] && q.u[1] == q.u[3] && q.v[0] == q.v[1] && q.v[2] == q.v[3]; }
+
+// Where the quad shows its picture's opaque area.
+Rect opaquePart(const Quad& quad, const Rect& opaque) {
+    const float du = quad.u[1] - quad.u[0];
+    const float dv = quad.v[2] - quad.v[0];
+    if (du == 0 || dv == 0 || opaque.isEmpty()) return Rect();
+    const Rect drawn(std::min(quad.u[0], quad.u[1]), std::min(quad.v[0], quad.v[2]), std::abs(du), std::abs(dv));
+    const Rect shown = drawn.intersection(opaque);
+    if (shown.isEmpty()) return Rect();
+    const Vec2& origin = quad.position[0];
+    const float perU = (quad.position[1].x - origin.x) / du;
+    const float perV = (quad.position[2].y - origin.y) / dv;
+    const float x0 = origin.x + (shown.getMinX() - quad.u[0]) * perU;
+    const float x1 = origin.x + (shown.getMaxX() - quad.u[0]) * perU;
+    const float y0 = origin.y + (shown.getMinY() - quad.v[0]) * perV;
+    const float y1 = origin.y + (shown.getMaxY() - quad.v[0]) * perV;
+    return Rect(std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0));
+}
+
+Rect hiddenBy(const Quad& quad, const Texture* texture, BlendMode blend) {
+    if (blend != BlendMode::ALPHA || !isUpright(quad)) return Rect();
     for (const Color4B& c : quad.color)
-        if (c.a != 255) return false;
-    return !texture || texture->isOpaque();
+        if (c.a != 255) return Rect();
+    if (!texture) return quad.bounds();
+    return mapsUpright(quad) ? opaquePart(quad, texture->getOpaqueArea()) : Rect();
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
@@ -84,7 +109,7 @@ void DisplayList::drawQuad(const Quad& quad, const Texture* texture, BlendMode b
     command.textureSerial = texture ? texture->getSerial() : 0;
     command.blend = blend;
     command.bounds = quad.bounds();
-    command.hides = command.depth == 0 && hidesWhatIsUnder(quad, texture, blend);
+    if (command.depth == 0) command.hidden = hiddenBy(quad, texture, blend);
     Segment& segment = _segments.back();
     segment.bounds = segment.hasQuads ? segment.bounds.unionWith(command.bounds) : command.bounds;
     segment.hasQuads = true;
@@ -136,7 +161,7 @@ bool DisplayList::stencilStepsDiffer(const Segment& mine, const DisplayList& oth
 // are closed, so their stencil steps go with what they held.
 size_t DisplayList::firstVisible(const Rect& area) const {
     for (size_t i = _commands.size(); i-- > 0;) {
-        if (_commands[i].hides && covers(_commands[i].bounds, area)) return i;
+        if (!_commands[i].hidden.isEmpty() && covers(_commands[i].hidden, area)) return i;
     }
     return 0;
 }

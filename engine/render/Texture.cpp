@@ -3,11 +3,38 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/Renderer.h"
+
 namespace eng {
 
 namespace {
+
 Texture::Backend* backend = nullptr;
 unsigned long long nextSerial = 0;
+
+// The largest rectangle of fully opaque pixels (y from the top here): row by row, the run of opaque pixels above
+// each column, and a stack of rising runs that closes a rectangle at each drop.
+PixelRect largestOpaqueBox(const Image& image) {
+    PixelRect best;
+    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) heights[x] = image.pixel(x, y)[3] == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const PixelRect box{left, y - height + 1, x - left, height};
+                if (box.area() > best.area()) best = box;
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 Texture::Texture() : _serial(++nextSerial) {}
@@ -38,17 +65,18 @@ Texture::~Texture() {
     if (_page) _page->release();
 }
 
-bool Texture::isOpaque() const {
-    if (_opaque < 0) {
-        _opaque = 1;
-        for (size_t i = 3; i < _image.rgba.size(); i += 4) {
-            if (_image.rgba[i] != 255) {
-                _opaque = 0;
-                break;
-            }
-        }
+const Rect& Texture::getOpaqueArea() const {
+    if (_opaqueFound) return _opaqueArea;
+    _opaqueFound = true;
+    const PixelRect box = largestOpaqueBox(_image);
+    _opaqueArea = Rect();
+    if (box.width > 2 && box.height > 2) {
+        const auto wide = static_cast<float>(_image.width);
+        const auto high = static_cast<float>(_image.height);
+        _opaqueArea = Rect(static_cast<float>(box.x + 1) / wide, static_cast<float>(box.y + 1) / high,
+                           static_cast<float>(box.width - 2) / wide, static_cast<float>(box.height - 2) / high);
     }
-    return _opaque == 1;
+    return _opaqueArea;
 }
 
 void Texture::copyIn(const Image& picture, int x, int y) {
@@ -63,7 +91,7 @@ void Texture::copyIn(const Image& picture, int x, int y) {
         }
     }
     ++_revision;
-    _opaque = -1;
+    _opaqueFound = false;
 }
 
 void Texture::growTo(int height) {
@@ -71,7 +99,7 @@ void Texture::growTo(int height) {
     _image.rgba.resize(static_cast<size_t>(_image.width) * height * 4, 0);
     _image.height = height;
     ++_revision;
-    _opaque = -1;
+    _opaqueFound = false;
 }
 
 void Texture::placeInPage(Texture* page, int x, int y) {

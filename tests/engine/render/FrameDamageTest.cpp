@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -141,6 +143,36 @@ TEST_F(FrameDamageTest, AnOpaqueLayerHidesWhatIsUnderIt) {
         eng::Director::getInstance()->setNeedsRedraw();
         step();
         EXPECT_EQ(renderer->lastQuadCount(), c.quads);
+    }
+}
+
+// A picture with a see-through border hides what is under it where its opaque middle is
+// drawn upright: a region well inside the middle plays the picture alone; one that reaches
+// the border, or a turned picture, plays what is under it too.
+TEST_F(FrameDamageTest, APictureHidesWhatIsUnderItsOpaqueMiddle) {
+    eng::Image framed = eng::Image::blank(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) framed.pixel(x, y)[3] = x >= 4 && x < 36 && y >= 4 && y < 36 ? 255 : 0;
+    sprite("candy_red.png", 300, 300);
+    eng::Sprite* cover = eng::Sprite::createWithTexture(eng::Texture::createWithImage(std::move(framed), "framed"));
+    cover->setScale(4);  // 160 x 160 units around (300, 300), its opaque middle 128 x 128
+    cover->setPosition(300, 300);
+    scene->addChild(cover);
+    struct Case {
+        Rect region;
+        float rotation;
+        unsigned int quads;
+    };
+    for (const Case& c : {Case{Rect(260, 260, 80, 80), 0, 1}, Case{Rect(222, 260, 80, 80), 0, 2},
+                          Case{Rect(260, 260, 80, 80), 30, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.region.getMinX() << " " << c.rotation);
+        cover->setRotation(c.rotation);
+        record(after);
+        eng::NullRenderer target;
+        eng::DisplayList::PlayCost cost;
+        target.beginFrame(eng::Size(640, 1136));
+        after.play(target, &c.region, eng::Vec2(1, 1), cost);
+        EXPECT_EQ(cost.quads, c.quads);
     }
 }
 
