@@ -149,18 +149,20 @@ void swap(TurnReplay& replay, int r1, int c1, int r2, int c2) {
     }
 }
 
-bool startLevelOne(WindowedGame& game, benchmark::State& state) {
-    if (game.ready() && game.replay.start(1, 7)) return true;
+bool startLevelOne(WindowedGame& game, benchmark::State& state, bool keepGuide = false) {
+    if (game.ready() && game.replay.start(1, 7, keepGuide)) return true;
     state.SkipWithError("no GL window or no level 1");
     return false;
 }
 
+// Level 1 with its first tutorial popup tapped away (argument 0 to 2), or open as a new
+// player sees it (3 to 5, what the windowed game shows when left alone).
 void BM_IdlePlayScreen(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
-        if (!startLevelOne(game, state)) return;
+        if (!startLevelOne(game, state, state.range(0) >= 3)) return;
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally);
         tally.report(state);
     }
 }
@@ -255,7 +257,7 @@ void BM_PopupOpening(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourBombTurn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMap)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupOpening)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);

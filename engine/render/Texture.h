@@ -47,6 +47,10 @@ public:
     // filtering inside it reads opaque pixels only, in texture coordinates (0..1, v down);
     // what a quad draws of it hides whatever is under it. Empty when there is none; found once.
     const Rect& getOpaqueArea() const;
+    // The box of the pixels that are not fully transparent, grown by one pixel on every side
+    // for filtering and kept within the picture, in texture coordinates; a quad changes no
+    // pixel outside what it draws of it. Empty when every pixel is transparent; found once.
+    const Rect& getVisibleArea() const;
 
     // Unique for the life of the process, so a frame can tell a new picture from an old one
     // even when the new texture takes the old one's address.
@@ -83,8 +87,11 @@ private:
     Texture* _page = nullptr;
     int _pageX = 0;
     int _pageY = 0;
+    void findAreas() const;
+
     mutable Rect _opaqueArea;
-    mutable bool _opaqueFound = false;
+    mutable Rect _visibleArea;
+    mutable bool _areasFound = false;
 };
 
 }  // namespace eng

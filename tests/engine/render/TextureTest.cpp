@@ -42,4 +42,31 @@ TEST(TextureTest, OpaqueAreaIsTheLargestOpaqueRectangleLessAPixelAllRound) {
     }
 }
 
+// The visible area is the box of the pixels that are not fully transparent, a pixel larger
+// all round (filtering spreads them that far) and kept within the picture.
+TEST(TextureTest, VisibleAreaIsTheBoxOfWhatIsNotTransparentAPixelLarger) {
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;  // the visible pixels, inclusive; left > right for none
+        eng::Rect pixels;
+    };
+    const Case cases[] = {
+        {"inside", 3, 2, 6, 4, eng::Rect(2, 1, 6, 5)},
+        {"at the edges", 0, 0, 9, 9, eng::Rect(0, 0, 10, 10)},
+        {"one pixel", 9, 5, 9, 5, eng::Rect(8, 4, 2, 3)},
+        {"none", 1, 0, 0, 0, eng::Rect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Image image = eng::Image::blank(10, 10);
+        for (int y = c.top; y <= c.bottom; ++y)
+            for (int x = c.left; x <= c.right; ++x) image.pixel(x, y)[3] = 1;
+        const eng::Rect& area = eng::Texture::createWithImage(std::move(image), "test")->getVisibleArea();
+        EXPECT_FLOAT_EQ(area.getMinX() * 10, c.pixels.getMinX());
+        EXPECT_FLOAT_EQ(area.getMinY() * 10, c.pixels.getMinY());
+        EXPECT_FLOAT_EQ(area.size.width * 10, c.pixels.size.width);
+        EXPECT_FLOAT_EQ(area.size.height * 10, c.pixels.size.height);
+    }
+}
+
 }  // namespace
