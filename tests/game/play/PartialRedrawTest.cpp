@@ -7,21 +7,24 @@
 
 #include "engine/core/GLView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlView.h"
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/TipLayer.h"
 #include "tests/engine/platform/sdl/SdlTestSupport.h"
 #include "tests/game/board/TurnTest.h"
+#include "tests/game/play/XWindowPicture.h"
 
 namespace sftest {
 namespace {
 
 // How a partial frame reaches the window: copied whole from the kept frame, or drawn into
 // the window's own buffer with only the rectangles drawn shown (as on X11 with
-// GLX_MESA_copy_sub_buffer; SDL's offscreen driver has no such extension, so here the
-// test shows them itself).
-enum class Path { KEPT_FRAME, INTO_WINDOW };
+// GLX_MESA_copy_sub_buffer; SDL's offscreen driver has no such extension, so there the
+// test shows them itself), or on a real X server as the game shows them, read back from
+// the server (ctest runs that one under Xvfb as partial_redraw_on_screen).
+enum class Path { KEPT_FRAME, INTO_WINDOW, ON_SCREEN };
 
 // What a window shows that is handed only rectangles of its back buffer: each rectangle is
 // read into this picture as it is shown, the rest stays as it was.
@@ -63,8 +66,11 @@ protected:
         auto* gl = dynamic_cast<eng::GLRenderer*>(&director->getRenderer());
         ASSERT_NE(gl, nullptr);
         if (GetParam() == Path::INTO_WINDOW) gl->setWindowPresenter([this](const eng::PixelRect& box) { shown.show(box); });
+        if (GetParam() == Path::ON_SCREEN && !(gl->drawsIntoWindow() && screen.find(view)))
+            GTEST_SKIP() << "needs an X server whose GLX shows parts of the back buffer";
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
+        if (GetParam() == Path::ON_SCREEN) static_cast<eng::SdlView*>(view)->show();
         keepLoadedLibrariesMapped();
     }
     void TearDown() override {
@@ -76,6 +82,7 @@ protected:
     // What the window shows after the frame just drawn.
     eng::Image windowPicture() {
         if (GetParam() == Path::INTO_WINDOW) return shown.image();
+        if (GetParam() == Path::ON_SCREEN) return screen.read();
         eng::Image picture;
         EXPECT_TRUE(director->getRenderer().readKeptFrame(picture));
         return picture;
@@ -125,6 +132,7 @@ protected:
     eng::Director* director = eng::Director::getInstance();
     std::unique_ptr<eng::SdlPlatform> sdl;
     ShownWindow shown;
+    sftest::XWindowPicture screen;
 };
 
 // Level 1, seeded: the idle screen through its slots' pulses, a turn with its fall, a
@@ -172,10 +180,17 @@ TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest, testing::Values(Path::KEPT_FRAME, Path::INTO_WINDOW),
-                         [](const testing::TestParamInfo<Path>& info) {
-                             return info.param == Path::KEPT_FRAME ? "KeptFrame" : "IntoWindow";
-                         });
+std::string pathName(const testing::TestParamInfo<Path>& info) {
+    switch (info.param) {
+        case Path::KEPT_FRAME: return "KeptFrame";
+        case Path::INTO_WINDOW: return "IntoWindow";
+        case Path::ON_SCREEN: return "OnScreen";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest,
+                         testing::Values(Path::KEPT_FRAME, Path::INTO_WINDOW, Path::ON_SCREEN), pathName);
 
 }  // namespace
 }  // namespace sftest
