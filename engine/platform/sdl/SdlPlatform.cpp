@@ -45,7 +45,8 @@ SdlPlatform::SdlPlatform() : _previous(Platform::current()) {
     Platform::setCurrent(this);
     // Measurements compare the game with what a whole redraw of every changed frame costs.
     if (hasEnv("SUGARFALL_WHOLE_FRAMES")) Director::getInstance()->setPartialRedrawEnabled(false);
-    if (hasEnv("SUGARFALL_STILL_AFTER")) _stillAfter = std::max(0.0f, std::strtof(std::getenv("SUGARFALL_STILL_AFTER"), nullptr));
+    if (hasEnv("SUGARFALL_STILL_AFTER"))
+        _stillAfter = std::max(0.0f, std::strtof(std::getenv("SUGARFALL_STILL_AFTER"), nullptr));
     startVideo();
     startAudio();
 }
@@ -146,7 +147,7 @@ void SdlPlatform::runPaced() {
         pumpEvents(0);
         if (director->isEnding()) break;
         director->mainLoop(interval);
-        stillAfter(interval);
+        countTowardsStill(interval);
         deadline += static_cast<Uint64>(static_cast<double>(interval) * frequency);
         const Uint64 now = SDL_GetPerformanceCounter();
         if (now >= deadline) deadline = now;
@@ -166,7 +167,9 @@ void SdlPlatform::waitUntil(unsigned long long deadline) {
     }
 }
 
-void SdlPlatform::stillAfter(float seconds) {
+// A frame of `seconds` towards SUGARFALL_STILL_AFTER; when it is reached, every node of the
+// running scene is paused.
+void SdlPlatform::countTowardsStill(float seconds) {
     if (_stillAfter < 0) return;
     _stillAfter -= seconds;
     if (_stillAfter > 0) return;

@@ -70,7 +70,7 @@ private:
     void cancelTouch();
     void runPaced();
     void waitUntil(unsigned long long deadline);
-    void stillAfter(float seconds);
+    void countTowardsStill(float seconds);
 
     Platform* _previous = nullptr;
     Application* _app = nullptr;

@@ -33,7 +33,8 @@ public:
     void show(const eng::PixelRect& box) {
         GLint viewport[4] = {};
         glGetIntegerv(GL_VIEWPORT, viewport);
-        if (_image.width != viewport[2] || _image.height != viewport[3]) _image = eng::Image::blank(viewport[2], viewport[3]);
+        if (_image.width != viewport[2] || _image.height != viewport[3])
+            _image = eng::Image::blank(viewport[2], viewport[3]);
         std::vector<uint8_t> rows(static_cast<size_t>(box.width) * box.height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -65,7 +66,8 @@ protected:
         director->setOpenGLView(view);
         auto* gl = dynamic_cast<eng::GLRenderer*>(&director->getRenderer());
         ASSERT_NE(gl, nullptr);
-        if (GetParam() == Path::INTO_WINDOW) gl->setWindowPresenter([this](const eng::PixelRect& box) { shown.show(box); });
+        if (GetParam() == Path::INTO_WINDOW)
+            gl->setWindowPresenter([this](const eng::PixelRect& box) { shown.show(box); });
         if (GetParam() == Path::ON_SCREEN && !(gl->drawsIntoWindow() && screen.find(view)))
             GTEST_SKIP() << "needs an X server whose GLX shows parts of the back buffer";
         view->setFrameZoomFactor(0.75f);
