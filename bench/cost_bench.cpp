@@ -27,8 +27,11 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/scene/Scene.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/menus/DailyLayer.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/menus/TipLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/TurnReplay.h"
@@ -146,18 +149,20 @@ void swap(TurnReplay& replay, int r1, int c1, int r2, int c2) {
     }
 }
 
-bool startLevelOne(WindowedGame& game, benchmark::State& state) {
-    if (game.ready() && game.replay.start(1, 7)) return true;
+bool startLevelOne(WindowedGame& game, benchmark::State& state, bool keepGuide = false) {
+    if (game.ready() && game.replay.start(1, 7, keepGuide)) return true;
     state.SkipWithError("no GL window or no level 1");
     return false;
 }
 
+// Level 1 with its first tutorial popup tapped away (argument 0 to 2), or open as a new
+// player sees it (3 to 5, what the windowed game shows when left alone).
 void BM_IdlePlayScreen(benchmark::State& state) {
     for (auto _ : state) {
         WindowedGame game;
-        if (!startLevelOne(game, state)) return;
+        if (!startLevelOne(game, state, state.range(0) >= 3)) return;
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally);
         tally.report(state);
     }
 }
@@ -204,6 +209,35 @@ void BM_ColourBombTurn(benchmark::State& state) {
     }
 }
 
+// The day's sign-in, closed as its close button would.
+void closeSignIn() {
+    for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* signIn = dynamic_cast<DailyLayer*>(child->getChildByName("DailyLayer"))) signIn->close();
+}
+
+// The level map of a player who has reached level 30, as the game opens it: it scrolls to
+// the level and opens the day's sign-in over itself; counted from MAP_SETTLE frames on, for
+// kIdleFrames frames, with the sign-in open (argument 0 to 2 as above) or closed (3 to 5).
+void BM_IdleMap(benchmark::State& state) {
+    constexpr int kSettleFrames = 180;
+    for (auto _ : state) {
+        WindowedGame game;
+        if (!game.ready()) {
+            state.SkipWithError("no GL window");
+            return;
+        }
+        eng::Director* director = eng::Director::getInstance();
+        director->runWithScene(LevelSelectScene::createScene(30, {}, false, false));
+        const auto mode = static_cast<Mode>(state.range(0) % 3);
+        Tally settling;
+        for (int i = 0; i < kSettleFrames; ++i) frame(game, WHOLE_WHEN_CHANGED, settling);
+        if (state.range(0) >= 3) closeSignIn();
+        Tally tally;
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally);
+        tally.report(state);
+    }
+}
+
 // A message popup over the idle play screen: its first second, the opening.
 void BM_PopupOpening(benchmark::State& state) {
     for (auto _ : state) {
@@ -223,8 +257,9 @@ void BM_PopupOpening(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdlePlayScreen)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColourBombTurn)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleMap)->DenseRange(0, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PopupOpening)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
 # The windowed game as a player's desktop runs it: a real window on an X server (Xvfb),
-# drawn by Mesa's software rasteriser. For each core set (2 cores, then all) and each of
-# ROUNDS rounds it starts the game (which opens on the play screen of level 1), and reports
-#   start_ms  from exec to the first frame on screen (the game logs its first swap),
+# drawn by Mesa's software rasteriser. For each screen, each core set (2 cores, then all)
+# and each of ROUNDS rounds it starts the game and reports
+#   start_ms  from exec to the first frame on screen (the game logs its first frame shown),
 #   cores     CPU time of the game's process over WINDOW seconds after WARM_UP seconds,
 #             divided by the wall time (1.0 is one core busy all the time),
 #   peak_mb   the process's peak resident memory (VmHWM) at the end of the round,
-# then the median of the rounds, for the game as it is ("partial") and with every changed
-# frame drawn whole (SUGARFALL_WHOLE_FRAMES=1, "whole"). The X server's own CPU is not counted.
+# then the median of the rounds. Screens (SCREENS):
+#   play   a new player's first screen: level 1 with its first tutorial popup, left alone;
+#   map    the level map of a player who has passed level 30 (a settings file saying so),
+#          as the game opens it: scrolled to level 31, the day's sign-in popup over it;
+#   still  the play screen with every node paused after 4 s (SUGARFALL_STILL_AFTER=4):
+#          nothing moves, so nothing is drawn.
+# Ways (MODES): "partial" is the game; "kept" the same binary copying its whole kept frame
+# to the window each drawn frame instead of showing only the changed rectangles
+# (SUGARFALL_KEPT_FRAME=1); "whole" every changed frame drawn whole (SUGARFALL_WHOLE_FRAMES=1).
+# The still screen runs "partial" only. The X server's own CPU is not counted.
 #
-# usage: bench/measure_window.sh [build-dir]   (environment: ROUNDS, WARM_UP, WINDOW, CORES2)
+# usage: bench/measure_window.sh [build-dir]
+#   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, SCREENS, MODES)
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -18,6 +27,8 @@ ROUNDS=${ROUNDS:-3}
 WARM_UP=${WARM_UP:-5}
 WINDOW=${WINDOW:-30}
 CORES2=${CORES2:-0,1}
+SCREENS=${SCREENS:-play map still}
+MODES=${MODES:-partial kept whole}
 TICKS=$(getconf CLK_TCK)
 [ -x "$GAME" ] || { echo "no game at $GAME (build first)" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
@@ -32,19 +43,32 @@ sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
+# A settings file of a player who has passed level 30: the game opens on the map.
+write_map_player() {
+    mkdir -p "$1/sugarfall"
+    cat >"$1/sugarfall/settings.xml" <<'SETTINGS'
+<?xml version="1.0" encoding="UTF-8"?>
+<settings version="1">
+    <int key="cur_max_level" value="30"/>
+</settings>
+SETTINGS
+}
+
 # One round: prints "start_ms cores peak_mb".
 round() {
-    local cpus=$1 mode=$2 log="$WORK/game.log" start pid first before after
+    local screen=$1 cpus=$2 mode=$3 log="$WORK/game.log" start pid first before after
+    local -a env=(DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data")
     rm -rf "$WORK/data"
     mkdir -p "$WORK/data"
-    if [ "$mode" = whole ]; then export SUGARFALL_WHOLE_FRAMES=1; else unset SUGARFALL_WHOLE_FRAMES; fi
+    [ "$screen" = map ] && write_map_player "$WORK/data"
+    [ "$screen" = still ] && env+=(SUGARFALL_STILL_AFTER=4)
+    [ "$mode" = whole ] && env+=(SUGARFALL_WHOLE_FRAMES=1)
+    [ "$mode" = kept ] && env+=(SUGARFALL_KEPT_FRAME=1)
     start=$(date +%s.%N)
     if [ "$cpus" = all ]; then
-        DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data" \
-            "$GAME" >"$log" 2>&1 &
+        env "${env[@]}" "$GAME" >"$log" 2>&1 &
     else
-        DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data" \
-            taskset -c "$cpus" "$GAME" >"$log" 2>&1 &
+        env "${env[@]}" taskset -c "$cpus" "$GAME" >"$log" 2>&1 &
     fi
     pid=$!
     sleep "$WARM_UP"
@@ -63,14 +87,18 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average$(uptime | sed 's/.*load average//')"
 echo "# rounds $ROUNDS, warm-up ${WARM_UP}s, window ${WINDOW}s, Xvfb 1280x1024x24, LIBGL_ALWAYS_SOFTWARE=1"
-for cpus in "$CORES2" all; do
-  for mode in partial whole; do
-    : >"$WORK/rounds"
-    for _ in $(seq "$ROUNDS"); do
-        round "$cpus" "$mode" | tee -a "$WORK/rounds" | sed "s/^/#   cpus $cpus $mode round: /"
+for screen in $SCREENS; do
+  for cpus in "$CORES2" all; do
+    for mode in $MODES; do
+      [ "$screen" = still ] && [ "$mode" != partial ] && continue
+      : >"$WORK/rounds"
+      for _ in $(seq "$ROUNDS"); do
+          round "$screen" "$cpus" "$mode" | tee -a "$WORK/rounds" | sed "s/^/#   $screen cpus $cpus $mode round: /"
+      done
+      printf '%-5s cpus %-6s %-7s start_ms %s cores %s peak_mb %s\n' "$screen" "$cpus" "$mode" \
+          "$(cut -d' ' -f1 "$WORK/rounds" | median)" "$(cut -d' ' -f2 "$WORK/rounds" | median)" \
+          "$(cut -d' ' -f3 "$WORK/rounds" | median)"
     done
-    printf 'cpus %-6s %-7s start_ms %s cores %s peak_mb %s\n' "$cpus" "$mode" \
-        "$(cut -d' ' -f1 "$WORK/rounds" | median)" "$(cut -d' ' -f2 "$WORK/rounds" | median)" \
-        "$(cut -d' ' -f3 "$WORK/rounds" | median)"
   done
 done
+echo "# load average at the end$(uptime | sed 's/.*load average//')"

@@ -1,5 +1,8 @@
 #include "engine/render/DisplayList.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Texture.h"
 
 namespace eng {
@@ -19,11 +22,51 @@ bool isUpright(const Quad& q) {
            q.position[0].x == q.position[2].x && q.position[1].x == q.position[3].x;
 }
 
-bool hidesWhatIsUnder(const Quad& quad, const Texture* texture, BlendMode blend) {
-    if (blend != BlendMode::ALPHA || !isUpright(quad)) return false;
+// The picture's coordinates run straight along the quad's sides (flipped or not).
+bool mapsUpright(const Quad& q) { return q.u[0] == q.u[2] && q.u[1] == q.u[3] && q.v[0] == q.v[1] && q.v[2] == q.v[3]; }
+
+// The box around where the quad draws the part `part` of its picture (texture
+// coordinates): a quad is a parallelogram whose picture runs along its sides. Empty when
+// the quad draws none of it.
+Rect whereDrawn(const Quad& quad, const Rect& part) {
+    const float du = quad.u[1] - quad.u[0];
+    const float dv = quad.v[2] - quad.v[0];
+    if (du == 0 || dv == 0 || part.isEmpty()) return Rect();
+    const Rect drawn(std::min(quad.u[0], quad.u[1]), std::min(quad.v[0], quad.v[2]), std::abs(du), std::abs(dv));
+    const Rect shown = drawn.intersection(part);
+    if (shown.isEmpty()) return Rect();
+    const Vec2& origin = quad.position[0];
+    const Vec2 alongU = (quad.position[1] - origin) * (1 / du);
+    const Vec2 alongV = (quad.position[2] - origin) * (1 / dv);
+    Vec2 low(INFINITY, INFINITY);
+    Vec2 high(-INFINITY, -INFINITY);
+    for (const float u : {shown.getMinX(), shown.getMaxX()})
+        for (const float v : {shown.getMinY(), shown.getMaxY()}) {
+            const Vec2 at = origin + alongU * (u - quad.u[0]) + alongV * (v - quad.v[0]);
+            low = Vec2(std::min(low.x, at.x), std::min(low.y, at.y));
+            high = Vec2(std::max(high.x, at.x), std::max(high.y, at.y));
+        }
+    return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+bool isParallelogram(const Quad& q) {
+    const Vec2 fourth = q.position[1] + q.position[2] - q.position[0];
+    return std::abs(fourth.x - q.position[3].x) < 0.01f && std::abs(fourth.y - q.position[3].y) < 0.01f;
+}
+
+// Where the quad can change pixels: where it draws its picture's visible part. A stencil
+// mask counts whole quads.
+Rect changedBounds(const Quad& quad, const Texture* texture, bool inMask) {
+    if (!texture || inMask || !mapsUpright(quad) || !isParallelogram(quad)) return quad.bounds();
+    return whereDrawn(quad, texture->getVisibleArea());
+}
+
+Rect hiddenBy(const Quad& quad, const Texture* texture, BlendMode blend) {
+    if (blend != BlendMode::ALPHA || !isUpright(quad)) return Rect();
     for (const Color4B& c : quad.color)
-        if (c.a != 255) return false;
-    return !texture || texture->isOpaque();
+        if (c.a != 255) return Rect();
+    if (!texture) return quad.bounds();
+    return mapsUpright(quad) ? whereDrawn(quad, texture->getOpaqueArea()) : Rect();
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
@@ -83,8 +126,8 @@ void DisplayList::drawQuad(const Quad& quad, const Texture* texture, BlendMode b
     command.texture = texture;
     command.textureSerial = texture ? texture->getSerial() : 0;
     command.blend = blend;
-    command.bounds = quad.bounds();
-    command.hides = command.depth == 0 && hidesWhatIsUnder(quad, texture, blend);
+    command.bounds = changedBounds(quad, texture, _inMask);
+    if (command.depth == 0) command.hidden = hiddenBy(quad, texture, blend);
     Segment& segment = _segments.back();
     segment.bounds = segment.hasQuads ? segment.bounds.unionWith(command.bounds) : command.bounds;
     segment.hasQuads = true;
@@ -136,7 +179,7 @@ bool DisplayList::stencilStepsDiffer(const Segment& mine, const DisplayList& oth
 // are closed, so their stencil steps go with what they held.
 size_t DisplayList::firstVisible(const Rect& area) const {
     for (size_t i = _commands.size(); i-- > 0;) {
-        if (_commands[i].hides && covers(_commands[i].bounds, area)) return i;
+        if (!_commands[i].hidden.isEmpty() && covers(_commands[i].hidden, area)) return i;
     }
     return 0;
 }

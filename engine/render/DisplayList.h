@@ -28,9 +28,10 @@ struct DrawCommand {
     Rect bounds;
     // Clips open around it.
     int depth = 0;
-    // An upright quad that hides everything under it: opaque picture and colour, blended
-    // normally, outside any clip.
-    bool hides = false;
+    // The part of the quad that hides everything under it (design units; empty for none):
+    // an upright quad, outside any clip, of opaque colour blended normally, where it draws
+    // its picture's opaque area.
+    Rect hidden;
 
     bool sameAs(const DrawCommand& other) const;
 };

@@ -3,11 +3,61 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/render/Renderer.h"
+
 namespace eng {
 
 namespace {
+
 Texture::Backend* backend = nullptr;
 unsigned long long nextSerial = 0;
+
+// The largest rectangle of fully opaque pixels (y from the top here): row by row, the run of opaque pixels above
+// each column, and a stack of rising runs that closes a rectangle at each drop.
+PixelRect largestOpaqueBox(const Image& image) {
+    PixelRect best;
+    std::vector<int> heights(static_cast<size_t>(image.width) + 1, 0);
+    std::vector<int> rising;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) heights[x] = image.pixel(x, y)[3] == 255 ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= image.width; ++x) {
+            while (!rising.empty() && heights[rising.back()] >= heights[x]) {
+                const int height = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                const PixelRect box{left, y - height + 1, x - left, height};
+                if (box.area() > best.area()) best = box;
+            }
+            rising.push_back(x);
+        }
+    }
+    return best;
+}
+
+// The box of the pixels that are not fully transparent, one pixel larger all round, within
+// the picture (y from the top).
+PixelRect visibleBox(const Image& image) {
+    int left = image.width;
+    int right = -1;
+    int top = image.height;
+    int bottom = -1;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+            if (image.pixel(x, y)[3] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    if (right < 0) return PixelRect{};
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(image.width - 1, right + 1);
+    bottom = std::min(image.height - 1, bottom + 1);
+    return PixelRect{left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 Texture::Texture() : _serial(++nextSerial) {}
@@ -38,17 +88,31 @@ Texture::~Texture() {
     if (_page) _page->release();
 }
 
-bool Texture::isOpaque() const {
-    if (_opaque < 0) {
-        _opaque = 1;
-        for (size_t i = 3; i < _image.rgba.size(); i += 4) {
-            if (_image.rgba[i] != 255) {
-                _opaque = 0;
-                break;
-            }
-        }
-    }
-    return _opaque == 1;
+const Rect& Texture::getOpaqueArea() const {
+    findAreas();
+    return _opaqueArea;
+}
+
+const Rect& Texture::getVisibleArea() const {
+    findAreas();
+    return _visibleArea;
+}
+
+void Texture::findAreas() const {
+    if (_areasFound) return;
+    _areasFound = true;
+    const auto wide = static_cast<float>(_image.width);
+    const auto high = static_cast<float>(_image.height);
+    const PixelRect opaque = largestOpaqueBox(_image);
+    _opaqueArea = Rect();
+    if (opaque.width > 2 && opaque.height > 2)
+        _opaqueArea = Rect(static_cast<float>(opaque.x + 1) / wide, static_cast<float>(opaque.y + 1) / high,
+                           static_cast<float>(opaque.width - 2) / wide, static_cast<float>(opaque.height - 2) / high);
+    const PixelRect visible = visibleBox(_image);
+    _visibleArea = Rect();
+    if (visible.area() > 0)
+        _visibleArea = Rect(static_cast<float>(visible.x) / wide, static_cast<float>(visible.y) / high,
+                            static_cast<float>(visible.width) / wide, static_cast<float>(visible.height) / high);
 }
 
 void Texture::copyIn(const Image& picture, int x, int y) {
@@ -63,7 +127,7 @@ void Texture::copyIn(const Image& picture, int x, int y) {
         }
     }
     ++_revision;
-    _opaque = -1;
+    _areasFound = false;
 }
 
 void Texture::growTo(int height) {
@@ -71,7 +135,7 @@ void Texture::growTo(int height) {
     _image.rgba.resize(static_cast<size_t>(_image.width) * height * 4, 0);
     _image.height = height;
     ++_revision;
-    _opaque = -1;
+    _areasFound = false;
 }
 
 void Texture::placeInPage(Texture* page, int x, int y) {

@@ -43,8 +43,14 @@ public:
     const std::string& getPath() const { return _path; }
     // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
     uint8_t alphaAt(int x, int y) const;
-    // Every pixel is fully opaque (so whatever it covers is hidden); found once.
-    bool isOpaque() const;
+    // The largest rectangle of fully opaque pixels, shrunk by one pixel on every side so that
+    // filtering inside it reads opaque pixels only, in texture coordinates (0..1, v down);
+    // what a quad draws of it hides whatever is under it. Empty when there is none; found once.
+    const Rect& getOpaqueArea() const;
+    // The box of the pixels that are not fully transparent, grown by one pixel on every side
+    // for filtering and kept within the picture, in texture coordinates; a quad changes no
+    // pixel outside what it draws of it. Empty when every pixel is transparent; found once.
+    const Rect& getVisibleArea() const;
 
     // Unique for the life of the process, so a frame can tell a new picture from an old one
     // even when the new texture takes the old one's address.
@@ -81,7 +87,11 @@ private:
     Texture* _page = nullptr;
     int _pageX = 0;
     int _pageY = 0;
-    mutable int _opaque = -1;
+    void findAreas() const;
+
+    mutable Rect _opaqueArea;
+    mutable Rect _visibleArea;
+    mutable bool _areasFound = false;
 };
 
 }  // namespace eng

@@ -68,7 +68,7 @@ void touch(eng::InputEvent::Type type, const eng::Vec2& at) {
 
 }  // namespace
 
-bool TurnReplay::start(int level, long seed) {
+bool TurnReplay::start(int level, long seed, bool keepGuide) {
     eng::Scene* stage = GameScene::createScene(level);
     if (!stage) return false;
     srand48(seed);
@@ -81,7 +81,7 @@ bool TurnReplay::start(int level, long seed) {
         director->runWithScene(stage);
     }
     if (!_scene || !settle()) return false;
-    dismissGuide();
+    if (!keepGuide) dismissGuide();
     return true;
 }
 

@@ -27,8 +27,10 @@ public:
     static constexpr float MAX_SETTLE_SECONDS = 600;
 
     // Builds level `level` (runs it as the first scene, or replaces the running one at
-    // once), seeds with `seed` and settles. False when the scene cannot be built.
-    bool start(int level, long seed);
+    // once), seeds with `seed` and settles, then taps the first tutorial popup away unless
+    // `keepGuide` (swaps do not reach the board while it is open). False when the scene
+    // cannot be built.
+    bool start(int level, long seed, bool keepGuide = false);
     // Plays an attempt that is already on stage instead (no seeding).
     void adopt(GameScene* scene) {
         _scene = scene;

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/audio/AudioHandover.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Director.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/sdl/SdlView.h"
+#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -34,12 +36,19 @@ bool displayAvailable() { return true; }
 bool displayAvailable() { return hasEnv("DISPLAY") || hasEnv("WAYLAND_DISPLAY"); }
 #endif
 
+void pauseTree(Node* node) {
+    node->pause();
+    for (Node* child : node->getChildren()) pauseTree(child);
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform() : _previous(Platform::current()) {
     Platform::setCurrent(this);
     // Measurements compare the game with what a whole redraw of every changed frame costs.
     if (hasEnv("SUGARFALL_WHOLE_FRAMES")) Director::getInstance()->setPartialRedrawEnabled(false);
+    if (hasEnv("SUGARFALL_STILL_AFTER"))
+        _stillAfter = std::max(0.0f, std::strtof(std::getenv("SUGARFALL_STILL_AFTER"), nullptr));
     startVideo();
     startAudio();
 }
@@ -149,26 +158,46 @@ int SdlPlatform::run(Application& app) {
 }
 
 // Each frame advances the game by one frame interval; a frame that overruns its slot is
-// not made up for (the game slows down rather than jumping).
+// not made up for (the game slows down rather than jumping). Events that arrive while a
+// frame waits for its slot are handled then, and the frame still waits for its slot.
 void SdlPlatform::runPaced() {
     Director* director = Director::getInstance();
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 deadline = SDL_GetPerformanceCounter();
     while (!director->isEnding()) {
         const float interval = director->getAnimationInterval();
         pumpEvents(0);
         if (director->isEnding()) break;
         director->mainLoop(interval);
-        deadline += static_cast<Uint64>(static_cast<double>(interval) * static_cast<double>(frequency));
+        countTowardsStill(interval);
+        deadline += static_cast<Uint64>(static_cast<double>(interval) * frequency);
         const Uint64 now = SDL_GetPerformanceCounter();
-        if (now >= deadline) {
-            deadline = now;
-            continue;
-        }
-        const auto waitMs = static_cast<int>((deadline - now) * 1000 / frequency);
-        // While paused (in the background) the loop sleeps in the event queue instead.
-        if (waitMs > 0) pumpEvents(waitMs);
+        if (now >= deadline) deadline = now;
+        else waitUntil(deadline);
     }
+}
+
+// Sleeps in the event queue until `deadline` (performance counter ticks). While paused (in
+// the background) the loop sleeps there too.
+void SdlPlatform::waitUntil(unsigned long long deadline) {
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline; now = SDL_GetPerformanceCounter()) {
+        // Rounded up: a wait of 0 ms would return at once and spin.
+        const auto waitMs = static_cast<int>(((deadline - now) * 1000 + frequency - 1) / frequency);
+        pumpEvents(waitMs);
+        if (Director::getInstance()->isEnding()) return;
+    }
+}
+
+// A frame of `seconds` towards SUGARFALL_STILL_AFTER; when it is reached, every node of the
+// running scene is paused.
+void SdlPlatform::countTowardsStill(float seconds) {
+    if (_stillAfter < 0) return;
+    _stillAfter -= seconds;
+    if (_stillAfter > 0) return;
+    _stillAfter = -1;
+    if (Scene* scene = Director::getInstance()->getRunningScene()) pauseTree(scene);
+    log("SdlPlatform: the scene is still from now on (SUGARFALL_STILL_AFTER)");
 }
 
 void SdlPlatform::step(float dt) {

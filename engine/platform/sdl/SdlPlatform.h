@@ -26,7 +26,9 @@ class SdlView;
 // opens; in a browser the device opens when the first touch or key ends, and music asked
 // for before then starts there. Tools and tests drive frames themselves with
 // launch() and step(), which do not wait for the clock. With SUGARFALL_WHOLE_FRAMES set in
-// the environment every changed frame is drawn whole (the measurements' reference).
+// the environment every changed frame is drawn whole (the measurements' reference); with
+// SUGARFALL_STILL_AFTER=SECONDS every node of the running scene is paused once the game
+// has run that long, so that nothing moves any more (a still screen, for measurements).
 class SdlPlatform : public Platform {
 public:
     SdlPlatform();
@@ -74,6 +76,8 @@ private:
     void handleWindowEvent(const SDL_Event& event);
     void cancelTouch();
     void runPaced();
+    void waitUntil(unsigned long long deadline);
+    void countTowardsStill(float seconds);
 
     Platform* _previous = nullptr;
     Application* _app = nullptr;
@@ -86,6 +90,8 @@ private:
     bool _background = false;
     bool _ended = false;
     std::string _driver;
+    // Game seconds until the scene is paused for good; negative: never.
+    float _stillAfter = -1;
 };
 
 }  // namespace eng

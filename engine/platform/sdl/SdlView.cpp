@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/sdl/GlxSubBufferCopy.h"
 #include "engine/render/gl/GLRenderer.h"
 
 namespace eng {
@@ -66,8 +68,19 @@ bool SdlView::createContext() {
     if (!renderer) return false;
     _renderer = renderer.get();
     Director::getInstance()->setRenderer(std::move(renderer));
+    presentWithoutSwaps();
     resizeToFrame();
     return true;
+}
+
+void SdlView::presentWithoutSwaps() {
+    const char* keep = std::getenv("SUGARFALL_KEPT_FRAME");
+    if (keep && *keep) return;
+    _subBufferCopy = GlxSubBufferCopy::find();
+    if (!_subBufferCopy) return;
+    log("SdlView: drawing into the window and showing the changed rectangles (GLX_MESA_copy_sub_buffer)");
+    GlxSubBufferCopy* copy = _subBufferCopy.get();
+    _renderer->setWindowPresenter([copy](const PixelRect& box) { copy->copy(box); });
 }
 
 SdlView::~SdlView() {
@@ -106,6 +119,9 @@ void SdlView::updateViewport() {
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(_window, &width, &height);
+    // A back buffer that is never swapped keeps the size it was made with: one swap makes
+    // the driver fit it to the window again (the next frame is drawn whole anyway).
+    if (_subBufferCopy) SDL_GL_SwapWindow(_window);
     if (_renderer) _renderer->setViewportSize(width, height);
     Director::getInstance()->setNeedsRedraw();
 }
@@ -115,11 +131,11 @@ void SdlView::show() {
     Director::getInstance()->setNeedsRedraw();
 }
 
-// The first swap says when it happened, on the wall clock, so that the time from starting
+// The first frame shown says when it happened, on the wall clock, so that the time from starting
 // the program to its first frame can be measured from outside (bench/measure_window.sh).
 void SdlView::swapBuffers() {
     if (!_window) return;
-    SDL_GL_SwapWindow(_window);
+    if (!_subBufferCopy) SDL_GL_SwapWindow(_window);
     if (_swaps++ == 0) {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);

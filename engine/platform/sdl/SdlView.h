@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/GLView.h"
@@ -9,6 +10,7 @@ struct SDL_Window;
 namespace eng {
 
 class GLRenderer;
+class GlxSubBufferCopy;
 
 // The desktop view: an SDL window with a GL context (attributes from
 // GLView::getGLContextAttrs(); desktop GL 2.1, GLES 2.0 on Android) and the GL renderer,
@@ -16,7 +18,10 @@ class GLRenderer;
 // at the design size times the frame zoom and follows later changes of either; the
 // platform shows it once the application has launched. The design resolution is
 // stretched over the whole drawable. swapBuffers() runs only after a drawn frame (the
-// Director skips both when nothing changed).
+// Director skips both when nothing changed). Where GLX can show rectangles of the back
+// buffer (GlxSubBufferCopy), the renderer draws into the window and shows what it drew
+// itself, and the view never swaps; SUGARFALL_KEPT_FRAME=1 in the environment keeps the
+// copy of the whole kept frame instead, for measurements.
 class SdlView : public GLView {
 public:
     // Null (and a log line) when the window or its GL context cannot be made.
@@ -43,11 +48,13 @@ public:
 private:
     bool initWithTitle(const std::string& title);
     bool createContext();
+    void presentWithoutSwaps();
     void resizeToFrame();
 
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     GLRenderer* _renderer = nullptr;
+    std::unique_ptr<GlxSubBufferCopy> _subBufferCopy;
     unsigned long long _swaps = 0;
 };
 

@@ -83,10 +83,17 @@ void GLRenderer::setViewportSize(int width, int height) {
     _viewportHeight = height;
 }
 
+void GLRenderer::setWindowPresenter(WindowPresenter presenter) {
+    _presenter = std::move(presenter);
+    _keptValid = false;
+    if (_presenter) _kept.destroy(_gl);
+}
+
+// The window's own buffer keeps what is drawn into it once a whole frame has filled it.
 void GLRenderer::beginFrame(const Size& designSize) {
     startFrame(designSize);
-    _keptValid = _kept.resize(_gl, _viewportWidth, _viewportHeight);
-    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    _keptValid = _presenter || _kept.resize(_gl, _viewportWidth, _viewportHeight);
+    _gl.glBindFramebuffer(kFramebuffer, targetFramebuffer());
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
@@ -97,7 +104,7 @@ void GLRenderer::beginPartialFrame(const Size& designSize) {
         return;
     }
     startFrame(designSize);
-    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    _gl.glBindFramebuffer(kFramebuffer, targetFramebuffer());
 }
 
 void GLRenderer::startFrame(const Size& designSize) {
@@ -113,6 +120,7 @@ void GLRenderer::startFrame(const Size& designSize) {
     _inMask = false;
     _vertices.clear();
     _batchQuads = 0;
+    _drawnRegions.clear();
     bindFrameState();
     glClearColor(0, 0, 0, 1);
     glClearStencil(0);
@@ -121,6 +129,7 @@ void GLRenderer::startFrame(const Size& designSize) {
 void GLRenderer::beginRegion(const Rect& rect) {
     flush();
     _region = toPixels(rect, _designSize, getPixelSize());
+    _drawnRegions.push_back(_region);
     _scissored = true;
     scissorTo(_region);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
@@ -359,10 +368,16 @@ void GLRenderer::endFrame() {
     present();
 }
 
-// The kept frame onto the window, pixel for pixel: a framebuffer copy where desktop GL has
-// one (on the software rasteriser a copy of memory, not a quad shaded pixel by pixel), else
-// one quad without blending.
+// A frame drawn into the window shows the rectangles drawn. The kept frame goes onto the
+// window pixel for pixel: a framebuffer copy where desktop GL has one (on the software
+// rasteriser a copy of memory, not a quad shaded pixel by pixel), else one quad without
+// blending.
 void GLRenderer::present() {
+    if (_presenter) {
+        if (_drawnRegions.empty()) _presenter(PixelRect{0, 0, _viewportWidth, _viewportHeight});
+        for (const PixelRect& region : _drawnRegions) _presenter(region);
+        return;
+    }
     if (!_kept.exists()) return;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
@@ -387,8 +402,8 @@ void GLRenderer::present() {
 }
 
 bool GLRenderer::readKeptFrame(Image& out) {
-    if (!_kept.exists()) return false;
-    _gl.glBindFramebuffer(kFramebuffer, _kept.framebuffer());
+    if (!_presenter && !_kept.exists()) return false;
+    _gl.glBindFramebuffer(kFramebuffer, targetFramebuffer());
     out = readPixels();
     _gl.glBindFramebuffer(kFramebuffer, 0);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +29,9 @@ namespace eng {
 //
 // Frames are drawn into a kept frame (GLKeptFrame) when the driver has framebuffer objects,
 // and copied to the window at the end of each; a partial frame redraws only its regions,
-// scissored. Without framebuffer objects every frame is drawn whole into the window.
+// scissored. Where the window keeps its back buffer and can show rectangles of it (a
+// window presenter), frames are drawn straight into the window instead and only the
+// rectangles drawn are shown. Without either every frame is drawn whole into the window.
 //
 // Textures are uploaded the first time they are drawn and freed when the texture goes or
 // the renderer goes (their handles return to 0, so a new context uploads them again).
@@ -43,6 +46,14 @@ public:
 
     // The drawable in pixels; the design size is stretched onto it in both directions.
     void setViewportSize(int width, int height);
+    // Shows a rectangle (pixels, origin bottom left) of the window's back buffer, which is
+    // never swapped and so keeps every frame drawn into it.
+    using WindowPresenter = std::function<void(const PixelRect&)>;
+    // With a presenter, frames are drawn into the window and each rectangle drawn (the
+    // whole drawable for a whole frame) is handed to it at the end of the frame; the view
+    // then does not swap. An empty one goes back to the kept frame.
+    void setWindowPresenter(WindowPresenter presenter);
+    bool drawsIntoWindow() const { return static_cast<bool>(_presenter); }
     bool isGles() const { return _gles; }
 
     void beginFrame(const Size& designSize) override;
@@ -80,6 +91,7 @@ private:
     void startFrame(const Size& designSize);
     void bindFrameState();
     void present();
+    GLuint targetFramebuffer() const { return _presenter ? 0 : _kept.framebuffer(); }
     // The whole design space.
     Quad windowQuad() const;
     Image readPixels() const;
@@ -135,6 +147,9 @@ private:
 
     GLKeptFrame _kept;
     bool _keptValid = false;
+    WindowPresenter _presenter;
+    // The rectangles drawn this frame, for the presenter; empty for a whole frame.
+    std::vector<PixelRect> _drawnRegions;
 
     bool _captureArmed = false;
     bool _captured = false;

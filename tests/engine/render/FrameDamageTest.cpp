@@ -6,6 +6,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
@@ -42,6 +44,14 @@ protected:
                 return true;
         return false;
     }
+    // The part of an upright sprite's box where its picture is not transparent: what it
+    // changes when it moves.
+    static Rect visiblePart(eng::Sprite* sprite) {
+        const Rect box = sprite->getBoundingBox();
+        const Rect& uv = sprite->getTexture()->getVisibleArea();
+        return Rect(box.getMinX() + uv.getMinX() * box.size.width, box.getMaxY() - uv.getMaxY() * box.size.height,
+                    uv.size.width * box.size.width, uv.size.height * box.size.height);
+    }
     static bool touches(const Rect& box, const std::vector<Rect>& regions) {
         for (const Rect& r : regions)
             if (!r.intersection(box).isEmpty()) return true;
@@ -53,15 +63,15 @@ protected:
     eng::FrameDamage damage;
 };
 
-// A moved sprite marks where it was and where it is, and nothing near the still one.
+// A moved sprite marks where its picture was and where it is, and nothing near the still one.
 TEST_F(FrameDamageTest, AMoveMarksTheOldAndNewBoxesOnly) {
     eng::Sprite* moving = sprite("candy_red.png", 100, 100);
     eng::Sprite* still = sprite("candy_blue.png", 500, 900);
-    const Rect was = moving->getBoundingBox();
+    const Rect was = visiblePart(moving);
     auto result = changeAndCompare([&] { moving->setPosition(300, 100); });
     EXPECT_FALSE(result.whole);
     EXPECT_TRUE(inside(was, result.regions));
-    EXPECT_TRUE(inside(moving->getBoundingBox(), result.regions));
+    EXPECT_TRUE(inside(visiblePart(moving), result.regions));
     EXPECT_FALSE(touches(still->getBoundingBox(), result.regions));
     EXPECT_LT(result.coverage, 0.05f);
 
@@ -81,7 +91,7 @@ TEST_F(FrameDamageTest, AReorderMarksTheSpritesThatMoved) {
     far->setPosition(500, 900);
     scene->addChild(far, 0);
     auto result = changeAndCompare([&] { a->setLocalZOrder(3); });
-    EXPECT_TRUE(inside(a->getBoundingBox().intersection(b->getBoundingBox()), result.regions));
+    EXPECT_TRUE(inside(visiblePart(a).intersection(visiblePart(b)), result.regions));
     EXPECT_FALSE(touches(far->getBoundingBox(), result.regions));
 }
 
@@ -141,6 +151,44 @@ TEST_F(FrameDamageTest, AnOpaqueLayerHidesWhatIsUnderIt) {
         eng::Director::getInstance()->setNeedsRedraw();
         step();
         EXPECT_EQ(renderer->lastQuadCount(), c.quads);
+    }
+}
+
+// A picture with a see-through border changes no pixel beyond it, and hides what is under it
+// where its opaque middle is drawn upright: a region well inside the middle plays the
+// picture alone; one that reaches the border, or a turned picture, plays what is under it too.
+TEST_F(FrameDamageTest, APictureHidesWhatIsUnderItsOpaqueMiddle) {
+    eng::Image framed = eng::Image::blank(40, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) framed.pixel(x, y)[3] = x >= 4 && x < 36 && y >= 4 && y < 36 ? 255 : 0;
+    sprite("candy_red.png", 300, 300);
+    eng::Sprite* cover = eng::Sprite::createWithTexture(eng::Texture::createWithImage(std::move(framed), "framed"));
+    cover->setScale(4);  // 160 x 160 units around (300, 300), its opaque middle 128 x 128
+    cover->setPosition(300, 300);
+    scene->addChild(cover);
+    record(after);
+    int found = 0;
+    for (const eng::DisplayList::Segment& segment : after.segments()) {
+        if (segment.source != cover) continue;
+        ++found;
+        EXPECT_FLOAT_EQ(segment.bounds.size.width, 34 * 4);  // not its see-through rim
+    }
+    EXPECT_EQ(found, 1);
+    struct Case {
+        Rect region;
+        float rotation;
+        unsigned int quads;
+    };
+    for (const Case& c : {Case{Rect(260, 260, 80, 80), 0, 1}, Case{Rect(222, 260, 80, 80), 0, 2},
+                          Case{Rect(260, 260, 80, 80), 30, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.region.getMinX() << " " << c.rotation);
+        cover->setRotation(c.rotation);
+        record(after);
+        eng::NullRenderer target;
+        eng::DisplayList::PlayCost cost;
+        target.beginFrame(eng::Size(640, 1136));
+        after.play(target, &c.region, eng::Vec2(1, 1), cost);
+        EXPECT_EQ(cost.quads, c.quads);
     }
 }
 

@@ -1,24 +1,62 @@
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GLView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlView.h"
+#include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLRenderer.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/TipLayer.h"
 #include "tests/engine/platform/sdl/SdlTestSupport.h"
 #include "tests/game/board/TurnTest.h"
+#include "tests/game/play/XWindowPicture.h"
 
 namespace sftest {
 namespace {
 
-// The play screen in a real GL window (SDL's offscreen driver here). Every frame is drawn
-// as the game draws it (only what changed, into the kept frame) and then again whole from a
-// fresh visit of the scene, and the two pictures must be the same pixel for pixel. So a
-// change that marks too little, or a region drawn wrongly, shows as a differing frame.
-class PartialRedrawTest : public TurnTest {
+// How a partial frame reaches the window: copied whole from the kept frame, or drawn into
+// the window's own buffer with only the rectangles drawn shown (as on X11 with
+// GLX_MESA_copy_sub_buffer; SDL's offscreen driver has no such extension, so there the
+// test shows them itself), or on a real X server as the game shows them, read back from
+// the server (ctest runs that one under Xvfb as partial_redraw_on_screen).
+enum class Path { KEPT_FRAME, INTO_WINDOW, ON_SCREEN };
+
+// What a window shows that is handed only rectangles of its back buffer: each rectangle is
+// read into this picture as it is shown, the rest stays as it was.
+class ShownWindow {
+public:
+    void show(const eng::PixelRect& box) {
+        GLint viewport[4] = {};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        if (_image.width != viewport[2] || _image.height != viewport[3])
+            _image = eng::Image::blank(viewport[2], viewport[3]);
+        std::vector<uint8_t> rows(static_cast<size_t>(box.width) * box.height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        const size_t rowBytes = static_cast<size_t>(box.width) * 4;
+        for (int y = 0; y < box.height; ++y) {
+            uint8_t* into = _image.pixel(box.x, _image.height - 1 - (box.y + y));
+            std::memcpy(into, &rows[static_cast<size_t>(y) * rowBytes], rowBytes);
+            for (size_t i = 3; i < rowBytes; i += 4) into[i] = 255;
+        }
+    }
+    const eng::Image& image() const { return _image; }
+
+private:
+    eng::Image _image;
+};
+
+// The play screen in a real GL window (SDL's offscreen driver here), each way a frame can
+// reach the window. Every frame is drawn as the game draws it (only what changed) and then
+// again whole from a fresh visit of the scene, and what the window shows must be the same
+// pixel for pixel. So a change that marks too little, a region drawn wrongly or a
+// rectangle not shown, shows as a differing frame.
+class PartialRedrawTest : public TurnTest, public testing::WithParamInterface<Path> {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
@@ -26,15 +64,30 @@ protected:
         ASSERT_TRUE(sdl->isReady());
         eng::GLView* view = sdl->createView("Sugarfall");
         director->setOpenGLView(view);
+        auto* gl = dynamic_cast<eng::GLRenderer*>(&director->getRenderer());
+        ASSERT_NE(gl, nullptr);
+        if (GetParam() == Path::INTO_WINDOW)
+            gl->setWindowPresenter([this](const eng::PixelRect& box) { shown.show(box); });
+        if (GetParam() == Path::ON_SCREEN && !(gl->drawsIntoWindow() && screen.find(view)))
+            GTEST_SKIP() << "needs an X server whose GLX shows parts of the back buffer";
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
+        if (GetParam() == Path::ON_SCREEN) static_cast<eng::SdlView*>(view)->show();
         keepLoadedLibrariesMapped();
-        ASSERT_NE(dynamic_cast<eng::GLRenderer*>(&director->getRenderer()), nullptr);
     }
     void TearDown() override {
         TurnTest::TearDown();
         sdl.reset();
         eng::TextureCache::getInstance()->removeAllTextures();
+    }
+
+    // What the window shows after the frame just drawn.
+    eng::Image windowPicture() {
+        if (GetParam() == Path::INTO_WINDOW) return shown.image();
+        if (GetParam() == Path::ON_SCREEN) return screen.read();
+        eng::Image picture;
+        EXPECT_TRUE(director->getRenderer().readKeptFrame(picture));
+        return picture;
     }
 
     struct Run {
@@ -50,9 +103,8 @@ protected:
             const auto drawn = director->getDrawnFrames();
             director->mainLoop(dt);
             if (director->getDrawnFrames() > drawn && !director->getLastFrameCost().whole) ++run.partial;
-            eng::Image partial;
+            const eng::Image partial = windowPicture();
             eng::Image whole;
-            EXPECT_TRUE(renderer.readKeptFrame(partial));
             director->drawWholeFrameNow();
             EXPECT_TRUE(renderer.readKeptFrame(whole));
             if (partial.rgba != whole.rgba) {
@@ -81,12 +133,14 @@ protected:
 
     eng::Director* director = eng::Director::getInstance();
     std::unique_ptr<eng::SdlPlatform> sdl;
+    ShownWindow shown;
+    sftest::XWindowPicture screen;
 };
 
 // Level 1, seeded: the idle screen through its slots' pulses, a turn with its fall, a
 // popup opening and closing, a fade to another level, and a fade to the level map, which
 // scrolls to its level and opens the day's sign-in over itself.
-TEST_F(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
+TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
     MapLayer* board = start(1, 7);
     ASSERT_NE(board, nullptr);
     {
@@ -127,6 +181,18 @@ TEST_F(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
         EXPECT_GT(run.partial, 10);
     }
 }
+
+std::string pathName(const testing::TestParamInfo<Path>& info) {
+    switch (info.param) {
+        case Path::KEPT_FRAME: return "KeptFrame";
+        case Path::INTO_WINDOW: return "IntoWindow";
+        case Path::ON_SCREEN: return "OnScreen";
+    }
+    return "";
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest,
+                         testing::Values(Path::KEPT_FRAME, Path::INTO_WINDOW, Path::ON_SCREEN), pathName);
 
 }  // namespace
 }  // namespace sftest

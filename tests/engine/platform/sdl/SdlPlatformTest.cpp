@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -163,6 +164,31 @@ TEST(SdlPlatformRunTest, RunsUntilQuitThenEnds) {
         sftest::keepLoadedLibrariesMapped();
         const std::vector<std::string> expected = {"launch", "end"};
         EXPECT_EQ(app.hooks, expected);
+        eng::Director::reset();
+    }
+}
+
+// Events arriving while a frame waits for its slot (the mouse moving over the window) are
+// handled, but the next frame still waits: 30 frames take 29 frame intervals at least, never
+// less (a lower bound only, which a slow machine cannot break).
+TEST(SdlPlatformRunTest, EventsDoNotHurryTheFrames) {
+    eng::Director::reset();
+    {
+        eng::SdlPlatform platform;
+        ASSERT_TRUE(platform.isReady());
+        sftest::SdlTestApp app;
+        int frames = 0;
+        eng::Director::getInstance()->addFrameEndHook([&frames] {
+            SDL_Event event{};
+            event.type = ++frames < 30 ? SDL_USEREVENT : SDL_QUIT;
+            SDL_PushEvent(&event);
+        });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(platform.run(app), 0);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        sftest::keepLoadedLibrariesMapped();
+        EXPECT_EQ(frames, 30);
+        EXPECT_GE(took.count(), 29 * eng::Director::getInstance()->getAnimationInterval() * 0.95);
         eng::Director::reset();
     }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
@@ -156,7 +158,9 @@ TEST_F(GLRendererTest, OneDrawCallPerRunAndAFullBufferFlushes) {
                           {static_cast<int>(eng::GLRenderer::kMaxQuads) + 1808, Second::NONE, 2},
                           {10, Second::CACHED, 1},
                           {10, Second::OWN, 10}};
-    eng::Texture* own = eng::Texture::createWithImage(eng::Image::blank(8, 8), "test:own");
+    eng::Image grey = eng::Image::blank(8, 8);
+    std::fill(grey.rgba.begin(), grey.rgba.end(), 128);
+    eng::Texture* own = eng::Texture::createWithImage(std::move(grey), "test:own");
     own->retain();
     for (const Case& c : cases) {
         scene->removeAllChildren();
