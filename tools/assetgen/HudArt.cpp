@@ -28,23 +28,13 @@ void inBox(cairo_t* cr, double x, double y, double w, double h, const std::funct
     cairo_restore(cr);
 }
 
-// Fills the current path with a linear gradient from (x0, y0) to (x1, y1).
-void gradientFill(cairo_t* cr, double x0, double y0, double x1, double y1,
-                  std::initializer_list<std::pair<double, unsigned>> stops) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const auto& [offset, colour] : stops) Rgb::hex(colour).addStop(p, offset);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
-}
-
 void pill(cairo_t* cr) { Shapes::roundedRect(cr, -0.94, -0.8, 1.88, 1.6, 0.8); }
 void disc(cairo_t* cr) { Shapes::circle(cr, 0, 0, 0.9); }
 
 // Half-size background, shown at scale 2: a sugar-pink sky over lavender with sprinkles.
 void background(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    gradientFill(cr, 0, 0, 0, h, {{0, 0xffb3d9}, {0.55, 0xc9a6ff}, {1, 0x8f6ad8}});
+    Rgb::gradientFill(cr, 0, 0, 0, h, {{0, 0xffb3d9}, {0.55, 0xc9a6ff}, {1, 0x8f6ad8}});
     Rng rng(7);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_width(cr, 2.2);
@@ -72,14 +62,14 @@ void header(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_restore(cr);
     headerShape(cr, w, body);
-    gradientFill(cr, 0, 0, 0, h, {{0, 0xff9ccc}, {1, 0xff6fae}});
+    Rgb::gradientFill(cr, 0, 0, 0, h, {{0, 0xff9ccc}, {1, 0xff6fae}});
     cairo_rectangle(cr, 0, body - 34, w, 10);
     Rgb{1, 1, 1}.fill(cr, 0.5);
 }
 
 void footer(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, -20, 20, w + 40, h, 30);
-    gradientFill(cr, 0, 20, 0, h, {{0, 0xffd6ea}, {0.25, 0xff9ccc}, {1, 0xe0609e}});
+    Rgb::gradientFill(cr, 0, 20, 0, h, {{0, 0xffd6ea}, {0.25, 0xff9ccc}, {1, 0xe0609e}});
     for (double x = -10; x < w + 20; x += 48) CandyPainter::cane(cr, x, 30, x + 30, 30, 12);
 }
 
@@ -171,7 +161,7 @@ void barTrack(cairo_t* cr, double w, double h) {
 
 void barFill(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 0, 0, w, h, h / 2);
-    gradientFill(cr, 0, 0, w, 0, {{0, 0xff6fae}, {1, 0xffd21f}});
+    Rgb::gradientFill(cr, 0, 0, w, 0, {{0, 0xff6fae}, {1, 0xffd21f}});
     Shapes::roundedRect(cr, 4, 3, w - 8, h * 0.3, h * 0.15);
     Rgb{1, 1, 1}.fill(cr, 0.5);
 }

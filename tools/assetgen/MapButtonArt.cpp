@@ -174,12 +174,7 @@ void topBand(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_restore(cr);
     shape(cr);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgb::hex(0xff9ccc).addStop(p, 0);
-    Rgb::hex(0xff6fae).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Rgb::gradientFill(cr, 0, 0, 0, h, {{0, 0xff9ccc}, {1, 0xff6fae}});
     cairo_rectangle(cr, 0, body - 30, w, 8);
     Rgb{1, 1, 1}.fill(cr, 0.45);
 }

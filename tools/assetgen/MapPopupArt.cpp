@@ -115,12 +115,7 @@ void barTrack(cairo_t* cr, double w, double h) {
 
 void barFill(cairo_t* cr, double w, double h) {
     Shapes::roundedRect(cr, 3, 3, w - 6, h - 6, (h - 6) / 2);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
-    Rgb::hex(0xb8ff8a).addStop(p, 0);
-    Rgb::hex(0x2fc24a).addStop(p, 1);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    Rgb::gradientFill(cr, 0, 0, 0, h, {{0, 0xb8ff8a}, {1, 0x2fc24a}});
     for (double x = 8; x < w; x += 22) {
         cairo_move_to(cr, x, h - 4);
         cairo_line_to(cr, x + 10, 4);
