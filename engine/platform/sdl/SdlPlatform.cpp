@@ -23,6 +23,8 @@ namespace eng {
 namespace {
 
 constexpr const char* kOffscreen = "offscreen";
+// The longest an idle loop sleeps without an event.
+constexpr int kIdleWakeMs = 100;
 
 bool hasEnv(const char* name) {
     const char* value = std::getenv(name);
@@ -159,7 +161,10 @@ int SdlPlatform::run(Application& app) {
 
 // Each frame advances the game by one frame interval; a frame that overruns its slot is
 // not made up for (the game slows down rather than jumping). Events that arrive while a
-// frame waits for its slot are handled then, and the frame still waits for its slot.
+// frame waits for its slot are handled then, and the frame still waits for its slot. When
+// the next frame could change nothing (Director::isIdle), the loop sleeps until an event
+// comes, or kIdleWakeMs at most (work queued from other threads waits that long), and the
+// frames go on from then.
 void SdlPlatform::runPaced() {
     Director* director = Director::getInstance();
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -174,6 +179,10 @@ void SdlPlatform::runPaced() {
         const Uint64 now = SDL_GetPerformanceCounter();
         if (now >= deadline) deadline = now;
         else waitUntil(deadline);
+        if (!director->isEnding() && director->isIdle()) {
+            pumpEvents(kIdleWakeMs);
+            deadline = SDL_GetPerformanceCounter();
+        }
     }
 }
 

@@ -112,7 +112,7 @@ void GLRenderer::startFrame(const Size& designSize) {
     _quads = 0;
     _calls = 0;
     _passes = 0;
-    _stencilPixels = 0;
+    _passPixels = 0;
     _clips.clear();
     _region = PixelRect{0, 0, _viewportWidth, _viewportHeight};
     _scissored = false;
@@ -126,13 +126,15 @@ void GLRenderer::startFrame(const Size& designSize) {
     glClearStencil(0);
 }
 
-void GLRenderer::beginRegion(const Rect& rect) {
+void GLRenderer::beginRegion(const Rect& rect, bool covered) {
     flush();
     _region = toPixels(rect, _designSize, getPixelSize());
     _drawnRegions.push_back(_region);
     _scissored = true;
     scissorTo(_region);
+    if (covered) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _passPixels += static_cast<double>(_region.area());
 }
 
 void GLRenderer::scissorTo(const PixelRect& box) {
@@ -333,7 +335,7 @@ void GLRenderer::clearStencil(const PixelRect& box) {
     scissorTo(box);
     glClear(GL_STENCIL_BUFFER_BIT);
     restoreScissor();
-    _stencilPixels += static_cast<double>(box.area());
+    _passPixels += static_cast<double>(box.area());
 }
 
 Quad GLRenderer::windowQuad() const {
@@ -349,7 +351,7 @@ Quad GLRenderer::windowQuad() const {
 void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
     if (box.area() == 0) return;
     ++_passes;
-    _stencilPixels += static_cast<double>(box.area());
+    _passPixels += static_cast<double>(box.area());
     glStencilOp(GL_KEEP, GL_KEEP, op);
     scissorTo(box);
     append(windowQuad(), _white, BlendMode::ALPHA);
@@ -364,7 +366,7 @@ void GLRenderer::endFrame() {
     _lastQuads = _quads;
     _lastCalls = _calls;
     _lastPasses = _passes;
-    _lastStencilPixels = _stencilPixels;
+    _lastPassPixels = _passPixels;
     present();
 }
 
