@@ -31,6 +31,16 @@ bool hasEnv(const char* name) {
     return value && *value;
 }
 
+// Mesa's software rasteriser draws textured, blended quads about a third faster with its
+// 8-bit "linear" shader path off (docs/rendering.md, Measuring). It reads the setting when
+// its screen is made, which the offscreen driver does as video starts. A player's own
+// LP_PERF is left as it is; other drivers never read it.
+void tuneSoftwareRasteriser() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    setenv("LP_PERF", "no_linear", 0);
+#endif
+}
+
 // A browser page always has its canvas.
 #ifdef __EMSCRIPTEN__
 bool displayAvailable() { return true; }
@@ -66,6 +76,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::startVideo() {
+    tuneSoftwareRasteriser();
     if (!hasEnv("SDL_VIDEODRIVER") && !displayAvailable()) {
         log("SdlPlatform: no display; rendering with the offscreen driver");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen);

@@ -39,23 +39,12 @@ void setContextAttributes() {
 
 int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
-// Mesa's software rasteriser draws textured, blended quads a third faster with its 8-bit
-// "linear" shader path off (bench/results/window-*.txt); it reads the setting when the
-// first context is made. A player's own LP_PERF is left as it is, and other drivers never
-// read it.
-void tuneSoftwareRasteriser() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    setenv("LP_PERF", "no_linear", 0);
-#endif
-}
-
 }  // namespace
 
 SdlView* SdlView::create(const std::string& title) { return createWith(&SdlView::initWithTitle, title); }
 
 bool SdlView::initWithTitle(const std::string& title) {
     _title = title;
-    tuneSoftwareRasteriser();
     setContextAttributes();
     Size frame = getFrameSize();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels(frame.width),

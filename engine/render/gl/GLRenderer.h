@@ -99,6 +99,7 @@ private:
     GLuint uploadPixels(int width, int height, const void* rgba) const;
     void append(const Quad& quad, GLuint texture, BlendMode blend);
     void applyBlend(BlendMode blend);
+    void useProgramFor(GLuint texture);
     void flush();
     void stencilPass(GLenum op, const PixelRect& box);
     void clearStencil(const PixelRect& box);
@@ -110,6 +111,8 @@ private:
     GLFunctions _gl;
     GLProgram _plain;
     GLProgram _masked;
+    GLProgram _colour;
+    const GLProgram* _inUse = nullptr;
     bool _gles = false;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
