@@ -36,7 +36,7 @@ bool hasEnv(const char* name) {
 // its screen is made, which the offscreen driver does as video starts. A player's own
 // LP_PERF is left as it is; other drivers never read it.
 void tuneSoftwareRasteriser() {
-#if defined(__linux__) && !defined(__ANDROID__)
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
     setenv("LP_PERF", "no_linear", 0);
 #endif
 }
