@@ -98,6 +98,14 @@ size_t ActionManager::getNumberOfRunningActions() const {
     return total;
 }
 
+bool ActionManager::hasUnpausedActions() const {
+    return std::any_of(_entries.begin(), _entries.end(), [](const auto& item) {
+        const Entry& entry = item.second;
+        return !entry.paused && std::any_of(entry.actions.begin(), entry.actions.end(),
+                                            [](const Action* action) { return action != nullptr; });
+    });
+}
+
 void ActionManager::pauseTarget(Node* target) {
     auto it = _entries.find(target);
     if (it != _entries.end()) it->second.paused = true;

@@ -30,6 +30,8 @@ public:
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     size_t getNumberOfRunningActions() const;
+    // Whether an action of a target that is not paused would step on the next update.
+    bool hasUnpausedActions() const;
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
 

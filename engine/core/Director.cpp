@@ -136,8 +136,21 @@ void Director::queueInput(const InputEvent& event) { _inputQueue.push_back(event
 
 void Director::addFrameEndHook(std::function<void()> hook) { _frameEndHooks.push_back(std::move(hook)); }
 
+bool Director::isIdle() const {
+    {
+        std::lock_guard<std::mutex> lock(_queueMutex);
+        if (!_mainThreadQueue.empty()) return false;
+    }
+    // In the background a frame runs only the main-thread queue.
+    if (!_animating) return true;
+    if (_nextScene || _fading || _keepTicking || !_inputQueue.empty()) return false;
+    if (_drawingEnabled && (_needsRedraw || _changed)) return false;
+    return !_scheduler->hasActiveEntries() && !_actionManager->hasUnpausedActions();
+}
+
 void Director::mainLoop(float dt) {
     runMainThreadQueue();
+    _keepTicking = false;
     if (!_animating) return;
     ++_frames;
     if (_nextScene && !_fading) switchToNextScene();
@@ -255,7 +268,7 @@ void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regi
             const PixelRect box = toPixels(region, _designSize, pixels);
             const Rect reach(static_cast<float>(box.x - 1) / perUnit.x, static_cast<float>(box.y - 1) / perUnit.y,
                              static_cast<float>(box.width + 2) / perUnit.x, static_cast<float>(box.height + 2) / perUnit.y);
-            _renderer->beginRegion(region);
+            _renderer->beginRegion(region, frame.hides(reach));
             frame.play(*_renderer, &reach, perUnit, play);
             cost.pixelsRedrawn += static_cast<double>(box.area());
         }
@@ -264,7 +277,7 @@ void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regi
     _renderer->endFrame();
     if (_view) _view->swapBuffers();
     cost.quads = play.quads;
-    cost.pixelsFilled = play.pixelsFilled + _renderer->lastStencilPixels();
+    cost.pixelsFilled = play.pixelsFilled + _renderer->lastPassPixels();
     cost.drawCalls = _renderer->lastDrawCalls();
     cost.stencilPasses = _renderer->lastStencilPasses();
     _lastCost = cost;

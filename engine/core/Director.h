@@ -66,6 +66,14 @@ public:
     // Asks the loop to end; the platform leaves its loop after the current frame.
     void end() { _ending = true; }
     bool isEnding() const { return _ending; }
+    // Whether the next frame could change nothing: no scene to switch to and no fade, no
+    // input or main-thread work queued, nothing waiting to be drawn, no update, timer or
+    // action that is not paused, and nothing asked for more frames during the last one
+    // (keepTicking). Only an event can change that, so the platform may wait for one.
+    bool isIdle() const;
+    // A frame-end hook that still counts frames (a settings write to retry) asks for the
+    // next frame even when the scene is idle.
+    void keepTicking() { _keepTicking = true; }
 
     // Thread-safe: the function runs on the main thread at the start of the next frame.
     void runOnMainThread(std::function<void()> function);
@@ -137,6 +145,7 @@ private:
     bool _ending = false;
     bool _needsRedraw = true;
     bool _changed = false;
+    bool _keepTicking = false;
     bool _partialRedraw = true;
     bool _drawingEnabled = true;
     // The last frame drawn and the one being made.
@@ -148,7 +157,7 @@ private:
     unsigned long long _frames = 0;
     unsigned long long _drawnFrames = 0;
 
-    std::mutex _queueMutex;
+    mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _mainThreadQueue;
     std::vector<InputEvent> _inputQueue;
     std::vector<std::function<void()>> _frameEndHooks;

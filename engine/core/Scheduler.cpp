@@ -106,6 +106,12 @@ size_t Scheduler::timerCount() const {
         std::count_if(_timers.begin(), _timers.end(), [](const auto& t) { return !t->removed; }));
 }
 
+bool Scheduler::hasActiveEntries() const {
+    auto active = [](const auto& entry) { return !entry->removed && !entry->paused; };
+    return std::any_of(_timers.begin(), _timers.end(), active) ||
+           std::any_of(_updaters.begin(), _updaters.end(), active);
+}
+
 void Scheduler::update(float dt) {
     _updating = true;
     for (auto& updater : _updaters) updater->fresh = false;

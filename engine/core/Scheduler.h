@@ -47,6 +47,8 @@ public:
 
     void update(float dt);
     size_t timerCount() const;
+    // Whether an update or a timer would run on the next update (one not paused).
+    bool hasActiveEntries() const;
 
 private:
     struct Timer {

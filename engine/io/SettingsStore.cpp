@@ -90,6 +90,7 @@ SettingsStore::SettingsStore() {
 }
 
 void SettingsStore::onFrameEnd() {
+    if (_dirty) Director::getInstance()->keepTicking();
     if (_retryWait > 0) {
         --_retryWait;
         return;

@@ -184,6 +184,13 @@ size_t DisplayList::firstVisible(const Rect& area) const {
     return 0;
 }
 
+bool DisplayList::hides(const Rect& region) const {
+    const Rect area = region.intersection(Rect(0, 0, _designSize.width, _designSize.height));
+    return std::any_of(_commands.begin(), _commands.end(), [&area](const DrawCommand& command) {
+        return !command.hidden.isEmpty() && covers(command.hidden, area);
+    });
+}
+
 void DisplayList::play(Renderer& target, const Rect* region, const Vec2& pixelsPerUnit, PlayCost& cost) const {
     const Rect window(0, 0, _designSize.width, _designSize.height);
     const Rect area = region ? region->intersection(window) : window;

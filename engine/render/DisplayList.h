@@ -80,6 +80,9 @@ public:
     // the quads that reach it (stencil steps always). Pixels are counted by box, at
     // `pixelsPerUnit` (x, y).
     void play(Renderer& target, const Rect* region, const Vec2& pixelsPerUnit, PlayCost& cost) const;
+    // Whether one quad hides all of `region` (inside the window): playing the frame there
+    // paints every pixel with opaque colour, whatever was there before.
+    bool hides(const Rect& region) const;
 
 private:
     DrawCommand& add(DrawCommand::Kind kind);

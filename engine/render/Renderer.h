@@ -51,10 +51,12 @@ public:
     // Partial redraw. A backend that keeps the last frame's pixels (keepsFrame()) can start
     // a frame that changes only some rectangles of it: each beginRegion() clears one
     // rectangle (design units) and limits what follows to it, until the next region or the
-    // end of the frame; endFrame() shows the kept frame. Regions may overlap.
+    // end of the frame; endFrame() shows the kept frame. Regions may overlap. A region that
+    // is `covered` is not cleared: the first quad drawn there is opaque over all of it (the
+    // stencil needs no clear either, since every clip lowers it back to zero as it closes).
     virtual bool keepsFrame() const { return false; }
     virtual void beginPartialFrame(const Size& designSize) { beginFrame(designSize); }
-    virtual void beginRegion(const Rect&) {}
+    virtual void beginRegion(const Rect&, bool /*covered*/) {}
     // The drawable in pixels, onto which the design size is stretched.
     virtual Size getPixelSize() const = 0;
     // The node whose own drawing the following calls are; the frame recorder uses it to
@@ -75,8 +77,9 @@ public:
     virtual unsigned int lastDrawCalls() const = 0;
     // Full-window stencil passes (clearing or lowering a clip) in the last finished frame.
     virtual unsigned int lastStencilPasses() const { return 0; }
-    // The pixels those passes covered (a pass covers the current region).
-    virtual double lastStencilPixels() const { return 0; }
+    // The pixels those passes covered (a pass covers the current region), the stencil
+    // clears of closing clips and the clears of a partial frame's regions.
+    virtual double lastPassPixels() const { return 0; }
 
     // Screenshots: the next frame drawn is read back before it is shown. A backend that
     // draws no pixels captures nothing and takeCapturedFrame() returns false.

@@ -23,10 +23,22 @@ namespace eng {
 namespace {
 
 constexpr const char* kOffscreen = "offscreen";
+// The longest an idle loop sleeps without an event.
+constexpr int kIdleWakeMs = 100;
 
 bool hasEnv(const char* name) {
     const char* value = std::getenv(name);
     return value && *value;
+}
+
+// Mesa's software rasteriser draws textured, blended quads about a third faster with its
+// 8-bit "linear" shader path off (docs/rendering.md, Measuring). It reads the setting when
+// its screen is made, which the offscreen driver does as video starts. A player's own
+// LP_PERF is left as it is; other drivers never read it.
+void tuneSoftwareRasteriser() {
+#if defined(__linux__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+    setenv("LP_PERF", "no_linear", 0);
+#endif
 }
 
 // A browser page always has its canvas.
@@ -64,6 +76,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::startVideo() {
+    tuneSoftwareRasteriser();
     if (!hasEnv("SDL_VIDEODRIVER") && !displayAvailable()) {
         log("SdlPlatform: no display; rendering with the offscreen driver");
         SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreen);
@@ -159,7 +172,10 @@ int SdlPlatform::run(Application& app) {
 
 // Each frame advances the game by one frame interval; a frame that overruns its slot is
 // not made up for (the game slows down rather than jumping). Events that arrive while a
-// frame waits for its slot are handled then, and the frame still waits for its slot.
+// frame waits for its slot are handled then, and the frame still waits for its slot. When
+// the next frame could change nothing (Director::isIdle), the loop sleeps until an event
+// comes, or kIdleWakeMs at most (work queued from other threads waits that long), and the
+// frames go on from then.
 void SdlPlatform::runPaced() {
     Director* director = Director::getInstance();
     const auto frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -174,6 +190,10 @@ void SdlPlatform::runPaced() {
         const Uint64 now = SDL_GetPerformanceCounter();
         if (now >= deadline) deadline = now;
         else waitUntil(deadline);
+        if (!director->isEnding() && director->isIdle()) {
+            pumpEvents(kIdleWakeMs);
+            deadline = SDL_GetPerformanceCounter();
+        }
     }
 }
 

@@ -31,11 +31,15 @@ uniform mediump float u_alphaThreshold;
 varying mediump vec2 v_texCoord;
 varying lowp vec4 v_color;
 void main() {
+#ifdef COLOUR_ONLY
+    gl_FragColor = v_color;
+#else
     lowp vec4 color = texture2D(u_texture, v_texCoord) * v_color;
 #ifdef ALPHA_TEST
     if (color.a <= u_alphaThreshold) discard;
 #endif
     gl_FragColor = color;
+#endif
 }
 )";
 
@@ -51,9 +55,10 @@ std::string infoLog(const GLFunctions& gl, GLuint object, bool program) {
 
 }  // namespace
 
-bool GLProgram::build(const GLFunctions& gl, bool gles, bool alphaTest) {
+bool GLProgram::build(const GLFunctions& gl, bool gles, Variant variant) {
     std::string prelude = gles ? kGlesPrelude : kDesktopPrelude;
-    if (alphaTest) prelude += "#define ALPHA_TEST 1\n";
+    if (variant == Variant::ALPHA_TEST) prelude += "#define ALPHA_TEST 1\n";
+    if (variant == Variant::COLOUR) prelude += "#define COLOUR_ONLY 1\n";
     GLuint vertex = compile(gl, GL_VERTEX_SHADER, prelude + kVertexShader);
     GLuint fragment = compile(gl, GL_FRAGMENT_SHADER, prelude + kFragmentShader);
     bool linked = vertex && fragment && link(gl, vertex, fragment);

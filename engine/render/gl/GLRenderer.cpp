@@ -34,7 +34,10 @@ std::unique_ptr<GLRenderer> GLRenderer::create(GLProcLoader loader) {
 bool GLRenderer::init(GLProcLoader loader) {
     if (!loader || !_gl.load(loader)) return false;
     _gles = versionIsGles(glGetString(GL_VERSION));
-    if (!_plain.build(_gl, _gles, false) || !_masked.build(_gl, _gles, true)) return false;
+    if (!_plain.build(_gl, _gles, GLProgram::Variant::TEXTURED) ||
+        !_masked.build(_gl, _gles, GLProgram::Variant::ALPHA_TEST) ||
+        !_colour.build(_gl, _gles, GLProgram::Variant::COLOUR))
+        return false;
     createBuffers();
     const uint8_t white[4] = {255, 255, 255, 255};
     _white = uploadPixels(1, 1, white);
@@ -55,6 +58,7 @@ GLRenderer::~GLRenderer() {
     _gl.glDeleteBuffers(1, &_indexBuffer);
     _plain.destroy(_gl);
     _masked.destroy(_gl);
+    _colour.destroy(_gl);
 }
 
 // Two triangles per quad over the corners bottom-left, bottom-right, top-left, top-right.
@@ -112,7 +116,7 @@ void GLRenderer::startFrame(const Size& designSize) {
     _quads = 0;
     _calls = 0;
     _passes = 0;
-    _stencilPixels = 0;
+    _passPixels = 0;
     _clips.clear();
     _region = PixelRect{0, 0, _viewportWidth, _viewportHeight};
     _scissored = false;
@@ -126,13 +130,15 @@ void GLRenderer::startFrame(const Size& designSize) {
     glClearStencil(0);
 }
 
-void GLRenderer::beginRegion(const Rect& rect) {
+void GLRenderer::beginRegion(const Rect& rect, bool covered) {
     flush();
     _region = toPixels(rect, _designSize, getPixelSize());
     _drawnRegions.push_back(_region);
     _scissored = true;
     scissorTo(_region);
+    if (covered) return;
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    _passPixels += static_cast<double>(_region.area());
 }
 
 void GLRenderer::scissorTo(const PixelRect& box) {
@@ -157,10 +163,11 @@ void GLRenderer::bindFrameState() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glStencilMask(0xFF);
     _appliedBlend = -1;
-    _masked.use(_gl);
-    _masked.setDesignSize(_gl, _designSize.width, _designSize.height);
-    _plain.use(_gl);
-    _plain.setDesignSize(_gl, _designSize.width, _designSize.height);
+    for (const GLProgram* program : {&_masked, &_colour, &_plain}) {
+        program->use(_gl);
+        program->setDesignSize(_gl, _designSize.width, _designSize.height);
+    }
+    _inUse = &_plain;
     _gl.glActiveTexture(GL_TEXTURE0);
     _gl.glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer);
     _gl.glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -204,6 +211,7 @@ void GLRenderer::append(const Quad& quad, GLuint texture, BlendMode blend) {
 
 void GLRenderer::flush() {
     if (_batchQuads == 0) return;
+    useProgramFor(_batchTexture);
     glBindTexture(GL_TEXTURE_2D, _batchTexture);
     applyBlend(_batchBlend);
     // Respecifying the whole store each run lets the driver hand out fresh memory instead
@@ -214,6 +222,15 @@ void GLRenderer::flush() {
     ++_calls;
     _vertices.clear();
     _batchQuads = 0;
+}
+
+// The mask pass with an alpha threshold tests each fragment; plain coloured quads read no
+// texture; the rest are textured.
+void GLRenderer::useProgramFor(GLuint texture) {
+    const GLProgram* program = _inMask ? &_masked : texture == _white ? &_colour : &_plain;
+    if (program == _inUse) return;
+    program->use(_gl);
+    _inUse = program;
 }
 
 // Colour blends as asked; the framebuffer's alpha stays opaque, so screenshots and
@@ -289,12 +306,12 @@ void GLRenderer::pushStencil(float alphaThreshold, bool inverted) {
     if (_inMask) {
         _masked.use(_gl);
         _masked.setAlphaThreshold(_gl, alphaThreshold);
+        _inUse = &_masked;
     }
 }
 
 void GLRenderer::endStencilMask() {
     flush();
-    if (_inMask) _plain.use(_gl);
     _inMask = false;
     if (!_clips.empty()) _clips.back().building = false;
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -333,7 +350,7 @@ void GLRenderer::clearStencil(const PixelRect& box) {
     scissorTo(box);
     glClear(GL_STENCIL_BUFFER_BIT);
     restoreScissor();
-    _stencilPixels += static_cast<double>(box.area());
+    _passPixels += static_cast<double>(box.area());
 }
 
 Quad GLRenderer::windowQuad() const {
@@ -349,7 +366,7 @@ Quad GLRenderer::windowQuad() const {
 void GLRenderer::stencilPass(GLenum op, const PixelRect& box) {
     if (box.area() == 0) return;
     ++_passes;
-    _stencilPixels += static_cast<double>(box.area());
+    _passPixels += static_cast<double>(box.area());
     glStencilOp(GL_KEEP, GL_KEEP, op);
     scissorTo(box);
     append(windowQuad(), _white, BlendMode::ALPHA);
@@ -364,7 +381,7 @@ void GLRenderer::endFrame() {
     _lastQuads = _quads;
     _lastCalls = _calls;
     _lastPasses = _passes;
-    _lastStencilPixels = _stencilPixels;
+    _lastPassPixels = _passPixels;
     present();
 }
 

@@ -59,12 +59,12 @@ public:
     void beginFrame(const Size& designSize) override;
     bool keepsFrame() const override { return _keptValid; }
     void beginPartialFrame(const Size& designSize) override;
-    void beginRegion(const Rect& rect) override;
+    void beginRegion(const Rect& rect, bool covered) override;
     Size getPixelSize() const override {
         return Size(static_cast<float>(_viewportWidth), static_cast<float>(_viewportHeight));
     }
     unsigned int lastStencilPasses() const override { return _lastPasses; }
-    double lastStencilPixels() const override { return _lastStencilPixels; }
+    double lastPassPixels() const override { return _lastPassPixels; }
     bool readKeptFrame(Image& out) override;
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
@@ -99,6 +99,7 @@ private:
     GLuint uploadPixels(int width, int height, const void* rgba) const;
     void append(const Quad& quad, GLuint texture, BlendMode blend);
     void applyBlend(BlendMode blend);
+    void useProgramFor(GLuint texture);
     void flush();
     void stencilPass(GLenum op, const PixelRect& box);
     void clearStencil(const PixelRect& box);
@@ -110,6 +111,8 @@ private:
     GLFunctions _gl;
     GLProgram _plain;
     GLProgram _masked;
+    GLProgram _colour;
+    const GLProgram* _inUse = nullptr;
     bool _gles = false;
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
@@ -132,8 +135,8 @@ private:
     unsigned int _lastCalls = 0;
     unsigned int _passes = 0;
     unsigned int _lastPasses = 0;
-    double _stencilPixels = 0;
-    double _lastStencilPixels = 0;
+    double _passPixels = 0;
+    double _lastPassPixels = 0;
 
     // An open clip: the pixel box its mask drew into, while it is being drawn and after.
     struct Clip {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "engine/action/Actions.h"
 #include "engine/core/EventDispatcher.h"
@@ -118,4 +120,57 @@ TEST_F(DirectorTest, PressAndReleaseInOneFrameAreBothDelivered) {
     platform.tap({3, 4});
     step();
     EXPECT_EQ(phases, "be");
+}
+
+// Idle means the next frame could change nothing, so the loop may sleep until an event.
+// Each case sets up one reason to keep ticking; a settled frame after it is idle again
+// unless the reason lasts.
+TEST_F(DirectorTest, IdleOnlyWhenTheNextFrameCouldChangeNothing) {
+    step();
+    EXPECT_TRUE(director->isIdle());
+    eng::Node* node = eng::Node::create();
+    scene->addChild(node);
+    step();
+    // What is paused waits for nothing; in the background nothing ticks.
+    node->runAction(eng::RepeatForever::create(eng::RotateBy::create(1, 90)));
+    node->pause();
+    EXPECT_TRUE(director->isIdle());
+    node->resume();
+    EXPECT_FALSE(director->isIdle());
+    director->stopAnimation();
+    EXPECT_TRUE(director->isIdle());
+    director->startAnimation();
+    director->getActionManager()->removeAllActions();
+    step();
+    struct Case {
+        const char* what;
+        std::function<void()> start;
+        bool lasts;
+    };
+    const std::vector<Case> cases = {
+        {"a running action", [&] { node->runAction(eng::DelayTime::create(5)); }, true},
+        {"a timer", [&] { scene->scheduleOnce([](float) {}, 5, "t"); }, true},
+        {"queued input",
+         [&] {
+             eng::InputEvent key;
+             key.type = eng::InputEvent::Type::KEY_RELEASED;
+             director->queueInput(key);
+         },
+         false},
+        {"work from another thread", [&] { director->runOnMainThread([] {}); }, false},
+        {"a frame to draw", [&] { director->setNeedsRedraw(); }, false},
+        {"a frame asked for", [&] { director->keepTicking(); }, false},
+        {"a scene to switch to", [&] { director->replaceScene(eng::Scene::create()); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.start();
+        EXPECT_FALSE(director->isIdle());
+        step();
+        EXPECT_EQ(director->isIdle(), !c.lasts);
+        director->getActionManager()->removeAllActions();
+        scene->unscheduleAllCallbacks();
+        step();
+        EXPECT_TRUE(director->isIdle());
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -178,7 +179,9 @@ TEST(SdlPlatformRunTest, EventsDoNotHurryTheFrames) {
         ASSERT_TRUE(platform.isReady());
         sftest::SdlTestApp app;
         int frames = 0;
+        // Busy frames: an idle scene would sleep between them anyway.
         eng::Director::getInstance()->addFrameEndHook([&frames] {
+            eng::Director::getInstance()->keepTicking();
             SDL_Event event{};
             event.type = ++frames < 30 ? SDL_USEREVENT : SDL_QUIT;
             SDL_PushEvent(&event);
@@ -189,6 +192,32 @@ TEST(SdlPlatformRunTest, EventsDoNotHurryTheFrames) {
         sftest::keepLoadedLibrariesMapped();
         EXPECT_EQ(frames, 30);
         EXPECT_GE(took.count(), 29 * eng::Director::getInstance()->getAnimationInterval() * 0.95);
+        eng::Director::reset();
+    }
+}
+
+// A scene where nothing can change sleeps in the event queue instead of ticking at 60 a
+// second: over 0.5 s an idle loop runs a handful of frames (at most one per 100 ms wait
+// and one per event), and the event that ends the loop still reaches it at once.
+TEST(SdlPlatformRunTest, AnIdleSceneSleepsUntilAnEvent) {
+    eng::Director::reset();
+    {
+        eng::SdlPlatform platform;
+        ASSERT_TRUE(platform.isReady());
+        sftest::SdlTestApp app;
+        int frames = 0;
+        eng::Director::getInstance()->addFrameEndHook([&frames] { ++frames; });
+        std::thread quitter([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            SDL_Event quit{};
+            quit.type = SDL_QUIT;
+            SDL_PushEvent(&quit);
+        });
+        EXPECT_EQ(platform.run(app), 0);
+        quitter.join();
+        sftest::keepLoadedLibrariesMapped();
+        EXPECT_GT(frames, 0);
+        EXPECT_LE(frames, 10);
         eng::Director::reset();
     }
 }

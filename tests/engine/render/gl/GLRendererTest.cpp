@@ -192,4 +192,29 @@ TEST_F(GLRendererTest, AnUnchangedFrameIsNeitherDrawnNorSwapped) {
     EXPECT_EQ(view()->getSwapCount(), swaps + 1);
 }
 
+// A partial frame clears a changed region before drawing it unless one opaque quad covers
+// all of it: a picture moving over the bare window leaves no trace where it was, and over
+// an opaque layer nothing is cleared (the layer paints every pixel again).
+TEST_F(GLRendererTest, APartialFrameClearsOnlyWhereNothingOpaqueCovers) {
+    eng::Director* director = eng::Director::getInstance();
+    for (bool floor : {false, true}) {
+        SCOPED_TRACE(floor ? "over an opaque layer" : "over the bare window");
+        scene->removeAllChildren();
+        if (floor) scene->addChild(eng::LayerColor::create(kBlue, 640, 1136));
+        eng::Sprite* sprite = eng::Sprite::create("candy_red.png");
+        sprite->setPosition(200, 200);
+        scene->addChild(sprite);
+        capture();
+        sprite->setPosition(400, 400);
+        director->getRenderer().captureNextFrame();
+        step();
+        eng::Image frame;
+        ASSERT_TRUE(director->getRenderer().takeCapturedFrame(frame));
+        EXPECT_FALSE(director->getLastFrameCost().whole);
+        EXPECT_TRUE(near(at(frame, 200, 200), floor ? kBlue : kBlack));
+        EXPECT_FALSE(near(at(frame, 400, 400), floor ? kBlue : kBlack));
+        EXPECT_EQ(gl()->lastPassPixels() > 0, !floor);
+    }
+}
+
 }  // namespace
