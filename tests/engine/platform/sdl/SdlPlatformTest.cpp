@@ -197,8 +197,8 @@ TEST(SdlPlatformRunTest, EventsDoNotHurryTheFrames) {
 }
 
 // A scene where nothing can change sleeps in the event queue instead of ticking at 60 a
-// second: over 0.5 s an idle loop runs a handful of frames (at most one per 100 ms wait
-// and one per event), and the event that ends the loop still reaches it at once.
+// second: over 0.5 s from its first frame an idle loop runs a handful of frames (at most one
+// per 100 ms wait and one per event), and the event that ends the loop still reaches it.
 TEST(SdlPlatformRunTest, AnIdleSceneSleepsUntilAnEvent) {
     eng::Director::reset();
     {
@@ -206,15 +206,18 @@ TEST(SdlPlatformRunTest, AnIdleSceneSleepsUntilAnEvent) {
         ASSERT_TRUE(platform.isReady());
         sftest::SdlTestApp app;
         int frames = 0;
-        eng::Director::getInstance()->addFrameEndHook([&frames] { ++frames; });
-        std::thread quitter([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
-            SDL_Event quit{};
-            quit.type = SDL_QUIT;
-            SDL_PushEvent(&quit);
+        std::thread quitter;
+        eng::Director::getInstance()->addFrameEndHook([&frames, &quitter] {
+            if (frames++ > 0) return;
+            quitter = std::thread([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                SDL_Event quit{};
+                quit.type = SDL_QUIT;
+                SDL_PushEvent(&quit);
+            });
         });
         EXPECT_EQ(platform.run(app), 0);
-        quitter.join();
+        if (quitter.joinable()) quitter.join();
         sftest::keepLoadedLibrariesMapped();
         EXPECT_GT(frames, 0);
         EXPECT_LE(frames, 10);
