@@ -169,7 +169,7 @@ TEST_F(DirectorTest, IdleOnlyWhenTheNextFrameCouldChangeNothing) {
         step();
         EXPECT_EQ(director->isIdle(), !c.lasts);
         director->getActionManager()->removeAllActions();
-        scene->unscheduleAllCallbacks();
+        director->getRunningScene()->unscheduleAllCallbacks();
         step();
         EXPECT_TRUE(director->isIdle());
     }
