@@ -177,24 +177,21 @@ bool DisplayList::stencilStepsDiffer(const Segment& mine, const DisplayList& oth
 
 // The last quad that hides the whole area: nothing before it shows there. Clips before it
 // are closed, so their stencil steps go with what they held.
-size_t DisplayList::firstVisible(const Rect& area) const {
+std::optional<size_t> DisplayList::lastHider(const Rect& area) const {
     for (size_t i = _commands.size(); i-- > 0;) {
         if (!_commands[i].hidden.isEmpty() && covers(_commands[i].hidden, area)) return i;
     }
-    return 0;
+    return std::nullopt;
 }
 
 bool DisplayList::hides(const Rect& region) const {
-    const Rect area = region.intersection(Rect(0, 0, _designSize.width, _designSize.height));
-    return std::any_of(_commands.begin(), _commands.end(), [&area](const DrawCommand& command) {
-        return !command.hidden.isEmpty() && covers(command.hidden, area);
-    });
+    return lastHider(region.intersection(Rect(0, 0, _designSize.width, _designSize.height))).has_value();
 }
 
 void DisplayList::play(Renderer& target, const Rect* region, const Vec2& pixelsPerUnit, PlayCost& cost) const {
     const Rect window(0, 0, _designSize.width, _designSize.height);
     const Rect area = region ? region->intersection(window) : window;
-    for (size_t i = firstVisible(area); i < _commands.size(); ++i) {
+    for (size_t i = lastHider(area).value_or(0); i < _commands.size(); ++i) {
         const DrawCommand& command = _commands[i];
         switch (command.kind) {
             case DrawCommand::Kind::QUAD: {

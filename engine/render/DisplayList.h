@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -86,7 +87,7 @@ public:
 
 private:
     DrawCommand& add(DrawCommand::Kind kind);
-    size_t firstVisible(const Rect& area) const;
+    std::optional<size_t> lastHider(const Rect& area) const;
 
     Size _designSize{1, 1};
     std::vector<DrawCommand> _commands;
