@@ -7,6 +7,7 @@
 #include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/PlayScreen.h"
+#include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -99,8 +100,13 @@ bool GiftLayer::pay(int price) {
 }
 
 // The extra packs are a second purchase of their own: with less than their price left
-// after the first, only the notice shows and the energy still comes.
+// after the first, only the notice shows and the energy still comes. At full energy the
+// pack would give nothing: it is refused, the popup stays and no gold is taken.
 void GiftLayer::buyEnergy() {
+    if (QvDataManager::getInstance()->getItemNumber(QvItem::ENERGY) >= QvDataManager::ENERGY_CAP) {
+        TipLayer::showFullEnergy(this);
+        return;
+    }
     if (!pay(ENERGY_PRICE)) return;
     ItemManager::getInstance()->buyItem(QvItem::ENERGY_BIG, ENERGY_BIG_EXTRA, ENERGY_BIG_EXTRA_PRICE, false, nullptr,
                                         nullptr, false);

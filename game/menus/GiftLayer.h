@@ -10,7 +10,8 @@
 // "bt_close" and "bt_confirm"). A paid confirm applies the pack and closes the popup; the
 // extra-moves pack then goes without running any callback, since play goes on. Without
 // enough gold the no-gold notice shows and the popup stays. The skill and extra-moves
-// packs act on the play screen: without one nothing is charged and the popup stays.
+// packs act on the play screen: without one nothing is charged and the popup stays; so
+// does the energy pack at full energy, with the full-energy notice.
 //
 // onSure is kept with the popup and never called (a paid energy pack closes, so whoever
 // used energy through it runs its failure path and starts again by hand); onClose runs

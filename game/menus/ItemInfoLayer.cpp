@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int NOTICE_Z = 100;
-constexpr int NOTICE_SECONDS = 2;
-
 int idOf(QvItem item) { return static_cast<int>(item); }
 
 void loadPicture(eng::Node* root, const std::string& name, const std::string& path) {
@@ -93,9 +90,7 @@ void ItemInfoLayer::useCallback(eng::Ref*, TouchType type) {
     QvHelper::getInstance()->playButtonSound();
     QvDataManager* data = QvDataManager::getInstance();
     if (data->getItemNumber(QvItem::ENERGY) >= QvDataManager::ENERGY_CAP) {
-        TipLayer* notice = TipLayer::create(data->_texts[FULL_ENERGY_TEXT], nullptr, nullptr, NOTICE_SECONDS);
-        if (notice) notice->hideButtons();
-        if (notice) addChild(notice, NOTICE_Z);
+        TipLayer::showFullEnergy(this);
         return;
     }
     int energy = energyOf(_item);

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/menus/TipLayer.h"
 #include "game/playerdata/QvItem.h"
 
 // One item of the bag ("BagLayer/BagItemInfoLayer.csb"): its picture, name and
@@ -16,7 +17,7 @@ public:
     using Callback = std::function<void()>;
     using TouchType = eng::Widget::TouchEventType;
     static constexpr const char* LAYOUT_FILE = "BagLayer/BagItemInfoLayer.csb";
-    static constexpr const char* FULL_ENERGY_TEXT = "energy_full";
+    static constexpr const char* FULL_ENERGY_TEXT = TipLayer::FULL_ENERGY_TEXT;
 
     // Null (the layout reader logs why) when the layout cannot be loaded.
     static ItemInfoLayer* create(QvItem item, Callback onDone);

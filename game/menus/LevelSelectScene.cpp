@@ -75,6 +75,7 @@ bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool adv
     setUpLevels();
     placeMarker(focus);
     showRoleMarks();
+    _unlanded = rewards;
     setUpCounters();
     scrollToLevel(focus);
     setUpMenuButtons();
@@ -176,10 +177,8 @@ void LevelSelectScene::scrollToLevel(int focus) {
 void LevelSelectScene::runReturnSequence(int level, const Rewards& rewards, bool advance, bool openNextLevel) {
     float wait = 0;
     QvDataManager* data = QvDataManager::getInstance();
-    for (const auto& [item, count] : rewards) wait = data->addItem(item, count, true);
-    // The win saved its stars before it came here: its awards are saved with them now, or a
-    // kill before the next save point would lose them for good.
-    if (!rewards.empty()) data->saveData();
+    for (const auto& [item, count] : rewards) wait = data->flyInPaidReward(item, count);
+    if (wait == 0) landAllRewards();
     int next = std::min(level + 1, lastLevel());
     float marker = 0;
     if (advance) {

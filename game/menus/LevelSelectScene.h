@@ -45,7 +45,8 @@ public:
     // Presses of the sound switch within 3 s of the first that grant the hidden gold.
     static constexpr int GRANT_PRESSES = 6;
 
-    // A new scene holding the map centred on `level` (above 60: 60); `rewards` fly in, then
+    // A new scene holding the map centred on `level` (above 60: 60); `rewards`, already in
+    // the stock, fly in (the counters leave them out until they land), then
     // the marker moves on to the next level (`advanceMarker`) and its start popup opens
     // (`openNextLevel`). The last flag has no effect.
     static eng::Scene* createScene(int level, const Rewards& rewards, bool advanceMarker, bool openNextLevel,
@@ -122,6 +123,8 @@ public:
     int _guideStep = 0;
     int _guideRole = -1;
     eng::LayerColor* _touchBlocker = nullptr;
+    // The rewards this map was opened with (paid before it opened) until their pictures land.
+    Rewards _unlanded;
 
 private:
     using Handler = void (LevelSelectScene::*)(eng::Ref*, TouchType);
@@ -147,6 +150,9 @@ private:
     void showCountdown(int seconds);
     void flyIn(QvItem item, int index);
     void landReward(QvItem item, eng::Node* target);
+    void landAllRewards();
+    // What a counter shows: the stock less the rewards whose picture has not landed yet.
+    int shownNumber(QvItem item) const;
     void closeRolePanel();
     void moveGuideHandToCard();
     void flyUnlockedRole(int role);

@@ -1,6 +1,7 @@
 // The level map's energy and gold: the counters, the recovery clock and its countdown, the
 // buttons that offer the packs, and the rewards flying in to the counters and the bag.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -37,11 +38,17 @@ void LevelSelectScene::updateEnergy() {
     if (energy() >= ENERGY_CAP) {
         if (eng::Widget* time = eng::findWidget(_rootNode, "time_text")) time->setVisible(false);
     }
-    if (_energyLabel) _energyLabel->setString(std::to_string(energy()));
+    if (_energyLabel) _energyLabel->setString(std::to_string(shownNumber(QvItem::ENERGY)));
 }
 
 void LevelSelectScene::updateGold() {
-    if (_goldLabel) _goldLabel->setString(std::to_string(QvDataManager::getInstance()->getItemNumber(QvItem::GOLD)));
+    if (_goldLabel) _goldLabel->setString(std::to_string(shownNumber(QvItem::GOLD)));
+}
+
+int LevelSelectScene::shownNumber(QvItem item) const {
+    const auto unlanded = _unlanded.find(item);
+    const int owned = QvDataManager::getInstance()->getItemNumber(item);
+    return unlanded == _unlanded.end() ? owned : std::max(0, owned - unlanded->second);
 }
 
 void LevelSelectScene::setUpCounters() {
@@ -127,7 +134,11 @@ void LevelSelectScene::flyIn(QvItem item, int index) {
     eng::Node* target = item == QvItem::ENERGY ? getEnergyNode() : (item == QvItem::GOLD ? getGoldNode() : getBagNode());
     eng::Node* scene = getParent() ? getParent() : this;
     eng::Sprite* picture = eng::Sprite::create(QvDataManager::getInstance()->getItemFileName(item));
-    if (!target || !scene || !picture) return;
+    if (!target || !scene || !picture) {
+        _unlanded.erase(item);
+        updateLevelSelectScene(item);
+        return;
+    }
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
     picture->setPosition(visible.width / 2, visible.height / 2);
     picture->setScale(0);
@@ -147,6 +158,14 @@ void LevelSelectScene::landReward(QvItem item, eng::Node* target) {
     target->setScale(0.5f);
     target->runAction(eng::EaseElasticOut::create(eng::ScaleTo::create(LAND_SECONDS, 1.0f), ELASTIC_PERIOD));
     playSoundEffect("match_3");
+    _unlanded.erase(item);
     updateLevelSelectScene(item);
     forbiddenTouch(false);
+}
+
+// No fly-in could be queued: the counters show the whole stock at once.
+void LevelSelectScene::landAllRewards() {
+    _unlanded.clear();
+    updateGold();
+    updateEnergy();
 }

@@ -2,7 +2,6 @@
 // chest and the back key.
 
 #include "engine/action/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -25,7 +24,6 @@ void showForbidden(eng::Widget* button, bool shown) {
     if (eng::Widget* mark = button ? eng::findChildWidget(button, "forbidden") : nullptr) mark->setVisible(shown);
 }
 
-eng::AudioPlayer* audio() { return eng::AudioPlayer::getInstance(); }
 
 }  // namespace
 
@@ -52,21 +50,15 @@ void LevelSelectScene::setCallback(eng::Ref*, TouchType type) {
     _settingsOpen = false;
 }
 
-// Music switched on resumes what was paused; with nothing paused (music was off from the
-// start) the map's own music begins.
+// Music switched on plays the map's music: what was paused here, or, when nothing was or
+// another screen's tune was, the map's own from the start.
 void LevelSelectScene::bgmCallBack(eng::Ref* sender, TouchType type) {
     if (!eng::Widget::released(type)) return;
-    QvHelper::getInstance()->playButtonSound();
-    QvDataManager* data = QvDataManager::getInstance();
-    data->_musicOn = !data->_musicOn;
-    showForbidden(dynamic_cast<eng::Widget*>(sender), !data->_musicOn);
-    if (!audio()) return;
-    if (!data->_musicOn) {
-        audio()->pauseBackgroundMusic();
-        return;
-    }
-    audio()->resumeBackgroundMusic();
-    if (!audio()->isBackgroundMusicPlaying()) QvHelper::getInstance()->playBGM(MAP_MUSIC);
+    QvHelper* helper = QvHelper::getInstance();
+    helper->playButtonSound();
+    const bool on = !QvDataManager::getInstance()->_musicOn;
+    showForbidden(dynamic_cast<eng::Widget*>(sender), !on);
+    helper->switchMusic(on, MAP_MUSIC);
 }
 
 // The button sound comes after the switch: heard when sound was just turned on, not when

@@ -4,10 +4,19 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
 TipLayer* TipLayer::create(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds) {
     return eng::createWith(&TipLayer::initTip, text, std::move(onSure), std::move(onClose), fadeSeconds);
+}
+
+TipLayer* TipLayer::showFullEnergy(eng::Node* parent) {
+    TipLayer* notice = create(QvDataManager::getInstance()->_texts[FULL_ENERGY_TEXT], nullptr, nullptr, NOTICE_SECONDS);
+    if (!notice) return nullptr;
+    notice->hideButtons();
+    if (parent) parent->addChild(notice, NOTICE_Z);
+    return notice;
 }
 
 TipLayer::~TipLayer() = default;

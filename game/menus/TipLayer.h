@@ -19,9 +19,15 @@ class TipLayer : public MyBaseLayer {
 public:
     using Callback = std::function<void()>;
     static constexpr const char* LAYOUT_FILE = "TipLayer/TipLayer.csb";
+    static constexpr const char* FULL_ENERGY_TEXT = "energy_full";
+    static constexpr int NOTICE_SECONDS = 2;
+    static constexpr int NOTICE_Z = 100;
 
     // Null (the layout reader logs why) when the layout cannot be loaded.
     static TipLayer* create(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds);
+    // The notice that energy is full, fading over NOTICE_SECONDS on `parent` without buttons:
+    // an energy pack offered at the cap is refused with it and kept, no gold taken.
+    static TipLayer* showFullEnergy(eng::Node* parent);
     bool initTip(const std::string& text, Callback onSure, Callback onClose, int fadeSeconds);
     ~TipLayer() override;
 

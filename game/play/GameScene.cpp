@@ -61,7 +61,7 @@ void GameScene::startAttempt() {
     setUpItemSlots();
     wrapItemPanel();
     setUpSkillAndHead();
-    QvHelper::getInstance()->playBGM("fight_bgm");
+    QvHelper::getInstance()->playBGM(LEVEL_MUSIC);
     startGuideOrCharacter();
 }
 

@@ -47,6 +47,7 @@ class MyBaseLayer;
 class GameScene : public eng::Layer, public BoardHost, public PlayScreen {
 public:
     static constexpr const char* LAYOUT_FILE = "GameLayer/GameLayer.csb";
+    static constexpr const char* LEVEL_MUSIC = "fight_bgm";
     static constexpr int ITEM_SLOTS = 4;
     static constexpr int TARGET_ICONS = 6;
     static constexpr int STAR_COUNT = 3;

@@ -7,6 +7,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/host/HostCalls.h"
+#include "game/menus/ItemManager.h"
 #include "game/play/GameScene.h"
 #include "game/play/PopupLookup.h"
 #include "game/playerdata/QvDataManager.h"
@@ -46,6 +47,7 @@ bool GameWinLayer::initWin(int level, int score, int stars) {
     _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
     if (_rootNode) addChild(_rootNode);
     recordWin(level, stars);
+    payAwards();
     PopupLookup lookup(LAYOUT_FILE);
     wireButtons(lookup);
     showAwards(lookup);
@@ -80,6 +82,13 @@ void GameWinLayer::recordWin(int level, int stars) {
     _awards = data->getLevelAward(level, old, stars);
     _awards[QvItem::GOLD] += WIN_GOLD;
     if (old < stars) data->setLevelStar(level, stars);
+}
+
+// Paid with the stars and saved with them below: the game may end on this popup, and the
+// saved stars would never pay them again. The map only shows them flying in.
+void GameWinLayer::payAwards() {
+    QvDataManager* data = QvDataManager::getInstance();
+    for (const auto& [item, count] : _awards) data->addItem(item, count, false);
 }
 
 void GameWinLayer::wireButtons(const PopupLookup& lookup) {
@@ -184,25 +193,22 @@ void GameWinLayer::homeCallback(eng::Ref*, eng::Widget::TouchEventType type) {
 
 void GameWinLayer::close() { homeCallback(_homeButton, eng::Widget::TouchEventType::ENDED); }
 
-// The map never opens on a replay, so the awards are granted (and saved) here: the stars
-// are saved already and would not pay them again. The replay takes this popup down with
-// the rest of the screen; it is kept alive until the handler is done and not touched after.
+// The awards were paid when the popup opened; a replay pays nothing more and saves the
+// energy it spent. Too little energy brings the energy offer, and closing it leaves for
+// the map as "home" does. The
+// replay takes this popup down with the rest of the screen; it is kept alive until the
+// handler is done and not touched after.
 void GameWinLayer::againCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     if (!eng::Widget::released(type) || !_againButton || !_againButton->isBright()) return;
     QvHelper::getInstance()->playButtonSound();
     _againButton->setBright(false);
-    if (!QvDataManager::getInstance()->cutItem(QvItem::ENERGY, ENERGY_COST)) {
-        leave(false);
-        return;
-    }
-    grantAwards();
     retain();
-    if (GameScene* game = GameScene::getRunningGameScene()) game->restart();
+    ItemManager::getInstance()->useItem(
+        QvItem::ENERGY, ENERGY_COST,
+        [] {
+            QvDataManager::getInstance()->saveData();
+            if (GameScene* game = GameScene::getRunningGameScene()) game->restart();
+        },
+        [this] { leave(false); });
     release();
-}
-
-void GameWinLayer::grantAwards() {
-    QvDataManager* data = QvDataManager::getInstance();
-    for (const auto& [item, count] : _awards) data->addItem(item, count, false);
-    data->saveData();
 }

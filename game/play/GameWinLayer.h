@@ -10,10 +10,11 @@ class PopupLookup;
 
 // The won level's popup ("GameWinLayer/GameWinLayer.csb"). Opening it records the win:
 // the highest level passed, the best stars, the attempt's task progress and the awards of
-// the stars won for the first time (plus WIN_GOLD on every win), then saves. The stars
-// drop in one by one with their sound; the buttons, and with them the back key, wake only
-// once the stars are in. "next" and "home" leave for the level map, which grants the
-// awards; "again" grants them here, saves and plays the level again for ENERGY_COST.
+// the stars won for the first time (plus WIN_GOLD on every win), which it pays at once,
+// and saves it all together. The stars drop in one by one with their sound; the buttons,
+// and with them the back key, wake only once the stars are in. "next" and "home" leave for
+// the level map, which shows the awards flying in; "again" plays the level again for
+// ENERGY_COST, through the energy offer when the player has less.
 //
 // A layout without some widget is logged and the popup leaves out what it cannot show;
 // with no layout at all create() gives null.
@@ -50,7 +51,7 @@ private:
     void creditTasks();
     void wakeButtons();
     void leave(bool openNextLevel);
-    void grantAwards();
+    void payAwards();
 
     eng::Widget* _nextButton = nullptr;
     eng::Widget* _againButton = nullptr;

@@ -1,6 +1,5 @@
 #include "game/play/PauseLayer.h"
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/ui/LayoutReader.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLayer.h"
@@ -71,21 +70,14 @@ void PauseLayer::helpCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     release();
 }
 
-// Nothing may have been started yet (music was off when the level began): then the
-// screen's music starts instead of a resume that has nothing to resume.
+// Music switched on plays the level's music: what was paused here, or, when nothing was
+// (music was off when the level began) or another screen's tune was, the level's own.
 void PauseLayer::musicCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     if (!eng::Widget::released(type)) return;
     QvHelper::getInstance()->playButtonSound();
-    QvDataManager* data = QvDataManager::getInstance();
-    eng::AudioPlayer* audio = eng::AudioPlayer::getInstance();
-    data->_musicOn = !data->_musicOn;
-    if (_musicMark) _musicMark->setVisible(!data->_musicOn);
-    if (!data->_musicOn) {
-        audio->pauseBackgroundMusic();
-        return;
-    }
-    audio->resumeBackgroundMusic();
-    if (!audio->isBackgroundMusicPlaying()) QvHelper::getInstance()->playBGM("fight_bgm");
+    const bool on = !QvDataManager::getInstance()->_musicOn;
+    if (_musicMark) _musicMark->setVisible(!on);
+    QvHelper::getInstance()->switchMusic(on, GameScene::LEVEL_MUSIC);
 }
 
 // The sound comes after the switch, so it is heard only when effects have just come on.

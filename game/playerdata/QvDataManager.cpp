@@ -198,13 +198,16 @@ float QvDataManager::addItem(QvItem item, int count, bool animate) {
     int& owned = _items[item];
     owned = clampToInt(static_cast<long long>(owned) + count);
     if (item == QvItem::ENERGY && owned > ENERGY_CAP) owned = ENERGY_CAP;
+    const float wait = animate ? flyInPaidReward(item, count) : 0;
+    if (wait == 0) updateLevelSelectScene(item);
+    return wait;
+}
+
+float QvDataManager::flyInPaidReward(QvItem item, int count) {
     LevelMapHook* map = LevelMapHook::getCurrent();
-    if (animate && map && map->getFlyInNode()) {
-        queueFlyIn(item, count);
-        return FLY_IN_SECONDS;
-    }
-    updateLevelSelectScene(item);
-    return 0;
+    if (count == 0 || !map || !map->getFlyInNode()) return 0;
+    queueFlyIn(item, count);
+    return FLY_IN_SECONDS;
 }
 
 // Rewards added in the same frame fly in together, one picture per item, on the next frame.

@@ -55,6 +55,9 @@ public:
     // Adds to the owned stock (ENERGY capped at ENERGY_CAP); returns the seconds to wait
     // for the reward fly-in: FLY_IN_SECONDS when one was queued on the level map, else 0.
     float addItem(QvItem item, int count, bool animate);
+    // Queues the fly-in of `count` of `item` already in the stock, adding nothing; returns
+    // FLY_IN_SECONDS when queued, 0 when no level map is there to show it.
+    float flyInPaidReward(QvItem item, int count);
     // Spends level stock first, then owned stock; false (nothing changed) when the two
     // together hold less than `count`.
     bool cutItem(QvItem item, int count);

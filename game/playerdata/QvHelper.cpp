@@ -72,7 +72,21 @@ void QvHelper::playSoundEffect_1(const std::string& key) { playEffectOf(key); }
 void QvHelper::playBGM(const std::string& key) {
     if (!QvDataManager::getInstance()->_musicOn) return;
     std::string file = soundFile(key);
-    if (!file.empty()) eng::AudioPlayer::getInstance()->playBackgroundMusic(file, true);
+    if (file.empty()) return;
+    eng::AudioPlayer::getInstance()->playBackgroundMusic(file, true);
+    _startedMusic = key;
+}
+
+// The switch may have gone off on another screen, whose tune is the one paused.
+void QvHelper::switchMusic(bool on, const std::string& screenMusic) {
+    QvDataManager::getInstance()->_musicOn = on;
+    eng::AudioPlayer* audio = eng::AudioPlayer::getInstance();
+    if (!on) {
+        audio->pauseBackgroundMusic();
+        return;
+    }
+    if (screenMusic == _startedMusic) audio->resumeBackgroundMusic();
+    if (!audio->isBackgroundMusicPlaying()) playBGM(screenMusic);
 }
 
 // Null (the sprite logged the missing picture) when the hand cannot be drawn.

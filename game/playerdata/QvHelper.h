@@ -34,6 +34,10 @@ public:
     void playButtonSound();
     // Loops the key's music, replacing what plays; with music off, leaves the music alone.
     void playBGM(const std::string& key);
+    // The player's music switch on the screen whose music is `screenMusic`. Off pauses what
+    // plays; on plays that screen's music, continuing where it paused when it was the tune
+    // paused.
+    void switchMusic(bool on, const std::string& screenMusic);
     void playSoundEffect_1(const std::string& key);
 
     // The pulsing hand, its top-left corner at (x, y) in scene coordinates.
@@ -75,6 +79,7 @@ private:
     eng::Node* _guideTouchHand = nullptr;  // retained while held
     std::unique_ptr<GameClock> _clock;
     std::set<std::string> _missingKeys;
+    std::string _startedMusic;  // the key last started playing
 
     static QvHelper* _instance;
 };

@@ -22,8 +22,9 @@ public:
 
     // The play screen of `level`.
     virtual void openLevel(int level) = 0;
-    // The level map centred on `level`; `rewards` fly in to the counters, then the marker
-    // moves on (`advanceMarker`) and the start popup of the next level opens (`openNextLevel`).
+    // The level map centred on `level`; `rewards` (already paid and saved) fly in to the
+    // counters, then the marker moves on (`advanceMarker`) and the start popup of the next
+    // level opens (`openNextLevel`).
     virtual void openLevelMap(int level, const std::map<QvItem, int>& rewards, bool advanceMarker,
                               bool openNextLevel) = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/TipLayer.h"
 #include "tests/game/menus/MapTest.h"
@@ -46,21 +47,23 @@ TEST_F(LevelSelectSceneRoleTest, NewPlayerPlaysTheFirstCharacterAndSeesTheOthers
 // and choosing it puts its head on the marker and the button.
 TEST_F(LevelSelectSceneRoleTest, ProgressUnlockFliesInAndTheGuideLeadsToChoosingIt) {
     data()->setCurMaxLevel(18);
-    data()->_items[QvItem::GOLD] = 100;
+    data()->_items[QvItem::GOLD] = 110;
     LevelSelectScene* map = openMap(19, {{QvItem::GOLD, 10}});
     EXPECT_TRUE(data()->_roleUnlocked[1]);
     EXPECT_TRUE(shown(map, 2, "bt_fight"));
     platform.runFor(1.1f);
     EXPECT_FALSE(widget(map->_rootNode, "head_unlock_2")->isVisible());
-    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 100);  // the rewards wait for the flight
+    EXPECT_EQ(map->_goldLabel->getString(), "100");  // the rewards wait for the flight
     platform.runFor(1.3f);
-    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 110);
+    EXPECT_EQ(map->_goldLabel->getString(), "100");
     EXPECT_TRUE(QvHelper::getInstance()->hasGuideHand());
     EXPECT_EQ(map->_guideStep, 1);
     map->roleCallback(map->_roleButton, eng::Widget::TouchEventType::ENDED);
     EXPECT_EQ(map->_guideStep, 2);
     EXPECT_TRUE(map->_rolePanelOpen);
     platform.runFor(1.6f);  // the panel is open and the reward has landed
+    EXPECT_EQ(map->_goldLabel->getString(), "110");
+    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 110);
     press(widget(card(map, 2), "bt_fight"));
     EXPECT_EQ(data()->getCurRole(), 2);
     EXPECT_EQ(map->_guideStep, 0);

@@ -137,16 +137,21 @@ TEST_F(LevelSelectSceneTest, NoDeviceTimeTouchesNeitherEnergyNorSignIn) {
     EXPECT_EQ(scene->getChildByName("TipLayer"), nullptr);
 }
 
+// The rewards were paid before the map opened: the counter leaves them out until their
+// picture lands, and the stock never changes here.
 TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOpensTheNextLevel) {
     data()->setCurMaxLevel(3);
-    data()->_items[QvItem::GOLD] = 100;
+    data()->_items[QvItem::GOLD] = 120;
+    data()->_items[QvItem::BOMB] = 2;
     LevelSelectScene* map = openMap(3, {{QvItem::GOLD, 20}, {QvItem::BOMB, 1}}, true, true);
     EXPECT_EQ(label(map, "gold_num"), "100");
     platform.runFor(1.0f);  // the return sequence's delay
-    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 120);
+    EXPECT_EQ(label(map, "gold_num"), "100");
     EXPECT_NE(map->_touchBlocker, nullptr);
     platform.runFor(1.6f);  // the pictures have landed
     EXPECT_EQ(label(map, "gold_num"), "120");
+    EXPECT_EQ(data()->getItemNumber(QvItem::GOLD), 120);
+    EXPECT_EQ(data()->getItemNumber(QvItem::BOMB), 2);
     EXPECT_EQ(map->_touchBlocker, nullptr);
     EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 4);
     EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);

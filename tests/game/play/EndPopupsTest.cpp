@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/board/MapLayer.h"
+#include "game/menus/GiftLayer.h"
 #include "game/play/GameLossLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameWinLayer.h"
@@ -50,8 +53,9 @@ TEST_F(EndPopupsTest, WinPaysOnlyNewStarsAndSavesTheRecord) {
     EXPECT_GT(withWinGold(QvDataManager::getInstance()->getLevelAward(10, 0, 3)).size(), 1u);
 }
 
-// More award kinds than slots: the first three show, every one is granted by "again".
-TEST_F(EndPopupsTest, AwardsBeyondTheSlotsAreStillGranted) {
+// More award kinds than slots: the first three show, every one is paid as the popup opens,
+// and "again" pays none of them a second time.
+TEST_F(EndPopupsTest, AwardsBeyondTheSlotsAreStillGrantedOnce) {
     eng::FileReader::getInstance()->setSearchPaths(
         {std::string(SUGARFALL_FIXTURES) + "/play/awards", SUGARFALL_RES, std::string(SUGARFALL_RES) + "/.."});
     QvDataManager::resetForTests();
@@ -64,6 +68,7 @@ TEST_F(EndPopupsTest, AwardsBeyondTheSlotsAreStillGranted) {
     ASSERT_NE(win, nullptr) << logText();
     game->addChild(win);
     ASSERT_EQ(win->_awards.size(), 5u);
+    EXPECT_EQ(data->getItemNumber(QvItem::BOMB), bombs + 2);
     for (int slot = 1; slot <= GameWinLayer::AWARD_SLOTS; ++slot) {
         EXPECT_TRUE(eng::findWidget(win->_rootNode, "item_" + std::to_string(slot))->isVisible()) << slot;
     }
@@ -78,7 +83,8 @@ TEST_F(EndPopupsTest, AwardsBeyondTheSlotsAreStillGranted) {
 }
 
 // The buttons, and the back key with them, sleep until the stars are in; "next" and "home"
-// hand the awards to the map, "again" without the energy leaves as "home" does.
+// hand the awards to the map to show; "again" without the energy offers the energy pack,
+// and closing the offer leaves as "home" does.
 TEST_F(EndPopupsTest, WinButtonsWakeAfterTheStarsAndLeaveForTheMap) {
     GameScene* game = play(10);
     QvDataManager::getInstance()->setCurMaxLevel(9);
@@ -93,7 +99,12 @@ TEST_F(EndPopupsTest, WinButtonsWakeAfterTheStarsAndLeaveForTheMap) {
     win->nextCallback(nullptr, RELEASED);
     EXPECT_TRUE(flow.maps.empty());
     run(0.3f);
-    win->againCallback(nullptr, RELEASED);  // 3 energy: no replay, home with the awards
+    win->againCallback(nullptr, RELEASED);  // 3 energy: the offer, no replay
+    auto* offer = dynamic_cast<GiftLayer*>(eng::Director::getInstance()->getRunningScene()->getChildByName("GiftLayer"));
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->_payType, PayType::ENERGY);
+    EXPECT_TRUE(flow.maps.empty());
+    offer->close();
     win->nextCallback(nullptr, RELEASED);
     ASSERT_EQ(flow.maps.size(), 2u);
     EXPECT_EQ(flow.maps[0].level, 10);

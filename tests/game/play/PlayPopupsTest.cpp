@@ -3,6 +3,7 @@
 #include "engine/scene/Armature.h"
 #include "engine/ui/Button.h"
 #include "game/board/MapLayer.h"
+#include "game/menus/LevelSelectScene.h"
 #include "game/menus/MyBaseLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLayer.h"
@@ -86,6 +87,20 @@ TEST_F(PlayPopupsTest, PauseExitLeadsPastTheHighestLevelPassed) {
     ASSERT_EQ(flow.maps.size(), 1u);
     EXPECT_EQ(flow.maps[0].level, 60);
     EXPECT_TRUE(QvDataManager::getInstance()->_levelItems.empty());
+}
+
+// Music switched off on the map (its tune paused) and on again in the level's pause popup
+// plays the level's tune, not the map's.
+TEST_F(PlayPopupsTest, MusicSwitchedOffOnTheMapPlaysTheLevelsTuneWhenOnInTheLevel) {
+    QvHelper::getInstance()->playBGM(LevelSelectScene::MAP_MUSIC);
+    QvHelper::getInstance()->switchMusic(false, LevelSelectScene::MAP_MUSIC);
+    GameScene* game = play(12);
+    game->openPausePopup();
+    auto* pause = dynamic_cast<PauseLayer*>(game->getChildByName("PauseLayer"));
+    ASSERT_NE(pause, nullptr);
+    pause->musicCallback(nullptr, RELEASED);
+    EXPECT_EQ(audio->getMusicPath(), QvDataManager::getInstance()->_soundFiles[GameScene::LEVEL_MUSIC]);
+    EXPECT_TRUE(audio->isBackgroundMusicPlaying());
 }
 
 // Music that was off when the level began has nothing to resume: switching it on starts

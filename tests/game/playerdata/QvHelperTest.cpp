@@ -82,6 +82,38 @@ TEST_F(QvHelperTest, MusicOffLeavesThePlayingMusicAlone) {
     EXPECT_EQ(audio->getMusicState(), eng::SilentAudioPlayer::MusicState::PLAYING);
 }
 
+// The switch goes off on one screen and on again on another (or the same): the screen that
+// switches it on hears its own tune, continued only when that tune is the one paused.
+TEST_F(QvHelperTest, MusicSwitchedOnPlaysTheSwitchingScreensTune) {
+    struct Case {
+        const char* playing;  // started before the switch went off
+        const char* offOn;    // the screen that switched it off
+        const char* onOn;     // the screen that switches it on
+        const char* heard;
+        bool continued;       // resumed where it paused, not started afresh
+    };
+    const Case cases[] = {
+        {"main_bgm", "main_bgm", "fight_bgm", "sound/fight.ogg", false},
+        {"fight_bgm", "fight_bgm", "main_bgm", "sound/main.ogg", false},
+        {"fight_bgm", "fight_bgm", "fight_bgm", "sound/fight.ogg", true},
+        {"main_bgm", "main_bgm", "main_bgm", "sound/main.ogg", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.offOn) + " -> " + c.onOn);
+        data()->_musicOn = true;
+        helper()->playBGM(c.playing);
+        helper()->switchMusic(false, c.offOn);
+        EXPECT_EQ(audio->getMusicState(), eng::SilentAudioPlayer::MusicState::PAUSED);
+        helper()->playBGM(c.onOn);  // the next screen asks for its tune while music is off
+        audio->clearCalls();
+        helper()->switchMusic(true, c.onOn);
+        EXPECT_TRUE(data()->_musicOn);
+        EXPECT_EQ(audio->getMusicPath(), c.heard);
+        EXPECT_EQ(audio->getMusicState(), eng::SilentAudioPlayer::MusicState::PLAYING);
+        EXPECT_EQ(audio->callsNamed("playBackgroundMusic").empty(), c.continued);
+    }
+}
+
 TEST_F(QvHelperTest, AnUnknownSoundKeyPlaysNothingAndLogsOnce) {
     helper()->playSoundEffect_1("no_such_key");
     helper()->playSoundEffect_1("no_such_key");
