@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdio>
+#include <variant>
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
@@ -76,8 +77,15 @@ void readFlags(const char* pattern, std::array<bool, N>& flags, int first = 1) {
 }
 
 template <size_t N>
-void writeFlags(const char* pattern, const std::array<bool, N>& flags) {
-    for (int n = 1; n <= static_cast<int>(N); ++n) store()->setBoolForKey(key(pattern, n), flags[n - 1]);
+void addFlags(QvDataManager::SaveEntries& entries, const char* pattern, const std::array<bool, N>& flags) {
+    for (int n = 1; n <= static_cast<int>(N); ++n) entries.emplace_back(key(pattern, n), flags[n - 1]);
+}
+
+// The game saves ints, bools and text only; each goes through its typed setter.
+void writeEntry(const std::string& name, const eng::SettingsFormat::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) store()->setIntegerForKey(name, *number);
+    if (const bool* flag = std::get_if<bool>(&value)) store()->setBoolForKey(name, *flag);
+    if (const std::string* text = std::get_if<std::string>(&value)) store()->setStringForKey(name, *text);
 }
 
 }  // namespace
@@ -154,39 +162,41 @@ void QvDataManager::loadSettings() {
 // progress to be safe, even if the process is killed before the frame ends. A write that
 // fails is logged by the store and tried again at the end of a later frame.
 void QvDataManager::saveData() {
-    saveItemData(QvItem::ALL);
-    saveProgress();
-    saveTasks();
-    saveSettings();
+    for (const auto& [name, value] : entriesToSave()) writeEntry(name, value);
     store()->flush();
 }
 
-void QvDataManager::saveProgress() {
-    for (int level = 1; level <= LEVEL_COUNT; ++level) {
-        store()->setIntegerForKey(key("star_%d", level), _levelStars[level - 1]);
-    }
-    for (const auto& [type, count] : _dailyTaskCounts) {
-        store()->setIntegerForKey(key("task_%d", static_cast<int>(type)), count);
-    }
+QvDataManager::SaveEntries QvDataManager::entriesToSave() const {
+    SaveEntries entries;
+    for (const auto& [owned, count] : _items) entries.emplace_back(key("item_%d", toId(owned)), count);
+    addProgress(entries);
+    addTasks(entries);
+    addSettings(entries);
+    return entries;
 }
 
-void QvDataManager::saveTasks() {
-    writeFlags("task_basic_awarded_%d", _basicTaskAwarded);
-    writeFlags("task_daily_awarded_%d", _dailyTaskAwarded);
-    store()->setIntegerForKey("cur_max_level", _curMaxLevel);
-    store()->setIntegerForKey("cur_role", _curRole);
-    writeFlags("role_unlock_%d", _roleUnlocked);
-    store()->setIntegerForKey("daily_task_point", _dailyTaskPoint);
-    writeFlags("daily_point_awarded_%d", _dailyPointAwarded);
+void QvDataManager::addProgress(SaveEntries& entries) const {
+    for (int level = 1; level <= LEVEL_COUNT; ++level) entries.emplace_back(key("star_%d", level), _levelStars[level - 1]);
+    for (const auto& [type, count] : _dailyTaskCounts) entries.emplace_back(key("task_%d", static_cast<int>(type)), count);
 }
 
-void QvDataManager::saveSettings() {
-    store()->setBoolForKey("background_music_on", _musicOn);
-    store()->setBoolForKey("sound_effect_on", _soundOn);
-    store()->setStringForKey("last_login_date", _lastLoginDate);
-    store()->setIntegerForKey("energy_time_start", _energyTimeStart);
-    writeFlags("level_awarded_gift_%d", _levelGiftAwarded);
-    store()->setBoolForKey("guide_skill", _guideSkill);
+void QvDataManager::addTasks(SaveEntries& entries) const {
+    addFlags(entries, "task_basic_awarded_%d", _basicTaskAwarded);
+    addFlags(entries, "task_daily_awarded_%d", _dailyTaskAwarded);
+    entries.emplace_back("cur_max_level", _curMaxLevel);
+    entries.emplace_back("cur_role", _curRole);
+    addFlags(entries, "role_unlock_%d", _roleUnlocked);
+    entries.emplace_back("daily_task_point", _dailyTaskPoint);
+    addFlags(entries, "daily_point_awarded_%d", _dailyPointAwarded);
+}
+
+void QvDataManager::addSettings(SaveEntries& entries) const {
+    entries.emplace_back("background_music_on", _musicOn);
+    entries.emplace_back("sound_effect_on", _soundOn);
+    entries.emplace_back("last_login_date", _lastLoginDate);
+    entries.emplace_back("energy_time_start", _energyTimeStart);
+    addFlags(entries, "level_awarded_gift_%d", _levelGiftAwarded);
+    entries.emplace_back("guide_skill", _guideSkill);
 }
 
 int QvDataManager::getItemNumber(QvItem item) {

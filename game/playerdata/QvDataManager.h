@@ -3,7 +3,10 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/io/SettingsFormat.h"
 #include "game/playerdata/QvItem.h"
 #include "game/playerdata/TaskType.h"
 
@@ -46,7 +49,13 @@ public:
     // Rewards still waiting for a fly-in when the level map goes are dropped (their counts
     // are already in the stock); does nothing before the singleton exists.
     static void dropPendingRewards();
+    // False until the first getInstance(); lets a reader look without building it.
+    static bool exists() { return _instance != nullptr; }
 
+    // Every entry a save writes, key and typed value, in the order saveData() writes them.
+    using SaveEntries = std::vector<std::pair<std::string, eng::SettingsFormat::Value>>;
+    SaveEntries entriesToSave() const;
+    // Writes entriesToSave() into the settings store and flushes it.
     void saveData();
 
     // Inventory: owned stock (saved) plus level stock (this attempt only). Looking an
@@ -136,9 +145,9 @@ private:
     void loadTasks();
     void loadRoles();
     void loadSettings();
-    void saveProgress();
-    void saveTasks();
-    void saveSettings();
+    void addProgress(SaveEntries& entries) const;
+    void addTasks(SaveEntries& entries) const;
+    void addSettings(SaveEntries& entries) const;
     void queueFlyIn(QvItem item, int count);
     void flyInPendingRewards();
     static int taskIndex(int kind, int id);

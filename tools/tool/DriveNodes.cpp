@@ -1,24 +1,14 @@
 #include "tools/tool/DriveNodes.h"
 
-#include <sstream>
-
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/menus/MyBaseLayer.h"
+#include "tools/tool/DrivePath.h"
 
 namespace {
 
 eng::Node* stage() { return eng::Director::getInstance()->getRunningScene(); }
-
-std::vector<std::string> splitPath(const std::string& path) {
-    std::vector<std::string> names;
-    std::stringstream in(path);
-    for (std::string name; std::getline(in, name, '/');) {
-        if (!name.empty()) names.push_back(name);
-    }
-    return names;
-}
 
 void collectPopups(const eng::Node* node, std::vector<std::string>& names) {
     for (const eng::Node* child : node->getChildren()) {
@@ -57,21 +47,20 @@ bool DriveNodes::isOnStage(const std::string& name) {
     return root && search(root, name, false);
 }
 
-eng::Node* DriveNodes::findPath(const std::string& path, std::string& problem) {
-    eng::Node* node = stage();
-    const std::vector<std::string> names = splitPath(path);
-    if (!node || names.empty()) problem = node ? "an empty path" : "no scene on stage";
-    for (size_t i = 0; node && i < names.size(); ++i) {
-        eng::Node* below = search(node, names[i], true);
-        if (!below) problem = "no visible \"" + names[i] + "\"" + (i ? " below \"" + names[i - 1] + "\"" : " on stage") +
-                              (search(node, names[i], false) ? " (it is hidden)" : "");
-        node = below;
-    }
-    return problem.empty() ? node : nullptr;
+eng::Node* DriveNodes::findOne(const std::string& path, const DrivePath::Fits& fits, const char* what,
+                               std::string& problem) {
+    const std::vector<eng::Node*> found = DrivePath::find(stage(), path, problem);
+    if (found.empty()) return nullptr;
+    if (eng::Node* node = DrivePath::pickOne(found, fits, path, what, problem)) return node;
+    return problem.empty() ? found.back() : nullptr;
 }
 
 eng::Widget* DriveNodes::findTappable(const std::string& path, std::string& problem) {
-    eng::Node* node = findPath(path, problem);
+    auto takesTouches = [](const eng::Node* node) {
+        auto* widget = dynamic_cast<const eng::Widget*>(node);
+        return widget && widget->isTouchEnabled() && isShown(widget);
+    };
+    eng::Node* node = findOne(path, takesTouches, "widgets that take touches", problem);
     if (!node) return nullptr;
     auto* widget = dynamic_cast<eng::Widget*>(node);
     if (!widget || !widget->isTouchEnabled()) {

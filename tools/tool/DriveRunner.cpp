@@ -143,8 +143,9 @@ bool DriveRunner::tapPath(const std::string& path, std::string& problem) {
 }
 
 bool DriveRunner::printText(const DriveLine& line, std::string& problem) {
-    eng::Node* node = DriveNodes::findPath(line.name, problem);
     std::string text;
+    auto hasText = [&text](const eng::Node* candidate) { return textOf(candidate, text); };
+    eng::Node* node = DriveNodes::findOne(line.name, hasText, "labels, texts or digit atlases", problem);
     if (!node) return false;
     if (!textOf(node, text)) {
         problem = "\"" + line.name + "\" is not a label, text or digit atlas";

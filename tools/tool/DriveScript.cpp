@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "tools/tool/DrivePath.h"
 #include "tools/tool/SavedKeys.h"
 
 namespace {
@@ -173,7 +174,7 @@ bool DriveScript::parseArguments(const std::vector<std::string>& words, const st
         line.name = words[1];
         if (line.kind == Kind::SHOT && !isSafeName(line.name))
             problem = "shot name \"" + line.name + "\" may hold only letters, digits, '_', '-' and '.' (not first)";
-        return problem.empty();
+        return problem.empty() && (line.kind == Kind::SHOT || DrivePath::check(line.name, problem));
     }
     problem = "unknown command \"" + command + "\"";
     return false;
@@ -210,7 +211,7 @@ bool DriveScript::parseMotion(const std::vector<std::string>& words, DriveLine& 
     if (command == "tap" && words.size() == 2) {
         line.kind = Kind::TAP_PATH;
         line.name = words[1];
-        return true;
+        return DrivePath::check(line.name, problem);
     }
     if (command == "tap") {
         line.kind = Kind::TAP_AT;

@@ -5,6 +5,7 @@
 #include "engine/io/SettingsStore.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "game/playerdata/QvDataManager.h"
 #include "tools/tool/DriveNodes.h"
 #include "tools/tool/JsonText.h"
 
@@ -24,11 +25,19 @@ std::string DriveState::popups() {
     return "[" + out + "]";
 }
 
-std::string DriveState::data() {
+std::string DriveState::entries(const eng::SettingsFormat::Entries& entries) {
     std::string out;
-    for (const auto& [key, value] : eng::SettingsStore::getInstance()->getEntries())
-        out += (out.empty() ? "" : ",") + JsonText::quote(key) + ":" + JsonText::value(value);
+    for (const auto& [key, value] : entries) out += (out.empty() ? "" : ",") + JsonText::quote(key) + ":" + JsonText::value(value);
     return "{" + out + "}";
+}
+
+// Before the player data is first built it holds nothing the store does not.
+std::string DriveState::memory() {
+    eng::SettingsFormat::Entries overlaid = eng::SettingsStore::getInstance()->getEntries();
+    if (QvDataManager::exists()) {
+        for (auto& [key, value] : QvDataManager::getInstance()->entriesToSave()) overlaid[key] = std::move(value);
+    }
+    return entries(overlaid);
 }
 
 std::string DriveState::board() {
@@ -49,6 +58,7 @@ std::string DriveState::line(int lineNumber) {
     out += ",\"screen\":" + JsonText::quote(DriveNodes::screenName());
     out += ",\"popups\":" + popups();
     out += ",\"level\":" + (game ? std::to_string(game->_curLevel) : std::string("null"));
-    out += ",\"data\":" + data();
+    out += ",\"data\":" + entries(eng::SettingsStore::getInstance()->getEntries());
+    out += ",\"memory\":" + memory();
     return out + ",\"board\":" + board() + "}";
 }

@@ -2,15 +2,18 @@
 
 #include <string>
 
+#include "engine/io/SettingsFormat.h"
+
 // The JSON line of a drive script's `state` (docs/tools.md): the screen, the popups, the
-// level being played, every saved setting as the store holds it and the play screen's
-// counters.
+// level being played, every saved setting as the store holds it and as it would read if the
+// game saved now, and the play screen's counters.
 class DriveState {
 public:
     static std::string line(int lineNumber);
 
 private:
     static std::string popups();
-    static std::string data();
+    static std::string entries(const eng::SettingsFormat::Entries& entries);
+    static std::string memory();
     static std::string board();
 };

@@ -197,6 +197,24 @@ TEST_F(SavedProgressTest, SaveDataIsOnDiskWhenItReturns) {
     EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), 9);
 }
 
+// What a save would write is seen before the save, and the save writes exactly that: no
+// key twice, none left out, none added beside it.
+TEST_F(SavedProgressTest, TheSaveWritesExactlyTheEntriesToSave) {
+    QvDataManager* d = data();
+    d->addItem(QvItem::BOMB, 4, false);
+    d->setLevelStar(3, 2);
+    d->_lastLoginDate = "2027-01-04 09:00:00";
+    const QvDataManager::SaveEntries entries = d->entriesToSave();
+    EXPECT_FALSE(store()->hasKey("star_3"));
+    const eng::SettingsFormat::Entries asMap(entries.begin(), entries.end());
+    EXPECT_EQ(asMap.size(), entries.size());
+    EXPECT_EQ(asMap.at("item_2"), eng::SettingsFormat::Value(5));
+    EXPECT_EQ(asMap.at("star_3"), eng::SettingsFormat::Value(2));
+    EXPECT_EQ(asMap.at("last_login_date"), eng::SettingsFormat::Value(std::string("2027-01-04 09:00:00")));
+    d->saveData();
+    EXPECT_EQ(store()->getEntries(), asMap);
+}
+
 // Calls outside their range are refused with a line, never an abort.
 TEST_F(SavedProgressTest, OutOfRangeCallsAreRefused) {
     QvDataManager* d = data();
