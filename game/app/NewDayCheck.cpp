@@ -1,21 +1,16 @@
 #include "game/app/NewDayCheck.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
-
-bool NewDayCheck::readDate(const std::string& text, Date& date) {
-    if (std::sscanf(text.c_str(), "%d-%d-%d", &date.year, &date.month, &date.day) != 3) return false;
-    return date.month >= 1 && date.month <= 12 && date.day >= 1 && date.day <= 31;
-}
+#include "game/playerdata/CalendarDate.h"
 
 bool NewDayCheck::isNewDay(const std::string& stored, const std::string& now) {
     if (stored.empty() || now.empty()) return false;
-    Date last, today;
-    if (!readDate(now, today)) return false;
-    if (!readDate(stored, last)) {
+    std::optional<CalendarDate> today = CalendarDate::read(now);
+    if (!today) return false;
+    std::optional<CalendarDate> last = CalendarDate::read(stored);
+    if (!last) {
         eng::log("settings: \"last_login_date\" is \"%s\", not a date; starting a new day", stored.c_str());
         return true;
     }
-    return last.year != today.year || last.month != today.month || last.day != today.day;
+    return last->dayNumber() != today->dayNumber();
 }

@@ -10,12 +10,4 @@ public:
     // False when either date is empty (a fresh install, or a device without a time). A
     // stored date that does not read as a date counts as a new day, with one log line.
     static bool isNewDay(const std::string& stored, const std::string& now);
-
-private:
-    struct Date {
-        int year = 0;
-        int month = 0;
-        int day = 0;
-    };
-    static bool readDate(const std::string& text, Date& date);
 };

@@ -24,10 +24,9 @@ void warmLayout(const char* path) {
     if (eng::FileReader::getInstance()->isFileExist(path)) eng::LayoutReader::preload(path);
 }
 
+// A fresh install writes its defaults once; every whole save marks FIRST_SAVE_KEY.
 void makeFirstSave() {
-    eng::SettingsStore* store = eng::SettingsStore::getInstance();
-    if (store->getBoolForKey(FIRST_SAVE_KEY, false)) return;
-    store->setBoolForKey(FIRST_SAVE_KEY, true);
+    if (eng::SettingsStore::getInstance()->getBoolForKey(FIRST_SAVE_KEY, false)) return;
     QvDataManager::getInstance()->saveData();
 }
 

@@ -1,6 +1,6 @@
 #include "game/menus/DailyLayer.h"
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -33,9 +33,9 @@ bool DailyLayer::init() {
     if (!MyBaseLayer::init()) return false;
     setName("DailyLayer");
     if (!loadLayout(LAYOUT_FILE)) return false;
-    std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
-    _today = std::atoi(date.c_str());
-    SignInWeek::openOn(_today);
+    std::optional<CalendarDate> today = CalendarDate::read(QvHelper::getInstance()->getOnlineDate());
+    _today = today.value_or(CalendarDate());
+    SignInWeek::openOn(today);
     if (eng::Widget* closeButton = eng::requireWidget(_rootNode, "bt_close", LAYOUT_FILE))
         closeButton->addTouchEventListener([this](eng::Ref* sender, TouchType type) { closeCallback(sender, type); });
     addSignButton();

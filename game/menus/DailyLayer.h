@@ -2,6 +2,7 @@
 
 #include "engine/ui/Widget.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/playerdata/CalendarDate.h"
 
 namespace eng {
 class Button;
@@ -25,7 +26,8 @@ public:
     // As if the close button were pressed.
     void close() override;
 
-    int _today = 0;
+    // The date the popup opened on; it signs for that date.
+    CalendarDate _today;
     eng::Widget* _dayWidget = nullptr;
     int _signDay = 1;
     eng::Button* _signButton = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
@@ -211,9 +212,8 @@ void LevelSelectScene::advanceMarker(int next) {
 void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
     QvDataManager* data = QvDataManager::getInstance();
     if (advanceMarker || data->_dailyShownThisRun) return;
-    std::string date = QvHelper::getInstance()->getOnlineDateOfYear();
-    if (date.empty()) return;
-    if (SignInWeek::signedOn(std::atoi(date.c_str()))) return;
+    std::optional<CalendarDate> today = CalendarDate::read(QvHelper::getInstance()->getOnlineDate());
+    if (!today || SignInWeek::signedBy(*today)) return;
     data->_dailyShownThisRun = true;
     dailyCallback(nullptr, TouchType::ENDED);
 }

@@ -5,7 +5,6 @@
 
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/io/SettingsStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -24,7 +23,6 @@ namespace {
 
 const char* const SHOWN_PRICES[LevelStartLayer::ITEM_SLOTS] = {"50", "30", "50", "50"};
 constexpr int BOMB = 2;
-constexpr const char* BOMB_GUIDE_KEY = "guideBuyBomb";
 const eng::Vec2 HAND_FROM(277, 500);
 const eng::Vec2 HAND_TO(307, 470);
 constexpr float HAND_IN_SECONDS = 0.8f;
@@ -117,7 +115,7 @@ void LevelStartLayer::setUpItems() {
 }
 
 void LevelStartLayer::addBombHint() {
-    if (eng::SettingsStore::getInstance()->getBoolForKey(BOMB_GUIDE_KEY, false)) return;
+    if (data()->_guideBuyBomb) return;
     eng::Sprite* hand = eng::Sprite::create(QvHelper::GUIDE_HAND_PICTURE);
     if (!hand) return;
     hand->setName("hand");
@@ -131,10 +129,17 @@ void LevelStartLayer::addBombHint() {
 void LevelStartLayer::itemCallback(eng::Ref* sender, TouchType type) {
     if (!eng::Widget::released(type) || !sender) return;
     removeChildByName("hand");
-    eng::SettingsStore* store = eng::SettingsStore::getInstance();
-    if (!store->getBoolForKey(BOMB_GUIDE_KEY, false)) store->setBoolForKey(BOMB_GUIDE_KEY, true);
+    dismissBombHint();
     QvHelper::getInstance()->playButtonSound();
     itemCall(static_cast<eng::Node*>(sender)->getTag());
+}
+
+// Saved at once, as the whole player data, before the button buys anything: the hint
+// does not come back after a kill.
+void LevelStartLayer::dismissBombHint() {
+    if (data()->_guideBuyBomb) return;
+    data()->_guideBuyBomb = true;
+    data()->saveData();
 }
 
 void LevelStartLayer::itemCall(int id) {

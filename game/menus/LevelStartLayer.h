@@ -38,6 +38,7 @@ private:
     void showTargets();
     void setUpItems();
     void addBombHint();
+    void dismissBombHint();
     // Takes one bought item back; its gold comes back only when the item did.
     void giveBack(int id);
     void onStart(bool clockWasFull);

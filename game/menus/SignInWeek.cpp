@@ -1,48 +1,40 @@
 #include "game/menus/SignInWeek.h"
 
-#include <cstdio>
-#include <string>
-
-#include "engine/io/SettingsStore.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
 
-constexpr const char* LAST_DAY_KEY = "lastday";
+QvDataManager* data() { return QvDataManager::getInstance(); }
 
-eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
-
-std::string dayKey(const char* format, int day) {
-    char key[32];
-    std::snprintf(key, sizeof key, format, day);
-    return key;
-}
-
-bool hasSignedBefore() { return store()->hasKey(LAST_DAY_KEY); }
-
-int lastDay() { return store()->getIntegerForKey(LAST_DAY_KEY, 0); }
+bool isDay(int day) { return day >= 1 && day <= SignInWeek::DAYS; }
 
 }  // namespace
 
-bool SignInWeek::isSigned(int day) { return store()->getBoolForKey(dayKey("day_%d_signed", day), false); }
+std::optional<CalendarDate> SignInWeek::lastSigned() { return CalendarDate::read(data()->_signInDate); }
 
-bool SignInWeek::canSign(int day) { return store()->getBoolForKey(dayKey("day_%d_canSign", day), false); }
+bool SignInWeek::isSigned(int day) { return isDay(day) && data()->_signInDays[day - 1]; }
 
-bool SignInWeek::signedOn(int today) { return hasSignedBefore() && lastDay() == today; }
+bool SignInWeek::canSign(int day) { return isDay(day) && data()->_signInOpen[day - 1]; }
 
-// Never signed, a missed day, or a finished week signed up to an earlier day.
-bool SignInWeek::weekDue(int today) {
-    if (!hasSignedBefore() || today - lastDay() > 1) return true;
-    return today != lastDay() && signDay() > DAYS;
+bool SignInWeek::signedBy(const CalendarDate& today) {
+    std::optional<CalendarDate> last = lastSigned();
+    return last && today.dayNumber() <= last->dayNumber();
 }
 
-void SignInWeek::openOn(int today) {
-    if (weekDue(today))
-        for (int day = 1; day <= DAYS; ++day) store()->setBoolForKey(dayKey("day_%d_signed", day), false);
-    bool open = !signedOn(today);
+// Never signed, a missed day, or a finished week signed up to an earlier day.
+bool SignInWeek::weekDue(const CalendarDate& today) {
+    std::optional<CalendarDate> last = lastSigned();
+    if (!last || today.dayNumber() - last->dayNumber() > 1) return true;
+    return !signedBy(today) && signDay() > DAYS;
+}
+
+void SignInWeek::openOn(const std::optional<CalendarDate>& today) {
+    QvDataManager* player = data();
+    if (today && weekDue(*today)) player->_signInDays.fill(false);
+    bool open = today && !signedBy(*today);
     for (int day = 1; day <= DAYS; ++day) {
         bool next = day == 1 || isSigned(day - 1);
-        store()->setBoolForKey(dayKey("day_%d_canSign", day), open && next && !isSigned(day));
+        player->_signInOpen[day - 1] = open && next && !isSigned(day);
     }
 }
 
@@ -52,16 +44,14 @@ int SignInWeek::signDay() {
     return day;
 }
 
-bool SignInWeek::sign(int day, int today) {
-    if (day < 1 || day > DAYS || !canSign(day)) return false;
-    QvDataManager* data = QvDataManager::getInstance();
-    for (const auto& [item, count] : rewardOf(day)) {
-        data->addItem(item, count, true);
-        data->saveItemData(item);
-    }
-    store()->setBoolForKey(dayKey("day_%d_signed", day), true);
-    store()->setIntegerForKey(LAST_DAY_KEY, today);
-    for (int n = 1; n <= DAYS; ++n) store()->setBoolForKey(dayKey("day_%d_canSign", n), false);
+bool SignInWeek::sign(int day, const CalendarDate& today) {
+    if (!canSign(day)) return false;
+    QvDataManager* player = data();
+    for (const auto& [item, count] : rewardOf(day)) player->addItem(item, count, true);
+    player->_signInDays[day - 1] = true;
+    player->_signInDate = today.text();
+    player->_signInOpen.fill(false);
+    player->saveData();
     return true;
 }
 

@@ -22,9 +22,9 @@ constexpr float BASIC_X = 242;
 constexpr float BASIC_TOP = 583;
 constexpr float BASIC_STEP = 125;
 constexpr float DAILY_X = 237;
-constexpr float DAILY_TOP = 1313;
+// The first daily row's centre below the top of the list, however many rows it holds.
+constexpr float DAILY_TOP_MARGIN = 57;
 constexpr float DAILY_STEP = 114;
-constexpr float DAILY_SHORTER = 228;
 constexpr int ROW_Z = 10;
 constexpr const char* PAID_SOUND = "star";
 constexpr float BECKON_SCALE = 1.08f;
@@ -99,7 +99,8 @@ void showRow(eng::Widget* row, int kind, int id, int done, int target, const cha
 
 TaskType counterOf(int id) { return static_cast<TaskType>((id - 1) % 7); }
 
-bool hiddenDaily(int id) { return id == 6 || id == 13; }
+// A task on a counter no event raises could never be finished: it is not offered.
+bool hiddenDaily(int id) { return !isCountedTask(counterOf(id)); }
 
 }  // namespace
 
@@ -129,7 +130,10 @@ int TaskLayer::dailyTarget(eng::Widget* row) {
 
 TaskLayer::ListShape TaskLayer::basicShape() { return {_basicScroll, &_basicOrder, BASIC_X, BASIC_TOP, BASIC_STEP}; }
 
-TaskLayer::ListShape TaskLayer::dailyShape() { return {_dailyScroll, &_dailyOrder, DAILY_X, DAILY_TOP, DAILY_STEP}; }
+TaskLayer::ListShape TaskLayer::dailyShape() {
+    float top = _dailyScroll ? _dailyScroll->getInnerContainerSize().height - DAILY_TOP_MARGIN : 0;
+    return {_dailyScroll, &_dailyOrder, DAILY_X, top, DAILY_STEP};
+}
 
 // The rows in their display order, top first, each claim button tagged with its task.
 void TaskLayer::placeRows(const ListShape& list, const char* button) {
@@ -160,8 +164,8 @@ void TaskLayer::refreshBasicRow(int id) {
     if (row) showRow(row, BASIC_KIND, id, basicStars(row), basicTarget(row), "get_reward");
 }
 
-// Two rows hold fixed touch-ups of their words; the list is two rows shorter, for the
-// two tasks that are never shown.
+// Three rows hold fixed touch-ups of their words; the list is a row shorter for each task
+// that is never shown.
 void TaskLayer::touchUpDailyRows() {
     for (int id : {1, 8, 9}) {
         eng::Widget* word = dailyRow(id) ? eng::findChildWidget(dailyRow(id), "word") : nullptr;
@@ -170,8 +174,10 @@ void TaskLayer::touchUpDailyRows() {
         number->setPositionX(number->getPositionX() - (id == 9 ? 30 : 80));
         if (id != 9) word->setScale(1.0f);
     }
+    int hidden = 0;
+    for (int id = 1; id <= QvDataManager::DAILY_TASK_COUNT; ++id) hidden += hiddenDaily(id);
     eng::Size inner = _dailyScroll->getInnerContainerSize();
-    _dailyScroll->setInnerContainerSize(eng::Size(inner.width, inner.height - DAILY_SHORTER));
+    _dailyScroll->setInnerContainerSize(eng::Size(inner.width, inner.height - DAILY_STEP * hidden));
     _dailyScroll->jumpToTop();
 }
 

@@ -12,11 +12,13 @@
 #include "engine/io/TmxParser.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/TmxMap.h"
+#include "game/playerdata/CalendarDate.h"
 #include "game/playerdata/ItemNameTable.h"
 #include "game/playerdata/LevelAwardTable.h"
 #include "game/playerdata/LevelFile.h"
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/LevelTargets.h"
+#include "game/playerdata/QvHelper.h"
 #include "game/playerdata/SavedValue.h"
 #include "game/playerdata/SkillPointTable.h"
 #include "game/playerdata/TaskAwardTable.h"
@@ -110,11 +112,12 @@ QvDataManager::QvDataManager() {
     loadProgress();
     loadTasks();
     _itemNames = ItemNameTable::read("data/item_name.xml");
-    _curMaxLevel = SavedValue::readInt("cur_max_level", 0, 0, LEVEL_COUNT);
+    _curMaxLevel = SavedValue::readCapped("cur_max_level", 0, LEVEL_COUNT);
     _texts = TextTable::read("data/language.xml", "name", "text");
     _soundFiles = TextTable::read("data/sound_config.xml", "key", "file_name");
     loadRoles();
     loadSettings();
+    loadSignIn();
 }
 
 void QvDataManager::loadItems() {
@@ -129,7 +132,8 @@ void QvDataManager::loadProgress() {
         _levelStars[level - 1] = SavedValue::readInt(key("star_%d", level), 0, 0, MAX_STARS);
     }
     for (int type = 0; type < TASK_TYPE_COUNT; ++type) {
-        _dailyTaskCounts[static_cast<TaskType>(type)] = SavedValue::readInt(key("task_%d", type), 0);
+        bool counted = isCountedTask(static_cast<TaskType>(type));
+        _dailyTaskCounts[static_cast<TaskType>(type)] = counted ? SavedValue::readInt(key("task_%d", type), 0) : 0;
     }
 }
 
@@ -172,6 +176,7 @@ QvDataManager::SaveEntries QvDataManager::entriesToSave() const {
     addProgress(entries);
     addTasks(entries);
     addSettings(entries);
+    addSignIn(entries);
     return entries;
 }
 
@@ -197,6 +202,36 @@ void QvDataManager::addSettings(SaveEntries& entries) const {
     entries.emplace_back("energy_time_start", _energyTimeStart);
     addFlags(entries, "level_awarded_gift_%d", _levelGiftAwarded);
     entries.emplace_back("guide_skill", _guideSkill);
+}
+
+// The sign-in's and the bomb hint's keys. "firstSaveData" says a whole save has been made.
+void QvDataManager::loadSignIn() {
+    readFlags("day_%d_signed", _signInDays);
+    readFlags("day_%d_canSign", _signInOpen);
+    _guideBuyBomb = SavedValue::readFlag("guideBuyBomb", false);
+    std::string date = store()->getStringForKey("sign_in_date", "");
+    if (CalendarDate::read(date)) {
+        _signInDate = CalendarDate::read(date)->text();
+        return;
+    }
+    if (!date.empty()) eng::log("settings: \"sign_in_date\" is \"%s\", not a date; it reads as never signed", date.c_str());
+    if (!store()->hasKey("lastday")) return;
+    int dayOfYear = SavedValue::readInt("lastday", -1, 0, 365);
+    std::optional<CalendarDate> near = CalendarDate::read(_lastLoginDate);
+    if (!near) near = CalendarDate::read(QvHelper::getInstance()->getOnlineDate());
+    if (dayOfYear >= 0 && near) _signInDate = CalendarDate::nearestWithDayOfYear(dayOfYear, *near).text();
+}
+
+// "lastday" is written too, for a game from before "sign_in_date".
+void QvDataManager::addSignIn(SaveEntries& entries) const {
+    addFlags(entries, "day_%d_signed", _signInDays);
+    addFlags(entries, "day_%d_canSign", _signInOpen);
+    entries.emplace_back("guideBuyBomb", _guideBuyBomb);
+    if (std::optional<CalendarDate> date = CalendarDate::read(_signInDate)) {
+        entries.emplace_back("sign_in_date", date->text());
+        entries.emplace_back("lastday", date->dayOfYear());
+    }
+    entries.emplace_back("firstSaveData", true);
 }
 
 int QvDataManager::getItemNumber(QvItem item) {

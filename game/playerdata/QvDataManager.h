@@ -26,9 +26,12 @@ class TmxMap;
 // energy clock, daily points, guide flag) directly.
 //
 // A stored value that does not read, or lies outside its key's range (stars 0 to 3, the
-// highest level passed 0 to 60, the chosen character 1 to 3, counts, points and the energy
+// highest level passed from 0, the chosen character 1 to 3, counts, points and the energy
 // clock from 0), reads as its key's default with one log line (SavedValue); the store keeps
-// the bad value until the next save. saveData() is on disk when it returns.
+// the bad value until the next save. A highest level passed above 60 reads as 60, with one
+// log line: the player has passed them all. The counters of kinds no event raises read
+// as 0. saveData() is on disk when it returns, and it writes the whole state: nothing else
+// writes player data, so the file always holds one moment of the game.
 class QvDataManager {
 public:
     static constexpr int LEVEL_COUNT = 60;
@@ -38,6 +41,7 @@ public:
     static constexpr int DAILY_TASK_COUNT = 14;
     static constexpr int DAILY_POINT_AWARD_COUNT = 3;
     static constexpr int ENERGY_CAP = 50;
+    static constexpr int SIGN_IN_DAYS = 7;
     // How long the caller of an animated addItem waits for the fly-in.
     static constexpr float FLY_IN_SECONDS = 1.3f;
 
@@ -138,6 +142,15 @@ public:
     bool _guideSkill = false;
     bool _dailyShownThisRun = false;
 
+    // The sign-in week and the start popup's bomb hint, saved with everything else.
+    // "sign_in_date" ("YYYY-MM-DD", empty: never signed) is the date of the last sign-in;
+    // a save from before it has only "lastday", its day of the year, which reads as that
+    // day in the year nearest to the last start. Days are index day - 1.
+    std::string _signInDate;
+    std::array<bool, SIGN_IN_DAYS> _signInDays{};
+    std::array<bool, SIGN_IN_DAYS> _signInOpen{};
+    bool _guideBuyBomb = false;
+
 private:
     QvDataManager();
     void loadItems();
@@ -148,6 +161,8 @@ private:
     void addProgress(SaveEntries& entries) const;
     void addTasks(SaveEntries& entries) const;
     void addSettings(SaveEntries& entries) const;
+    void addSignIn(SaveEntries& entries) const;
+    void loadSignIn();
     void queueFlyIn(QvItem item, int count);
     void flyInPendingRewards();
     static int taskIndex(int kind, int id);

@@ -26,6 +26,13 @@ int SavedValue::readInt(const std::string& key, int fallback, int min, int max) 
     return *value;
 }
 
+int SavedValue::readCapped(const std::string& key, int fallback, int cap) {
+    int value = readInt(key, fallback);
+    if (value <= cap) return value;
+    eng::log("settings: \"%s\" is %d, above %d; it reads as %d", key.c_str(), value, cap, cap);
+    return cap;
+}
+
 bool SavedValue::readFlag(const std::string& key, bool fallback) {
     if (!store()->hasKey(key)) return fallback;
     std::optional<bool> value = store()->findBool(key);

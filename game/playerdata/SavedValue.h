@@ -10,5 +10,7 @@
 class SavedValue {
 public:
     static int readInt(const std::string& key, int fallback, int min = 0, int max = INT_MAX);
+    // As readInt from 0, but a value above `cap` reads as `cap`, with one log line.
+    static int readCapped(const std::string& key, int fallback, int cap);
     static bool readFlag(const std::string& key, bool fallback);
 };

@@ -12,3 +12,16 @@ enum class TaskType : int {
 
 // Counters 0..6 are kept and saved, named or not.
 inline constexpr int TASK_TYPE_COUNT = 7;
+
+// Whether an event of the game raises this counter; a daily task on any other could never
+// be finished, so none is offered.
+inline constexpr bool isCountedTask(TaskType type) {
+    switch (type) {
+        case TaskType::LEVEL_WON:
+        case TaskType::LEVEL_THREE_STARS:
+        case TaskType::ITEM_USED:
+        case TaskType::OBSTRUCTION_REMOVED:
+        case TaskType::SKILL_USED: return true;
+    }
+    return false;
+}

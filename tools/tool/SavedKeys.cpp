@@ -23,6 +23,7 @@ constexpr KeyType KEYS[] = {
     {"last_login_date", T::TEXT}, {"energy_time_start", T::INT}, {"level_awarded_gift_%d", T::BOOL},
     {"guide_skill", T::BOOL}, {"firstSaveData", T::BOOL}, {"lastday", T::INT},
     {"day_%d_signed", T::BOOL}, {"day_%d_canSign", T::BOOL}, {"guideBuyBomb", T::BOOL},
+    {"sign_in_date", T::TEXT},
 };
 
 bool allDigits(const std::string& text) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <optional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/menus/DailyLayer.h"
 #include "game/menus/SignInWeek.h"
+#include "game/playerdata/CalendarDate.h"
 #include "tests/game/menus/MapTest.h"
 
 namespace sftest {
@@ -30,10 +31,14 @@ std::time_t noonOf(int year, int month, int day) {
     return std::mktime(&date);
 }
 
-// The saved week: days 1..signedDays signed, the last sign-in on `lastDay` (none: never).
-void saveWeek(int signedDays, std::optional<int> lastDay) {
-    for (int day = 1; day <= 7; ++day) store()->setBoolForKey("day_" + std::to_string(day) + "_signed", day <= signedDays);
-    if (lastDay) store()->setIntegerForKey("lastday", *lastDay);
+QvDataManager* data() { return QvDataManager::getInstance(); }
+
+CalendarDate dateOf(const char* text) { return *CalendarDate::read(text); }
+
+// The week: days 1..signedDays signed, the last sign-in on `lastDate` ("": never).
+void setWeek(int signedDays, const char* lastDate) {
+    for (int day = 1; day <= 7; ++day) data()->_signInDays[day - 1] = day <= signedDays;
+    data()->_signInDate = lastDate;
 }
 
 int openDay() {
@@ -70,32 +75,49 @@ protected:
 struct WeekCase {
     const char* what;
     int signedDays;
-    std::optional<int> lastDay;
-    int today;
+    const char* lastDate;
+    const char* today;
     int open;         // the day open today, 0 for none
     int signedAfter;  // days still signed once the popup has opened
 };
 
 TEST_F(DailyLayerTest, OneDayOpensPerCalendarDayAndAGapOrAFinishedWeekStartsAgain) {
     const WeekCase cases[] = {
-        {"fresh install", 0, std::nullopt, 40, 1, 0},
-        {"fresh install on 1 January", 0, std::nullopt, 0, 1, 0},
-        {"day flags without a last day", 3, std::nullopt, 40, 1, 0},
-        {"signed today", 3, 100, 100, 0, 3},
-        {"the next day", 3, 100, 101, 4, 3},
-        {"a day missed", 3, 100, 102, 1, 0},
-        {"across New Year", 3, 364, 2, 4, 3},
-        {"day 6 yesterday", 6, 50, 51, 7, 6},
-        {"week finished today", 7, 50, 50, 0, 7},
-        {"the day after a finished week", 7, 50, 51, 1, 0},
+        {"fresh install", 0, "", "2027-02-10", 1, 0},
+        {"fresh install on 1 January", 0, "", "2027-01-01", 1, 0},
+        {"day flags without a last date", 3, "", "2027-02-10", 1, 0},
+        {"signed today", 3, "2027-04-10", "2027-04-10", 0, 3},
+        {"the next day", 3, "2027-04-10", "2027-04-11", 4, 3},
+        {"a day missed", 3, "2027-04-10", "2027-04-12", 1, 0},
+        {"the next day across New Year", 3, "2026-12-31", "2027-01-01", 4, 3},
+        {"a day missed across New Year", 3, "2026-12-31", "2027-01-02", 1, 0},
+        {"the next day across a month", 3, "2028-02-29", "2028-03-01", 4, 3},
+        {"a day before the last sign-in", 3, "2027-04-10", "2027-04-09", 0, 3},
+        {"a year before the last sign-in", 3, "2027-04-10", "2026-04-11", 0, 3},
+        {"the same day a year later", 3, "2026-04-10", "2027-04-10", 1, 0},
+        {"day 6 yesterday", 6, "2027-02-19", "2027-02-20", 7, 6},
+        {"week finished today", 7, "2027-02-19", "2027-02-19", 0, 7},
+        {"the day after a finished week", 7, "2027-02-19", "2027-02-20", 1, 0},
     };
     for (const WeekCase& c : cases) {
-        saveWeek(c.signedDays, c.lastDay);
-        if (!c.lastDay) store()->deleteValueForKey("lastday");
-        SignInWeek::openOn(c.today);
+        setWeek(c.signedDays, c.lastDate);
+        SignInWeek::openOn(dateOf(c.today));
         EXPECT_EQ(openDay(), c.open) << c.what;
         EXPECT_EQ(SignInWeek::signDay(), c.signedAfter + 1) << c.what;
     }
+}
+
+// A clock moved back and forth between two dates pays one day per day after the last
+// sign-in, never a day for each move.
+TEST_F(DailyLayerTest, MovingTheClockBackAndForthPaysNoExtraDay) {
+    const char* moves[] = {"2027-04-10", "2027-04-09", "2027-04-10", "2027-04-09", "2027-04-11", "2027-04-10"};
+    const int signs[] = {1, 0, 0, 0, 2, 0};
+    for (size_t i = 0; i < std::size(moves); ++i) {
+        SignInWeek::openOn(dateOf(moves[i]));
+        int day = SignInWeek::signDay();
+        EXPECT_EQ(SignInWeek::sign(day, dateOf(moves[i])) ? day : 0, signs[i]) << moves[i];
+    }
+    EXPECT_EQ(data()->_signInDate, "2027-04-11");
 }
 
 TEST_F(DailyLayerTest, EachDayPaysItsRewardAndTheSeventhPaysThreeAtOnce) {
@@ -108,10 +130,11 @@ TEST_F(DailyLayerTest, EachDayPaysItsRewardAndTheSeventhPaysThreeAtOnce) {
     std::map<QvItem, int> paid;
     for (int day = 1; day <= 7; ++day) {
         EXPECT_EQ(SignInWeek::rewardOf(day), expected[day - 1]) << day;
-        SignInWeek::openOn(40 + day);
+        CalendarDate today = CalendarDate::fromDayNumber(dateOf("2027-02-10").dayNumber() + day);
+        SignInWeek::openOn(today);
         ASSERT_EQ(openDay(), day);
-        EXPECT_TRUE(SignInWeek::sign(day, 40 + day));
-        EXPECT_FALSE(SignInWeek::sign(day, 40 + day)) << "twice on day " << day;
+        EXPECT_TRUE(SignInWeek::sign(day, today));
+        EXPECT_FALSE(SignInWeek::sign(day, today)) << "twice on day " << day;
         for (const auto& [item, count] : expected[day - 1]) paid[item] += count;
     }
     for (const auto& [item, count] : paid) EXPECT_EQ(data()->_items[item], count) << static_cast<int>(item);
@@ -141,10 +164,12 @@ TEST_F(DailyLayerTest, EachDayShowsTheRewardItPays) {
     }
 }
 
-// The reward reaches the store with the day's flags, so a kill right after cannot keep one
-// without the other.
-TEST_F(DailyLayerTest, SigningPaysSavesAtOnceAndCloses) {
+// Signing saves the whole player data: the reward with the day's flags, and every change
+// made since the last save (a task taken, gold spent), so the file holds one moment.
+TEST_F(DailyLayerTest, SigningPaysSavesEverythingAtOnceAndCloses) {
     data()->_items[QvItem::SHOVEL] = 2;
+    data()->_items[QvItem::GOLD] = 123;
+    data()->setTaskAwarded(1, 1, true);
     DailyLayer* popup = openPopup();
     ASSERT_NE(popup, nullptr) << logText();
     EXPECT_EQ(popup->_signDay, 1);
@@ -153,13 +178,18 @@ TEST_F(DailyLayerTest, SigningPaysSavesAtOnceAndCloses) {
     EXPECT_EQ(map->getChildByName("DailyLayer"), nullptr);
     EXPECT_EQ(data()->_items[QvItem::SHOVEL], 3);
     EXPECT_EQ(store()->getIntegerForKey("item_3", 0), 3);
+    EXPECT_EQ(store()->getIntegerForKey("item_100", 0), 123);
+    EXPECT_TRUE(store()->getBoolForKey("task_basic_awarded_1", false));
     EXPECT_TRUE(store()->getBoolForKey("day_1_signed", false));
+    EXPECT_FALSE(store()->getBoolForKey("day_1_canSign", true));
+    EXPECT_EQ(store()->getStringForKey("sign_in_date", ""), "2027-02-10");
     EXPECT_EQ(store()->getIntegerForKey("lastday", -1), 40);
+    EXPECT_FALSE(store()->isDirty());
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
 TEST_F(DailyLayerTest, OnADaySignedAlreadyTheConfirmOnlyCloses) {
-    saveWeek(2, 40);
+    setWeek(2, "2027-02-10");
     data()->_items.clear();
     DailyLayer* popup = openPopup();
     ASSERT_NE(popup, nullptr);
@@ -171,11 +201,11 @@ TEST_F(DailyLayerTest, OnADaySignedAlreadyTheConfirmOnlyCloses) {
     pressSign(popup);
     EXPECT_EQ(map->getChildByName("DailyLayer"), nullptr);
     EXPECT_TRUE(data()->_items.empty() || data()->_items[QvItem::TALISMAN] == 0);
-    EXPECT_FALSE(store()->getBoolForKey("day_3_signed", false));
+    EXPECT_FALSE(data()->_signInDays[2]);
 }
 
 TEST_F(DailyLayerTest, TheWeekAfterAFinishedOneStartsAtDayOne) {
-    saveWeek(7, 39);
+    setWeek(7, "2027-02-09");
     DailyLayer* popup = openPopup();
     ASSERT_NE(popup, nullptr);
     for (int day = 1; day <= 7; ++day) EXPECT_FALSE(ticked(popup, day)) << day;
@@ -192,7 +222,9 @@ TEST_F(DailyLayerTest, TheMapOpensTheCalendarByItselfOncePerRunOnAnUnsignedDay) 
     EXPECT_EQ(openMap(1)->getChildByName("DailyLayer"), nullptr);
     data()->_dailyShownThisRun = false;
     EXPECT_EQ(openMap(1, {}, true)->getChildByName("DailyLayer"), nullptr);
-    saveWeek(1, 0);
+    setWeek(1, "2027-01-01");
+    EXPECT_EQ(openMap(1)->getChildByName("DailyLayer"), nullptr);
+    data()->_signInDate = "2027-01-02";  // a clock moved back: nothing to sign
     EXPECT_EQ(openMap(1)->getChildByName("DailyLayer"), nullptr);
 }
 

@@ -99,12 +99,17 @@ TEST_F(LevelStartLayerTest, GoldComesBackOnlyWithTheItem) {
     EXPECT_EQ(gold(), 70);
 }
 
+// The hint's end is saved with the whole player data, as it stood before the tap bought
+// anything: the gold the tap spends is not in that save.
 TEST_F(LevelStartLayerTest, BombHintShowsUntilTheFirstBoosterTap) {
+    data()->_items[QvItem::GOLD] = 100;
     LevelStartLayer* popup = startPopup(1);
     EXPECT_NE(popup->getChildByName("hand"), nullptr);
     press(bubble(popup, 4));
     EXPECT_EQ(popup->getChildByName("hand"), nullptr);
     EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("guideBuyBomb", false));
+    EXPECT_EQ(eng::SettingsStore::getInstance()->getIntegerForKey("item_100", 0), 100);
+    EXPECT_LT(gold(), 100);
     popup->close();
     popup = startPopup(1);
     EXPECT_EQ(popup->getChildByName("hand"), nullptr);

@@ -102,23 +102,25 @@ TEST_F(TaskLayerTest, ClaimingPaysMovesTheRowToTheBottomAndWaitsForTheRows) {
     EXPECT_NEAR(basicRow(popup, 4)->getPositionY(), 83, 0.01);
 }
 
+// Only tasks on counters an event raises are offered; the list closes up over the others.
 TEST_F(TaskLayerTest, DailyRowsCountTheirCounterAgainstTheirTargetAndClaimsGivePoints) {
     data()->addDailyTaskCount(TaskType::LEVEL_WON, 5);
     data()->addDailyTaskCount(TaskType::ITEM_USED, 1);
+    data()->addDailyTaskCount(static_cast<TaskType>(2), 10);  // no event raises it
     data()->_items[QvItem::GOLD] = 0;
     TaskLayer* popup = openPopup();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(dailyRow(popup, 6), nullptr);
-    EXPECT_EQ(dailyRow(popup, 13), nullptr);
-    ASSERT_EQ(popup->_dailyOrder.size(), 12u);
+    for (int hidden : {3, 6, 10, 13}) EXPECT_EQ(dailyRow(popup, hidden), nullptr) << hidden;
+    ASSERT_EQ(popup->_dailyOrder.size(), 10u);
     EXPECT_EQ(std::vector<int>(popup->_dailyOrder.begin(), popup->_dailyOrder.begin() + 2), (std::vector<int>{1, 4}));
     EXPECT_EQ(percent(dailyRow(popup, 1)), "3/3");
     EXPECT_TRUE(dailyButton(popup, 1)->isBright());
     EXPECT_EQ(percent(dailyRow(popup, 8)), "5/8");
     EXPECT_FALSE(dailyButton(popup, 8)->isBright());
-    EXPECT_EQ(percent(dailyRow(popup, 3)), "0/5");  // a counter nothing raises
-    EXPECT_EQ(dailyRow(popup, 1)->getPosition(), eng::Vec2(237, 1313));
-    EXPECT_EQ(dailyRow(popup, popup->_dailyOrder.back())->getPositionY(), 1313 - 114 * 11);
+    const float top = 1598 - 114 * 4 - 57;  // four rows shorter, the first row as far below the top
+    EXPECT_EQ(popup->_dailyScroll->getInnerContainerSize().height, 1598 - 114 * 4);
+    EXPECT_EQ(dailyRow(popup, 1)->getPosition(), eng::Vec2(237, top));
+    EXPECT_EQ(dailyRow(popup, popup->_dailyOrder.back())->getPositionY(), top - 114 * 9);
     press(widget(popup->_rootNode, "button_daily"));
     press(dailyButton(popup, 1));
     platform.runFor(1.6f);
@@ -127,8 +129,8 @@ TEST_F(TaskLayerTest, DailyRowsCountTheirCounterAgainstTheirTargetAndClaimsGiveP
     EXPECT_EQ(data()->_dailyTaskPoint, 30);
     EXPECT_EQ(gold(), 10);
     EXPECT_EQ(popup->_dailyOrder.back(), 4);
-    EXPECT_NEAR(dailyRow(popup, 4)->getPositionY(), 1313 - 114 * 11, 0.01);
-    EXPECT_NEAR(dailyRow(popup, 1)->getPositionY(), 1313 - 114 * 10, 0.01);
+    EXPECT_NEAR(dailyRow(popup, 4)->getPositionY(), top - 114 * 9, 0.01);
+    EXPECT_NEAR(dailyRow(popup, 1)->getPositionY(), top - 114 * 8, 0.01);
     for (eng::Node* child : popup->_dailyTop->getChildren()) EXPECT_FALSE(child->isVisible()) << child->getName();
 }
 

@@ -1,13 +1,30 @@
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
+#include "game/playerdata/GameClock.h"
 #include "tests/game/playerdata/PlayerDataTest.h"
 
 namespace sftest {
 namespace {
 
 using SavedProgressTest = PlayerDataTest;
+
+// Noon of 5 March 2024, local time.
+class MarchClock : public GameClock {
+public:
+    std::time_t now() const override {
+        std::tm date{};
+        date.tm_year = 124;
+        date.tm_mon = 2;
+        date.tm_mday = 5;
+        date.tm_hour = 12;
+        date.tm_isdst = -1;
+        return std::mktime(&date);
+    }
+};
 
 TEST_F(SavedProgressTest, FreshInstallStartsFromTheDefaults) {
     QvDataManager* d = data();
@@ -72,12 +89,17 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     d->_levelGiftAwarded = gifts;
     d->_guideSkill = true;
     d->_dailyShownThisRun = true;
+    d->_signInDate = "2024-03-04";
+    d->_signInDays = {true, true, true, false, false, false, false};
+    d->_signInOpen = {false, false, false, true, false, false, false};
+    d->_guideBuyBomb = true;
     d->saveData();
 
     QvDataManager* after = restart();
     EXPECT_EQ(after->_items, items);
     EXPECT_TRUE(after->_levelItems.empty());
     EXPECT_EQ(after->_levelStars, stars);
+    counts[TaskType(2)] = counts[TaskType(5)] = 0;  // no event raises them: nothing to keep
     EXPECT_EQ(after->_dailyTaskCounts, counts);
     EXPECT_EQ(after->_basicTaskAwarded, basic);
     EXPECT_EQ(after->_dailyTaskAwarded, daily);
@@ -93,6 +115,65 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     EXPECT_EQ(after->_levelGiftAwarded, gifts);
     EXPECT_TRUE(after->_guideSkill);
     EXPECT_FALSE(after->_dailyShownThisRun);  // per run, never saved
+    EXPECT_EQ(after->_signInDate, "2024-03-04");
+    EXPECT_EQ(after->_signInDays, d->_signInDays);
+    EXPECT_EQ(after->_signInOpen, d->_signInOpen);
+    EXPECT_TRUE(after->_guideBuyBomb);
+    EXPECT_EQ(store()->getIntegerForKey("lastday", -1), 63);  // for a game from before the date
+    EXPECT_TRUE(store()->getBoolForKey("firstSaveData", false));
+}
+
+// A save from before the sign-in's date holds its day of the year only: it reads as that
+// day in the year nearest to the last start (or, with none, to today).
+TEST_F(SavedProgressTest, AnOldSignInDayOfTheYearReadsAsTheNearestDate) {
+    struct Case {
+        int lastDay;
+        const char* lastLogin;
+        const char* date;
+    } cases[] = {
+        {40, "2027-02-10 08:00:00", "2027-02-10"},
+        {39, "2027-02-10 08:00:00", "2027-02-09"},
+        {364, "2027-01-02 08:00:00", "2026-12-31"},  // signed the last day of the year before
+        {0, "2026-12-31 23:59:00", "2027-01-01"},    // signed after midnight in the same run
+        {365, "2028-12-30 10:00:00", "2028-12-31"},  // a leap year's last day
+        {3, "", "2024-01-04"},                       // no start saved: today, 5 March 2024
+        {400, "2027-02-10 08:00:00", ""},            // no day of a year: never signed
+    };
+    QvHelper::getInstance()->setClock(std::make_unique<MarchClock>());
+    for (const Case& c : cases) {
+        store()->setIntegerForKey("lastday", c.lastDay);
+        store()->setStringForKey("last_login_date", c.lastLogin);
+        EXPECT_EQ(restart()->_signInDate, c.date) << c.lastDay << " " << c.lastLogin;
+    }
+    store()->setStringForKey("sign_in_date", "2027-02-01");
+    EXPECT_EQ(restart()->_signInDate, "2027-02-01");  // the date wins over the day
+    store()->setStringForKey("sign_in_date", "yesterday");
+    store()->deleteValueForKey("lastday");
+    logLines.clear();
+    EXPECT_EQ(restart()->_signInDate, "");
+    EXPECT_EQ(logLines, std::vector<std::string>{
+                            "settings: \"sign_in_date\" is \"yesterday\", not a date; it reads as never signed"});
+}
+
+// More levels passed than the game has means all of them: the stars stay, the player is
+// not sent back to the first level, and the next save writes the last level.
+TEST_F(SavedProgressTest, AHighestLevelAboveTheLastReadsAsTheLast) {
+    struct Case {
+        const char* stored;
+        int reads;
+        size_t lines;
+    } cases[] = {{"61", 60, 1}, {"1000", 60, 1}, {"60", 60, 0}, {"23", 23, 0}, {"-4", 0, 1}, {"lots", 0, 1}};
+    store()->setIntegerForKey("star_60", 3);
+    for (const Case& c : cases) {
+        store()->setStringForKey("cur_max_level", c.stored);
+        logLines.clear();
+        QvDataManager* d = restart();
+        EXPECT_EQ(d->getCurMaxLevel(), c.reads) << c.stored;
+        EXPECT_EQ(d->getLevelStar(60), 3) << c.stored;
+        EXPECT_EQ(logLines.size(), c.lines) << c.stored;
+        d->saveData();
+        EXPECT_EQ(store()->getIntegerForKey("cur_max_level", -1), c.reads) << c.stored;
+    }
 }
 
 TEST_F(SavedProgressTest, CharacterOneIsUnlockedWhateverItsStoredFlagSays) {
@@ -131,7 +212,7 @@ TEST_F(SavedProgressTest, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
     store()->setIntegerForKey("star_7", 9);
     store()->setIntegerForKey("star_8", -1);
     store()->setIntegerForKey("star_9", 3);
-    store()->setIntegerForKey("cur_max_level", 61);
+    store()->setIntegerForKey("cur_max_level", -2);
     store()->setIntegerForKey("task_0", -5);
     store()->setIntegerForKey("daily_task_point", -1);
     store()->setIntegerForKey("energy_time_start", -100);
@@ -156,7 +237,7 @@ TEST_F(SavedProgressTest, StoredValuesOutsideTheirRangeReadAsTheirDefaults) {
                             "settings: \"star_7\" is 9, outside 0 to 3; it reads as 0",
                             "settings: \"star_8\" is -1, outside 0 to 3; it reads as 0",
                             "settings: \"task_0\" is -5, outside 0 to 2147483647; it reads as 0",
-                            "settings: \"cur_max_level\" is 61, outside 0 to 60; it reads as 0",
+                            "settings: \"cur_max_level\" is -2, outside 0 to 2147483647; it reads as 0",
                             "settings: \"daily_task_point\" is -1, outside 0 to 2147483647; it reads as 0",
                             "settings: \"sound_effect_on\" holds \"maybe\", not true or false; it reads as true",
                             "settings: \"energy_time_start\" is -100, outside 0 to 2147483647; it reads as 0",
