@@ -132,6 +132,9 @@ public:
     bool isOutOfMoves() const override;
     void addBoughtMoves(int moves) override;
     void fillSkillCharge() override;
+    void useOwnedMoves() override;
+    bool movesSkillReady() const override;
+    void useMovesSkill() override;
     void showItemCounts(QvItem gained, int goldSpent) override;
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won

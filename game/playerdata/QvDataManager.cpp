@@ -226,6 +226,7 @@ bool QvDataManager::cutItem(QvItem item, int count) {
     long long level = _levelItems[item];
     long long owned = _items[item];
     if (owned + level - count < 0) return false;
+    _lastCut = Armed{item, level > 0};
     if (level - count >= 0) {
         _levelItems[item] = clampToInt(level - count);
     } else {
@@ -238,10 +239,38 @@ bool QvDataManager::cutItem(QvItem item, int count) {
 
 void QvDataManager::saveItemData(QvItem item) {
     if (item != QvItem::ALL) {
-        store()->setIntegerForKey(key("item_%d", toId(item)), _items[item]);
+        store()->setIntegerForKey(key("item_%d", toId(item)), savedCount(item));
         return;
     }
-    for (const auto& [owned, count] : _items) store()->setIntegerForKey(key("item_%d", toId(owned)), count);
+    for (const auto& entry : _items) {
+        store()->setIntegerForKey(key("item_%d", toId(entry.first)), savedCount(entry.first));
+    }
+}
+
+// A kill while an item is armed must not lose it, and once applied it is not counted.
+int QvDataManager::savedCount(QvItem item) {
+    const bool armedFromOwned = _armed.item == item && !_armed.fromLevelStock;
+    return clampToInt(static_cast<long long>(_items[item]) + (armedFromOwned ? 1 : 0));
+}
+
+void QvDataManager::armItem(QvItem item) {
+    _armed = Armed{item, _lastCut.item == item && _lastCut.fromLevelStock};
+}
+
+void QvDataManager::returnArmedItem() {
+    const Armed armed = _armed;
+    _armed = Armed{};
+    if (armed.item == QvItem::ALL) return;
+    if (armed.fromLevelStock) {
+        _levelItems[armed.item] += 1;
+    } else {
+        addItem(armed.item, 1, false);
+    }
+}
+
+void QvDataManager::clearLevelItems() {
+    returnArmedItem();
+    _levelItems.clear();
 }
 
 float QvDataManager::getItemPrice(QvItem item) const {

@@ -29,6 +29,7 @@ struct Pack {
     const char* title;
     const char* word;
     int price;  // 0: the pack is not sold, its button only closes it
+    bool ownMoves = false;
 };
 
 // The goods turn on their rays, and breathe.
@@ -51,6 +52,26 @@ XmlElement priceButton(int price) {
     return button;
 }
 
+// The extra-moves offer's two ways on without gold, hidden until the game finds them
+// usable: the player's own "+5 moves" (with how many they hold) and the moves skill.
+XmlElement ownWayButton(const char* name, double x) {
+    XmlElement button = K::button(name, "public/button_yellow.png", x, 280);
+    button.set("pressed", "public/button_yellow_down.png").set("visible", "false");
+    return button;
+}
+
+void addOwnMoves(XmlElement& root) {
+    XmlElement use = ownWayButton("bt_use", 200);
+    use.add(std::move(K::image("picture", "public/item_4.png", 48, 38).set("scale", 0.6)));
+    use.add(std::move(K::atlas("count", WordArt::kSmallDigits, 96, 38, "1").set("anchor", 0.0, 0.5).set("scale", 1.6)));
+    root.add(std::move(use));
+    XmlElement skill = ownWayButton("bt_skill", 440);
+    skill.add(std::move(K::image("picture", "GameLayer/skill_button.png", 48, 38).set("scale", 0.6)));
+    skill.add(std::move(K::image("plus", "GiftLayer/word_plus.png", 108, 38).set("scale", 0.8)));
+    skill.add(std::move(K::atlas("moves", WordArt::kSmallDigits, 126, 38, "3").set("anchor", 0.0, 0.5).set("scale", 1.6)));
+    root.add(std::move(skill));
+}
+
 XmlElement packRoot(const Pack& pack, XmlElement goods) {
     XmlElement root = K::panel("root", 640, 1136);
     root.add(K::image("card", "GiftLayer/gift_bg.png", CARD_X, 568));
@@ -59,6 +80,7 @@ XmlElement packRoot(const Pack& pack, XmlElement goods) {
     root.add(std::move(goods));
     root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494));
     root.add(priceButton(pack.price));
+    if (pack.ownMoves) addOwnMoves(root);
     root.add(K::button("bt_close", "public/multiply3.png", 562, 872));
     return root;
 }
@@ -100,7 +122,7 @@ void packs(AssetSet& assets) {
         {{"GiftLayer/GiftSkill.csb", "title_skill", "word_skill", 200}, skillGoods()},
         {{"GiftLayer/UnlockHeroWang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/pangzi.png", 2.0)},
         {{"GiftLayer/UnlockHeroYang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/xueli.png", 2.0)},
-        {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20}, goodsOf("public/item_4.png", 2.0)},
+        {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20, true}, goodsOf("public/item_4.png", 2.0)},
     };
     const XmlElement loop = packTimeline();
     for (Entry& e : entries) assets.add(e.pack.file, K::document(packRoot(e.pack, std::move(e.goods)), &loop));
