@@ -108,6 +108,7 @@ public:
 
     // Items and the skill (GameSceneItems.cpp).
     static constexpr const char* CANCEL_PICTURE = "public/multiply3.png";
+    static constexpr const char* CANCEL_NAME = "item_cancel";
     // Offers and what they show go in front of the popups, which may have opened them.
     static constexpr int OFFER_Z = 9999;
     static constexpr int FLIGHT_Z = 100;

@@ -95,6 +95,7 @@ void GameScene::addCancelButton(int id) {
     eng::Widget* des = _itemPanel ? eng::findWidget(_itemPanel, "des") : nullptr;
     if (!des) return;
     _cancelButton = eng::Button::create(CANCEL_PICTURE);
+    _cancelButton->setName(CANCEL_NAME);
     _cancelButton->setPosition(des->getPosition() + CANCEL_OFFSET);
     _cancelButton->addTouchEventListener([this, id](eng::Ref*, eng::Widget::TouchEventType type) {
         if (type == eng::Widget::TouchEventType::ENDED) cancelItem(id);
