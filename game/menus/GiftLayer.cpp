@@ -145,7 +145,12 @@ void GiftLayer::offerOwnMoves() {
     if (auto* count = use ? dynamic_cast<eng::TextAtlas*>(eng::findWidget(use, "count")) : nullptr) {
         count->setString(std::to_string(owned));
     }
-    wireOwn("bt_skill", screen && screen->movesSkillReady(), &GiftLayer::useMovesSkill);
+    eng::Widget* skill = wireOwn("bt_skill", screen && screen->movesSkillReady(), &GiftLayer::useMovesSkill);
+    // One way alone sits in the middle of the row.
+    if (use && skill && use->isVisible() != skill->isVisible()) {
+        const float middle = (use->getPositionX() + skill->getPositionX()) / 2;
+        (use->isVisible() ? use : skill)->setPositionX(middle);
+    }
 }
 
 // A layout without the button offers only the pack.
