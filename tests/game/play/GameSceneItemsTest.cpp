@@ -334,6 +334,7 @@ TEST_F(ItemsInPlayTest, ArmedItemGoesBackToTheStockItCameFrom) {
 
 // Out of moves, the offer shows the player's own ways on only when they have them: their
 // "+5 moves" (spent as the slot spends it) and the charged moves skill of the third character.
+// The guide hand that points at the "+5 moves" slot goes while the offer covers it.
 TEST_F(ItemsInPlayTest, OutOfMovesOfferUsesThePlayersOwnMoves) {
     struct Case {
         const char* name;
@@ -358,6 +359,7 @@ TEST_F(ItemsInPlayTest, OutOfMovesOfferUsesThePlayersOwnMoves) {
         runOutOfMoves(game);
         eng::Node* offer = game->getChildByName(GiftLayer::NODE_NAME);
         ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(QvHelper::getInstance()->hasGuideHand()) << "no hand points at the slots under the offer";
         EXPECT_EQ(eng::findWidget(offer, "bt_use")->isVisible(), c.owned > 0);
         EXPECT_EQ(eng::findWidget(offer, "bt_skill")->isVisible(), c.button && std::string(c.button) == "bt_skill");
         if (!c.button) continue;
