@@ -109,8 +109,8 @@ public:
     // the one it went to, after the exchange; -1 for all four when no swap made the wave.
     bool judgeSameElementType(int row, int col, int colour) const;
     // Marks the wave: runs, the specials they leave, the swapped pair's combination and
-    // the specials caught in it. 1 when anything is to be removed (or was spared by
-    // protection), else 0.
+    // the specials caught in it. 1 when anything is to be removed (a piece or the top of a
+    // stack) or was spared by protection; else 0, and nothing is left marked.
     int eliminate(int r1, int c1, int r2, int c2);
     void effectRemoveElement(int row, int col);
 
@@ -273,6 +273,7 @@ private:
     void endTurnPlaying();
     void endTurnWon();
     void removeMarkedObstructions(int row, int col);
+    void clearMarks();
     void forgetRemovedPointers();
 
     // The bonus run (MapLayerEffect.cpp).

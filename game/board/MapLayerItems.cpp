@@ -6,6 +6,7 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/playerdata/QvDataManager.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ void MapLayer::itemGranted(QvItem item, const std::function<void()>& onUsed) {
     if (_host) _host->updateItemInfo();
     if (item == QvItem::STEP_5 && _host) _host->countTask(TaskType::ITEM_USED);
     resumePlay();
-    if (armsOnCell(item)) _selectedItem = toId(item);
+    if (!armsOnCell(item)) return;
+    _selectedItem = toId(item);
+    QvDataManager::getInstance()->armItem(item);
 }
 
 void MapLayer::resumePlay() {
@@ -56,6 +59,7 @@ bool MapLayer::canTakeTarget(int row, int col) {
 
 void MapLayer::itemTouch(int item, int row, int col) {
     if (!canTakeTarget(row, col) || !markByItem(item, row, col)) return;
+    QvDataManager::getInstance()->armedItemApplied();
     recursionEliminate(-1, -1, -1, -1);
     if (_host) _host->countTask(TaskType::ITEM_USED);
     finishArmed();

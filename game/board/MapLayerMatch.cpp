@@ -228,6 +228,7 @@ int MapLayer::finishMarking() {
     bool spared = false;
     bool removing = false;
     bool changes = false;
+    bool topMarked = false;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             EliminateElement* piece = _elements[row][col];
@@ -245,7 +246,7 @@ int MapLayer::finishMarking() {
                 }
             }
             const Obstruction* top = getTopObstruction(row, col);
-            changes = changes || (top && top->_marked);
+            topMarked = topMarked || (top && top->_marked);
             if (piece->_marked && top && top->_protectElement) {
                 piece->_marked = false;
                 spared = true;
@@ -253,6 +254,9 @@ int MapLayer::finishMarking() {
             removing = removing || (piece->_marked && !piece->isEmptyCell());
         }
     }
-    _waveChanges = changes || removing;
-    return spared || removing ? 1 : 0;
+    _waveChanges = changes || topMarked || removing;
+    // Marked tops alone (an item on a blocker over an empty cell) are a wave of their own.
+    if (spared || removing || topMarked) return 1;
+    clearMarks();
+    return 0;
 }

@@ -144,8 +144,20 @@ float MapLayer::doEliminate() {
             if (piece && piece->_effect > 0) piece->refreshSp();
         }
     }
+    clearMarks();
     if (_host) _host->updateTargetInfo();
     return longest;
+}
+
+// What a wave marked and left standing (an obstruction under an unmarked top, an empty
+// cell) is not marked for the next one.
+void MapLayer::clearMarks() {
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (EliminateElement* piece = _elements[row][col]) piece->_marked = false;
+            for (Obstruction* obstruction : _obstructions[row][col]) obstruction->_marked = false;
+        }
+    }
 }
 
 // Marked tops go one by one; a marked obstruction under an unmarked top stays.

@@ -1,8 +1,11 @@
 #include "game/menus/GiftLayer.h"
 
+#include <string>
+
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
@@ -60,6 +63,7 @@ bool GiftLayer::initGift(PayType type, Callback onSure, Callback onClose) {
     if (auto* sure = WidgetLookup::requireWidgetAs<eng::Button>(_rootNode, "bt_confirm", file, "Button")) {
         sure->addTouchEventListener([this](eng::Ref* sender, auto phase) { sureCallback(sender, phase); });
     }
+    if (type == PayType::ADD_STEP) offerOwnMoves();
     setSwallowLayer(true, false, nullptr);
     return true;
 }
@@ -134,12 +138,52 @@ void GiftLayer::unlockRole(int role) {
     close();
 }
 
-// Play goes on: the popup goes without its close callback, which would give the level up.
 void GiftLayer::buyMoves() {
     PlayScreen* screen = PlayScreen::find();
     if (!screen || !pay(ADD_STEP_PRICE)) return;
+    goOnPlaying([](PlayScreen* on) { on->addBoughtMoves(ADD_STEP_MOVES); });
+}
+
+void GiftLayer::offerOwnMoves() {
+    const PlayScreen* screen = PlayScreen::find();
+    const int owned = QvDataManager::getInstance()->getItemNumber(QvItem::STEP_5);
+    eng::Widget* use = wireOwn("bt_use", screen && owned > 0, &GiftLayer::useOwnMoves);
+    if (auto* count = use ? dynamic_cast<eng::TextAtlas*>(eng::findWidget(use, "count")) : nullptr) {
+        count->setString(std::to_string(owned));
+    }
+    eng::Widget* skill = wireOwn("bt_skill", screen && screen->movesSkillReady(), &GiftLayer::useMovesSkill);
+    // One way alone sits in the middle of the row.
+    if (use && skill && use->isVisible() != skill->isVisible()) {
+        const float middle = (use->getPositionX() + skill->getPositionX()) / 2;
+        (use->isVisible() ? use : skill)->setPositionX(middle);
+    }
+}
+
+// A layout without the button offers only the pack.
+eng::Widget* GiftLayer::wireOwn(const char* name, bool usable, void (GiftLayer::*use)()) {
+    eng::Widget* button = eng::findWidget(_rootNode, name);
+    if (!button) return nullptr;
+    button->setVisible(usable);
+    button->addTouchEventListener([this, use](eng::Ref* sender, auto phase) {
+        if (!pressed(sender, phase)) return;
+        QvHelper::getInstance()->playButtonSound();
+        (this->*use)();
+    });
+    return button;
+}
+
+void GiftLayer::useOwnMoves() {
+    goOnPlaying([](PlayScreen* on) { on->useOwnedMoves(); });
+}
+
+void GiftLayer::useMovesSkill() {
+    goOnPlaying([](PlayScreen* on) { on->useMovesSkill(); });
+}
+
+void GiftLayer::goOnPlaying(const std::function<void(PlayScreen*)>& act) {
+    PlayScreen* screen = PlayScreen::find();
     retain();
     removeFromParent();
-    screen->addBoughtMoves(ADD_STEP_MOVES);
+    if (screen) act(screen);
     release();
 }

@@ -6,6 +6,8 @@
 #include "game/menus/MyBaseLayer.h"
 #include "game/menus/PayType.h"
 
+class PlayScreen;
+
 // A gift pack: one offer paid with gold, with its own layout ("GiftLayer/...", each with
 // "bt_close" and "bt_confirm"). A paid confirm applies the pack and closes the popup; the
 // extra-moves pack then goes without running any callback, since play goes on. Without
@@ -52,6 +54,15 @@ private:
     void buySkill();
     void unlockRole(int role);
     void buyMoves();
+    // Out of moves, the player's own ways to more moves sit on the offer beside the pack:
+    // their "+5 moves" items ("bt_use", with how many they hold) and a charged skill that
+    // gives moves ("bt_skill"). Each is shown only when it can be used.
+    void offerOwnMoves();
+    eng::Widget* wireOwn(const char* name, bool usable, void (GiftLayer::*use)());
+    void useOwnMoves();
+    void useMovesSkill();
+    // Play goes on: the popup goes without its close callback, which would give the level up.
+    void goOnPlaying(const std::function<void(PlayScreen*)>& act);
     // Spends the gold, or shows the notice and gives false.
     static bool pay(int price);
 };

@@ -18,6 +18,11 @@ public:
     virtual void addBoughtMoves(int moves) = 0;
     // The skill bar filled at once; the skill is used by the next tap, not here.
     virtual void fillSkillCharge() = 0;
+    // Out of moves, the player's own ways on: one of their "+5 moves" items, spent as its
+    // slot spends it, or the charged skill of the character whose skill gives moves.
+    virtual void useOwnedMoves() = 0;
+    virtual bool movesSkillReady() const = 0;
+    virtual void useMovesSkill() = 0;
     // The slots' counters after a purchase was tried; `gained` is the item it bought (its
     // slot shows it off; only TALISMAN..STEP_5 have one) and `goldSpent` what it cost,
     // 0 for none.

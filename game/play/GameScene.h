@@ -109,6 +109,7 @@ public:
 
     // Items and the skill (GameSceneItems.cpp).
     static constexpr const char* CANCEL_PICTURE = "public/multiply3.png";
+    static constexpr const char* CANCEL_NAME = "item_cancel";
     // Offers and what they show go in front of the popups, which may have opened them.
     static constexpr int OFFER_Z = 9999;
     static constexpr int FLIGHT_Z = 100;
@@ -133,6 +134,9 @@ public:
     bool isOutOfMoves() const override;
     void addBoughtMoves(int moves) override;
     void fillSkillCharge() override;
+    void useOwnedMoves() override;
+    bool movesSkillReady() const override;
+    void useMovesSkill() override;
     void showItemCounts(QvItem gained, int goldSpent) override;
 
     // The verdict of a quiet board (GameSceneTurn.cpp): counters refreshed, then won

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr int OUT_OF_MOVES = 2;
+// The character whose skill gives moves.
+constexpr int MOVES_ROLE = 3;
 constexpr float FLIGHT_SECONDS = 1.0f;
 constexpr float ARRIVAL_SCALE = 5.0f;
 constexpr float ARRIVAL_SCALE_SECONDS = 0.5f;
@@ -93,6 +95,7 @@ void GameScene::addCancelButton(int id) {
     eng::Widget* des = _itemPanel ? eng::findWidget(_itemPanel, "des") : nullptr;
     if (!des) return;
     _cancelButton = eng::Button::create(CANCEL_PICTURE);
+    _cancelButton->setName(CANCEL_NAME);
     _cancelButton->setPosition(des->getPosition() + CANCEL_OFFSET);
     _cancelButton->addTouchEventListener([this, id](eng::Ref*, eng::Widget::TouchEventType type) {
         if (type == eng::Widget::TouchEventType::ENDED) cancelItem(id);
@@ -112,7 +115,7 @@ void GameScene::cancelItem(int id) {
     _board->_selectedItem = -1;
     closeItemPanel();
     QvDataManager* data = QvDataManager::getInstance();
-    data->addItem(static_cast<QvItem>(id), 1, true);
+    data->returnArmedItem();
     data->saveData();
     updateItemInfo();
 }
@@ -137,7 +140,7 @@ void GameScene::useSkill() {
     switch (data->getCurRole()) {
         case 1: reshuffleSkill(); break;
         case 2: armCrossSkill(); break;
-        case 3: useAddStep(_skillButton ? worldOf(_skillButton) : eng::Vec2::ZERO, SKILL_3_MOVES); break;
+        case MOVES_ROLE: useAddStep(_skillButton ? worldOf(_skillButton) : eng::Vec2::ZERO, SKILL_3_MOVES); break;
         default: break;
     }
 }
@@ -219,6 +222,7 @@ void GameScene::updateSkillInfo() {
 // The offer's close gives the level up; an offer that cannot be shown gives it up at once,
 // since the level has no moves left to play.
 void GameScene::openExtraMovesOffer() {
+    QvHelper::getInstance()->removeGuideHand();  // it would point at a slot the offer covers
     GiftLayer* offer = GiftLayer::create(PayType::ADD_STEP, nullptr, [this] { giveUp(); });
     if (!offer) {
         giveUp();
@@ -243,6 +247,22 @@ void GameScene::addBoughtMoves(int moves) {
 void GameScene::fillSkillCharge() {
     _skillEnergy = 100000;
     updateSkillInfo();
+}
+
+void GameScene::useOwnedMoves() {
+    const eng::Widget* slot = _itemSlots[toId(QvItem::STEP_5) - 1];
+    useSlotItem(toId(QvItem::STEP_5), slot ? worldOf(slot) : eng::Vec2::ZERO);
+}
+
+bool GameScene::movesSkillReady() const {
+    return QvDataManager::getInstance()->getCurRole() == MOVES_ROLE && _skillEnergy >= _skillPoints;
+}
+
+// As after an item use, the board leaves its out-of-moves wait and hints again.
+void GameScene::useMovesSkill() {
+    if (!movesSkillReady()) return;
+    useSkill();
+    if (_board) _board->resumePlay();
 }
 
 // The gold a purchase cost rises over the screen, which has no gold counter of its own.

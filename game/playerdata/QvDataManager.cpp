@@ -172,7 +172,7 @@ void QvDataManager::saveData() {
 
 QvDataManager::SaveEntries QvDataManager::entriesToSave() const {
     SaveEntries entries;
-    for (const auto& [owned, count] : _items) entries.emplace_back(key("item_%d", toId(owned)), count);
+    for (const auto& [item, owned] : _items) entries.emplace_back(key("item_%d", toId(item)), savedCount(item, owned));
     addProgress(entries);
     addTasks(entries);
     addSettings(entries);
@@ -274,6 +274,7 @@ bool QvDataManager::cutItem(QvItem item, int count) {
     long long level = _levelItems[item];
     long long owned = _items[item];
     if (owned + level - count < 0) return false;
+    _lastCut = Armed{item, level > 0};
     if (level - count >= 0) {
         _levelItems[item] = clampToInt(level - count);
     } else {
@@ -284,12 +285,30 @@ bool QvDataManager::cutItem(QvItem item, int count) {
     return true;
 }
 
-void QvDataManager::saveItemData(QvItem item) {
-    if (item != QvItem::ALL) {
-        store()->setIntegerForKey(key("item_%d", toId(item)), _items[item]);
-        return;
+// A kill while an item is armed must not lose it, and once applied it is not counted.
+int QvDataManager::savedCount(QvItem item, int owned) const {
+    const bool armedFromOwned = _armed.item == item && !_armed.fromLevelStock;
+    return clampToInt(static_cast<long long>(owned) + (armedFromOwned ? 1 : 0));
+}
+
+void QvDataManager::armItem(QvItem item) {
+    _armed = Armed{item, _lastCut.item == item && _lastCut.fromLevelStock};
+}
+
+void QvDataManager::returnArmedItem() {
+    const Armed armed = _armed;
+    _armed = Armed{};
+    if (armed.item == QvItem::ALL) return;
+    if (armed.fromLevelStock) {
+        _levelItems[armed.item] += 1;
+    } else {
+        addItem(armed.item, 1, false);
     }
-    for (const auto& [owned, count] : _items) store()->setIntegerForKey(key("item_%d", toId(owned)), count);
+}
+
+void QvDataManager::clearLevelItems() {
+    returnArmedItem();
+    _levelItems.clear();
 }
 
 float QvDataManager::getItemPrice(QvItem item) const {

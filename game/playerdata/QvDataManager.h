@@ -74,10 +74,19 @@ public:
     // Spends level stock first, then owned stock; false (nothing changed) when the two
     // together hold less than `count`.
     bool cutItem(QvItem item, int count);
-    // The attempt is over (won, lost or left): what was bought or won for it goes.
-    void clearLevelItems() { _levelItems.clear(); }
-    // Writes the owned count under "item_%d"; ALL writes every owned entry, in id order.
-    void saveItemData(QvItem item);
+    // The attempt is over (won, lost or left): an armed item goes back to its stock, then
+    // what was bought or won for the attempt goes.
+    void clearLevelItems();
+
+    // The item just spent by cutItem() waits on the board for its cell. Until it is
+    // applied it belongs to the stock it was taken from (the level stock when that paid
+    // for it): the save counts it there and giving it back puts it there. One at a time.
+    void armItem(QvItem item);
+    // Cancelled, or its attempt ended unapplied: back to its stock. Nothing when none.
+    void returnArmedItem();
+    // Applied to a cell: it is used up.
+    void armedItemApplied() { _armed = Armed{}; }
+    bool hasArmedItem() const { return _armed.item != QvItem::ALL; }
     float getItemPrice(QvItem item) const;
     float getItemPrice_start(QvItem item) const;
     std::string getItemFileName(QvItem item) const;
@@ -163,10 +172,20 @@ private:
     void addSettings(SaveEntries& entries) const;
     void addSignIn(SaveEntries& entries) const;
     void loadSignIn();
+    // The item taken from a stock and where it came from; ALL: none.
+    struct Armed {
+        QvItem item = QvItem::ALL;
+        bool fromLevelStock = false;
+    };
+    int savedCount(QvItem item, int owned) const;
     void queueFlyIn(QvItem item, int count);
     void flyInPendingRewards();
     static int taskIndex(int kind, int id);
     static bool isLevel(int level, const char* caller);
+
+    Armed _armed;
+    // What the last cutItem() took from the level stock, for armItem().
+    Armed _lastCut;
 
     static QvDataManager* _instance;
 };

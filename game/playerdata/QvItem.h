@@ -16,7 +16,7 @@ enum class QvItem : int32_t {
     ENERGY = 8,
     GOLD = 100,
     CION = 1000,
-    // Every item; only QvDataManager::saveItemData gives it a meaning.
+    // Every item; it is never stored.
     ALL = 9999,
 };
 

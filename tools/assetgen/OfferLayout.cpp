@@ -29,7 +29,13 @@ struct Pack {
     const char* title;
     const char* word;
     int price;  // 0: the pack is not sold, its button only closes it
+    // The extra-moves pack: its content rises by OWN_ROW_LIFT to make room for a row of
+    // the player's own ways on at the bottom of the card.
+    bool ownMoves = false;
 };
+
+constexpr double OWN_ROW_LIFT = 60;
+constexpr double OWN_ROW_Y = 330;
 
 // The goods turn on their rays, and breathe.
 XmlElement packTimeline() {
@@ -40,8 +46,8 @@ XmlElement packTimeline() {
     return t;
 }
 
-XmlElement priceButton(int price) {
-    XmlElement button = K::button("bt_confirm", "GiftLayer/bt_buy.png", CARD_X, 372);
+XmlElement priceButton(int price, double lift) {
+    XmlElement button = K::button("bt_confirm", "GiftLayer/bt_buy.png", CARD_X, 372 + lift);
     if (price == 0) {
         button.add(K::image("ok", "GiftLayer/ok_word.png", 120, 46));
         return button;
@@ -51,14 +57,36 @@ XmlElement priceButton(int price) {
     return button;
 }
 
+// The extra-moves offer's two ways on without gold, hidden until the game finds them
+// usable: the player's own "+5 moves" (with how many they hold) and the moves skill.
+XmlElement ownWayButton(const char* name, double x) {
+    XmlElement button = K::button(name, "public/button_yellow.png", x, OWN_ROW_Y);
+    button.set("pressed", "public/button_yellow_down.png").set("visible", "false");
+    return button;
+}
+
+void addOwnMoves(XmlElement& root) {
+    XmlElement use = ownWayButton("bt_use", 200);
+    use.add(std::move(K::image("picture", "public/item_4.png", 48, 38).set("scale", 0.6)));
+    use.add(std::move(K::atlas("count", WordArt::kSmallDigits, 96, 38, "1").set("anchor", 0.0, 0.5).set("scale", 1.6)));
+    root.add(std::move(use));
+    XmlElement skill = ownWayButton("bt_skill", 440);
+    skill.add(std::move(K::image("picture", "GameLayer/skill_button.png", 48, 38).set("scale", 0.6)));
+    skill.add(std::move(K::image("plus", "GiftLayer/word_plus.png", 108, 38).set("scale", 0.8)));
+    skill.add(std::move(K::atlas("moves", WordArt::kSmallDigits, 126, 38, "3").set("anchor", 0.0, 0.5).set("scale", 1.6)));
+    root.add(std::move(skill));
+}
+
 XmlElement packRoot(const Pack& pack, XmlElement goods) {
+    const double lift = pack.ownMoves ? OWN_ROW_LIFT : 0;
     XmlElement root = K::panel("root", 640, 1136);
     root.add(K::image("card", "GiftLayer/gift_bg.png", CARD_X, 568));
     root.add(K::image("title", std::string("GiftLayer/") + pack.title + ".png", CARD_X, 850));
-    root.add(std::move(K::image("rays", "GiftLayer/rays.png", CARD_X, GOODS_Y).set("opacity", 200.0)));
-    root.add(std::move(goods));
-    root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494));
-    root.add(priceButton(pack.price));
+    root.add(std::move(K::image("rays", "GiftLayer/rays.png", CARD_X, GOODS_Y + lift).set("opacity", 200.0)));
+    root.add(std::move(goods.set("position", CARD_X, GOODS_Y + lift)));
+    root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494 + lift));
+    root.add(priceButton(pack.price, lift));
+    if (pack.ownMoves) addOwnMoves(root);
     root.add(K::button("bt_close", "public/multiply3.png", 562, 872));
     return root;
 }
@@ -100,7 +128,7 @@ void packs(AssetSet& assets) {
         {{"GiftLayer/GiftSkill.csb", "title_skill", "word_skill", 200}, skillGoods()},
         {{"GiftLayer/UnlockHeroWang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/pangzi.png", 2.0)},
         {{"GiftLayer/UnlockHeroYang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/xueli.png", 2.0)},
-        {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20}, goodsOf("public/item_4.png", 2.0)},
+        {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20, true}, goodsOf("public/item_4.png", 1.7)},
     };
     const XmlElement loop = packTimeline();
     for (Entry& e : entries) assets.add(e.pack.file, K::document(packRoot(e.pack, std::move(e.goods)), &loop));

@@ -114,6 +114,46 @@ TEST_F(ItemMarkTest, ArmedItemAppliesOnceToATouchedCell) {
     EXPECT_EQ(host.tasks[TaskType::ITEM_USED], 1);
 }
 
+// Fixture 212: a blocker standing on an empty cell is a wave of its own. The item is spent,
+// the blocker goes and counts, no move is spent, and no piece or obstruction is left marked
+// for a later turn; an item-proof layer stays.
+TEST_F(ItemMarkTest, ItemsOnBlockersOverEmptyCellsRemoveThem) {
+    struct Case {
+        const char* name;
+        int item, row, col;
+        size_t layersLeft;
+    };
+    const Case cases[] = {
+        {"shovel on a lone blocker", SHOVEL, 5, 5, 0},
+        {"shovel on a stack over an item-proof layer", SHOVEL, 5, 7, 1},
+        {"bomb on the empty cell", BOMB, 5, 5, 0},
+    };
+    QvDataManager* data = QvDataManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingHost host;
+        MapLayer* board = hosted(212, host);
+        replay.adopt(board);
+        const auto item = static_cast<QvItem>(c.item);
+        data->_items[item] = 1;
+        board->useItem(item, nullptr, nullptr);
+        ASSERT_EQ(board->_selectedItem, c.item);
+        EXPECT_TRUE(replay.tap(c.row, c.col));
+        EXPECT_EQ(board->_selectedItem, -1);
+        EXPECT_EQ(data->getItemNumber(item), 0);
+        EXPECT_EQ(board->_obstructions[c.row][c.col].size(), c.layersLeft);
+        EXPECT_FALSE(host.obstructionsCollected.empty());
+        EXPECT_EQ(host.movesSpent, 0);
+        EXPECT_TRUE(marked(board).empty());
+        for (int row = 0; row < board::GRID; ++row) {
+            for (int col = 0; col < board::GRID; ++col) {
+                EXPECT_EQ(stackMarks(board, row, col), std::vector<bool>(board->_obstructions[row][col].size(), false));
+            }
+        }
+        board->removeFromParent();
+    }
+}
+
 // Used while out of moves, an item puts the board back into play.
 TEST_F(ItemMarkTest, ItemUseEndsTheOutOfMovesWait) {
     RecordingHost host;

@@ -25,6 +25,9 @@ public:
     bool isOutOfMoves() const override { return outOfMoves; }
     void addBoughtMoves(int moves) override { movesBought += moves; }
     void fillSkillCharge() override { ++skillFills; }
+    void useOwnedMoves() override { ++ownMovesUsed; }
+    bool movesSkillReady() const override { return skillReady; }
+    void useMovesSkill() override { ++movesSkillsUsed; }
     void showItemCounts(QvItem gained, int goldSpent) override {
         shown.push_back(gained);
         goldShown += goldSpent;
@@ -33,6 +36,9 @@ public:
     bool outOfMoves = false;
     int movesBought = 0;
     int skillFills = 0;
+    int ownMovesUsed = 0;
+    bool skillReady = false;
+    int movesSkillsUsed = 0;
     int goldShown = 0;
     std::vector<QvItem> shown;
 };

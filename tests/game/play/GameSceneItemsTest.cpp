@@ -1,3 +1,4 @@
+#include "engine/io/SettingsStore.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -287,6 +288,90 @@ TEST_F(ItemsInPlayTest, LevelStockEndsWithTheAttempt) {
     data->_levelItems[QvItem::SHOVEL] = 1;
     replay.start(201, 1);
     EXPECT_EQ(data->_levelItems[QvItem::SHOVEL], 0) << "leaving the play screen ends the attempt";
+}
+
+// An armed bomb belongs to the stock it was taken from until it is applied: a save counts
+// it there, and cancelling or leaving the attempt puts it back there (the level stock then
+// ends with the attempt). Applied, it is spent once.
+TEST_F(ItemsInPlayTest, ArmedItemGoesBackToTheStockItCameFrom) {
+    enum End { CANCEL, LEAVE, APPLY };
+    struct Case {
+        const char* name;
+        int owned, level;
+        End end;
+        int savedWhileArmed, ownedAfter, levelAfter;
+    };
+    const Case cases[] = {
+        {"own bomb cancelled", 1, 0, CANCEL, 1, 1, 0},
+        {"bought bomb cancelled", 1, 1, CANCEL, 1, 1, 1},
+        {"own bomb, level left", 1, 0, LEAVE, 1, 1, 0},
+        {"bought bomb, level left", 0, 1, LEAVE, 0, 0, 0},
+        {"own bomb applied", 1, 0, APPLY, 1, 0, 0},
+    };
+    QvDataManager* data = QvDataManager::getInstance();
+    eng::SettingsStore* store = eng::SettingsStore::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameScene* game = begin();
+        data->_items[QvItem::BOMB] = c.owned;
+        data->_levelItems[QvItem::BOMB] = c.level;
+        tapSlot(game, 2);
+        ASSERT_EQ(game->_board->_selectedItem, 2);
+        data->saveData();
+        EXPECT_EQ(store->getIntegerForKey("item_2", -1), c.savedWhileArmed);
+        switch (c.end) {
+            case CANCEL: press(game->_cancelButton); break;
+            case APPLY: EXPECT_TRUE(replay.tap(5, 5)); break;
+            case LEAVE: replay.start(201, 1); break;
+        }
+        EXPECT_EQ(data->_items[QvItem::BOMB], c.ownedAfter);
+        EXPECT_EQ(data->_levelItems[QvItem::BOMB], c.levelAfter);
+        data->saveData();
+        EXPECT_EQ(store->getIntegerForKey("item_2", -1), c.ownedAfter);
+        EXPECT_FALSE(data->hasArmedItem());
+    }
+}
+
+// Out of moves, the offer shows the player's own ways on only when they have them: their
+// "+5 moves" (spent as the slot spends it) and the charged moves skill of the third character.
+// The guide hand that points at the "+5 moves" slot goes while the offer covers it.
+TEST_F(ItemsInPlayTest, OutOfMovesOfferUsesThePlayersOwnMoves) {
+    struct Case {
+        const char* name;
+        int role, owned;
+        bool charged;
+        const char* button;  // the one pressed, or null when none is shown
+        int movesLeft, ownedAfter;
+    };
+    const Case cases[] = {
+        {"own +5 moves", 1, 3, false, "bt_use", 5, 2},
+        {"no +5 moves of their own", 1, 0, false, nullptr, 0, 0},
+        {"moves skill charged", 3, 0, true, "bt_skill", 3, 0},
+        {"moves skill not charged", 3, 0, false, nullptr, 0, 0},
+        {"another character's skill", 2, 0, true, nullptr, 0, 0},
+    };
+    QvDataManager* data = QvDataManager::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        data->_items[QvItem::STEP_5] = c.owned;
+        GameScene* game = begin(201, c.role);
+        if (c.charged) game->fillSkillCharge();
+        runOutOfMoves(game);
+        eng::Node* offer = game->getChildByName(GiftLayer::NODE_NAME);
+        ASSERT_NE(offer, nullptr);
+        EXPECT_FALSE(QvHelper::getInstance()->hasGuideHand()) << "no hand points at the slots under the offer";
+        EXPECT_EQ(eng::findWidget(offer, "bt_use")->isVisible(), c.owned > 0);
+        EXPECT_EQ(eng::findWidget(offer, "bt_skill")->isVisible(), c.button && std::string(c.button) == "bt_skill");
+        if (!c.button) continue;
+        pressIn(offer, c.button);
+        EXPECT_EQ(game->getChildByName(GiftLayer::NODE_NAME), nullptr);
+        EXPECT_EQ(game->getMovesLeft(), c.movesLeft);
+        EXPECT_EQ(game->_board->_gameState, 0);
+        EXPECT_FALSE(game->_gameOver);
+        EXPECT_EQ(count(QvItem::STEP_5), c.ownedAfter);
+        platform.runFor(1.05f);
+        EXPECT_EQ(counterText(game), std::to_string(c.movesLeft));
+    }
 }
 
 // Out of moves, an item slot without stock offers the moves instead of the shop.

@@ -73,12 +73,9 @@ TEST_F(InventoryTest, SavingWritesOwnedStockOnly) {
     d->_items[QvItem::BOMB] = 5;
     d->_items[QvItem::SHOVEL] = 6;
     d->_levelItems[QvItem::SHOVEL] = 9;
-    d->saveItemData(QvItem::BOMB);
-    EXPECT_EQ(store()->getIntegerForKey("item_2", -1), 5);
-    EXPECT_FALSE(store()->hasKey("item_3"));
-
     EXPECT_EQ(d->getItemNumber(QvItem(77)), 0);  // a look-up creates the entry...
-    d->saveItemData(QvItem::ALL);
+    d->saveData();
+    EXPECT_EQ(store()->getIntegerForKey("item_2", -1), 5);
     EXPECT_EQ(store()->getIntegerForKey("item_3", -1), 6);
     EXPECT_EQ(store()->getIntegerForKey("item_77", -1), 0);  // ...which a full save writes
     EXPECT_EQ(store()->getIntegerForKey("item_100", -1), 300);
