@@ -1,5 +1,6 @@
 #include "game/menus/LevelStartLayer.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -151,16 +152,20 @@ void LevelStartLayer::itemCall(int id) {
         return;
     }
     int price = priceOf(id);
-    if (data()->getItemNumber(QvItem::GOLD) >= price) {
+    const int gold = data()->getItemNumber(QvItem::GOLD);
+    if (gold >= price) {
         mark->setVisible(true);
         ItemManager::getInstance()->buyItem(static_cast<QvItem>(id), 1, price, false, nullptr, nullptr, true);
+        data()->_startPurchaseGold += gold - data()->getItemNumber(QvItem::GOLD);
         return;
     }
     GiftLayer::openOn(PayType::GOLD, this, LevelSelectScene::POPUP_Z);
 }
 
 void LevelStartLayer::giveBack(int id) {
-    if (data()->cutItem(static_cast<QvItem>(id), 1)) data()->addItem(QvItem::GOLD, priceOf(id), false);
+    if (!data()->cutItem(static_cast<QvItem>(id), 1)) return;
+    data()->addItem(QvItem::GOLD, priceOf(id), false);
+    data()->_startPurchaseGold = std::max(0, data()->_startPurchaseGold - priceOf(id));
 }
 
 void LevelStartLayer::close() {
@@ -198,6 +203,7 @@ void LevelStartLayer::startCallback(eng::Ref* sender, TouchType type) {
 // an interval already waited.
 void LevelStartLayer::onStart(bool clockWasFull) {
     _started = true;
+    data()->_startPurchaseGold = 0;
     QvHelper::getInstance()->removeGuideHand();
     int now = QvHelper::getInstance()->getOnlineSecond();
     if (clockWasFull && now != 0) data()->_energyTimeStart = now;

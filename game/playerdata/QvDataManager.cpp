@@ -288,7 +288,8 @@ bool QvDataManager::cutItem(QvItem item, int count) {
 // A kill while an item is armed must not lose it, and once applied it is not counted.
 int QvDataManager::savedCount(QvItem item, int owned) const {
     const bool armedFromOwned = _armed.item == item && !_armed.fromLevelStock;
-    return clampToInt(static_cast<long long>(owned) + (armedFromOwned ? 1 : 0));
+    const long long unspent = item == QvItem::GOLD ? _startPurchaseGold : 0;
+    return clampToInt(static_cast<long long>(owned) + (armedFromOwned ? 1 : 0) + unspent);
 }
 
 void QvDataManager::armItem(QvItem item) {
@@ -309,6 +310,7 @@ void QvDataManager::returnArmedItem() {
 void QvDataManager::clearLevelItems() {
     returnArmedItem();
     _levelItems.clear();
+    _startPurchaseGold = 0;
 }
 
 float QvDataManager::getItemPrice(QvItem item) const {

@@ -143,6 +143,10 @@ public:
     int _curRole = 1;
     std::array<bool, ROLE_COUNT> _roleUnlocked{};
     int _dailyTaskPoint = 0;
+    // Gold paid on the level start popup for items of an attempt that has not begun: a save
+    // counts it as still owned, so closing the game with the popup open costs nothing. The
+    // start makes the purchase final; a give-back or the end of the attempt clears it.
+    int _startPurchaseGold = 0;
     bool _musicOn = true;
     bool _soundOn = true;
     std::string _lastLoginDate;
