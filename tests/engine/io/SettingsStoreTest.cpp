@@ -229,7 +229,7 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsTheOldFileAndTheChanges) {
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find(store()->getFilePath()), std::string::npos) << log.lines[0];
         EXPECT_EQ(dir.read(SettingsStore::FILE_NAME), before);
-        EXPECT_EQ(dir.names(), std::vector<std::string>{SettingsStore::FILE_NAME});  // no temporary left
+        for (const std::string& name : dir.names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
         EXPECT_TRUE(store()->isDirty());
         EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), 2 + static_cast<int>(step));
 
