@@ -10,7 +10,7 @@ namespace eng {
 // The settings file: XML, one element per key, named after the value's type, in key order.
 //
 //   <?xml version="1.0" encoding="UTF-8"?>
-//   <settings version="1" crc32="5D0C7A3E">
+//   <settings version="1" crc32="A35803E7">
 //       <bool key="background_music_on" value="true"/>
 //       <double key="volume" value="0.1"/>
 //       <float key="zoom" value="1.25"/>
