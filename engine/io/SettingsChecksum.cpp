@@ -17,9 +17,11 @@ size_t startTagEnd(const std::string& text, size_t open) {
     return open == std::string::npos ? open : text.find('>', open);
 }
 
+// NOTE: zlib's length is 32 bits; a settings file is far smaller, and a larger damaged one
+// only fails its check.
 uint32_t crcAfter(const std::string& text, size_t from) {
     const auto* bytes = reinterpret_cast<const Bytef*>(text.data() + from);
-    return static_cast<uint32_t>(crc32_z(crc32_z(0, Z_NULL, 0), bytes, text.size() - from));
+    return static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), bytes, static_cast<uInt>(text.size() - from)));
 }
 
 // The eight hex digits and closing quote at text[at]; false when they are not there.

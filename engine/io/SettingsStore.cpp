@@ -66,6 +66,14 @@ std::string asideName(const std::string& path) {
     return name;
 }
 
+// Copies the file as it is next to it; says where, or why there is no copy.
+std::string keepCopy(const std::string& path) {
+    std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::copy_file(path, aside, error);
+    return error ? "no copy of it could be made: " + error.message() : "a copy of it is \"" + aside + "\"";
+}
+
 // Absolute, with a trailing slash; "" is the user's data folder.
 std::string asFolder(const std::string& dir) {
     if (dir.empty()) return FileReader::getInstance()->getWritablePath();
@@ -286,14 +294,13 @@ void SettingsStore::loadSealFailed(const std::string& path, const std::string& t
     if (!readPrevious()) {
         std::vector<std::string> damage;
         std::string problem;
-        if (!SettingsFormat::read(text, _entries, damage, problem)) return setAside(path, "cannot be parsed: " + problem);
+        if (!SettingsFormat::read(text, _entries, damage, problem)) {
+            return setAside(path, "cannot be parsed: " + problem);
+        }
         return keepDamagedCopy(path, damage,
                                "fails its checksum and the previous save \"" + previous + "\" is missing or damaged");
     }
-    std::string aside = asideName(path);
-    std::error_code error;
-    std::filesystem::copy_file(path, aside, error);
-    std::string copy = error ? "no copy of it could be made: " + error.message() : "a copy of it is \"" + aside + "\"";
+    std::string copy = keepCopy(path);
     log("settings: \"%s\" fails its checksum; the previous save \"%s\" is read instead (the last save's changes are "
         "lost), %s",
         path.c_str(), previous.c_str(), copy.c_str());
@@ -320,16 +327,8 @@ bool SettingsStore::readPrevious() {
 // stays next to it, for whoever wants to look at what was lost.
 void SettingsStore::keepDamagedCopy(const std::string& path, const std::vector<std::string>& damage,
                                     const std::string& reason) {
-    std::string aside = asideName(path);
-    std::error_code error;
-    std::filesystem::copy_file(path, aside, error);
-    if (error) {
-        log("settings: \"%s\" %s; the entries that read are kept (no copy of it could be made: %s)", path.c_str(),
-            reason.c_str(), error.message().c_str());
-    } else {
-        log("settings: \"%s\" %s; the entries that read are kept, a copy of it is \"%s\"", path.c_str(),
-            reason.c_str(), aside.c_str());
-    }
+    std::string copy = keepCopy(path);
+    log("settings: \"%s\" %s; the entries that read are kept, %s", path.c_str(), reason.c_str(), copy.c_str());
     for (const std::string& part : damage) {
         log("settings: \"%s\": %s; what it held reads as its default", path.c_str(), part.c_str());
     }
@@ -345,7 +344,8 @@ void SettingsStore::setAside(const std::string& path, const std::string& problem
     std::string where = moved ? "moved to \"" + aside + "\"" : std::string("could not move it aside (") +
                                                                     std::strerror(errno) + ")";
     std::string previous = getPreviousPath();
-    std::string next = readPrevious() ? "the previous save \"" + previous + "\" is read instead" : "starting from defaults";
+    std::string next =
+        readPrevious() ? "the previous save \"" + previous + "\" is read instead" : std::string("starting from defaults");
     log("settings: \"%s\" %s; %s, %s", path.c_str(), problem.c_str(), where.c_str(), next.c_str());
 }
 

@@ -94,7 +94,9 @@ void addFlips(const std::string& good, std::vector<Damage>& damages) {
 void addTruncations(const std::string& good, std::vector<Damage>& damages) {
     std::vector<size_t> lengths = {good.find("<settings"), good.find('>', good.find("<settings")) + 1,
                                    good.rfind("</settings>"), good.size() - 1};
-    for (size_t power = 1; power < good.size(); power *= 2) lengths.insert(lengths.end(), {power - 1, power, power + 1});
+    for (size_t power = 1; power < good.size(); power *= 2) {
+        lengths.insert(lengths.end(), {power - 1, power, power + 1});
+    }
     for (size_t i = 1; i < 64; ++i) lengths.push_back(i * good.size() / 64);
     std::sort(lengths.begin(), lengths.end());
     lengths.erase(std::unique(lengths.begin(), lengths.end()), lengths.end());

@@ -272,6 +272,9 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text.replace(text.find(from), from.size(), to);
 }
 
+// The file as the store wrote it before there was a checksum.
+std::string unsealed(const std::string& text) { return replaced(text, text.substr(text.find(" crc32="), 17), ""); }
+
 // Each save keeps the one it replaced beside it, both sealed; readers from before the seal
 // read the new file whole.
 TEST_F(SettingsStoreTest, EachSaveKeepsTheOneItReplacedAsThePreviousGeneration) {
@@ -311,7 +314,7 @@ TEST_F(SettingsStoreTest, EachSaveKeepsTheOneItReplacedAsThePreviousGeneration) 
 TEST_F(SettingsStoreTest, AFileThatFailsItsChecksumGivesWayToThePreviousGenerationWhole) {
     const std::string good = saveAt(23), previous = saveAt(22);
     const std::string flipped = replaced(good, "value=\"23\"", "value=\"13\"");  // still well-formed XML
-    const std::string legacy = replaced(good, good.substr(good.find(" crc32="), 17), "");
+    const std::string legacy = unsealed(good);
     enum From { NEWEST, PREVIOUS, SALVAGED, EMPTY };
     struct Case {
         const char* name;
@@ -328,7 +331,10 @@ TEST_F(SettingsStoreTest, AFileThatFailsItsChecksumGivesWayToThePreviousGenerati
         {"cut to nothing", std::string(), previous, PREVIOUS, "cannot be parsed"},
         {"missing", std::nullopt, previous, PREVIOUS, "is missing; the previous save"},
         {"no previous", flipped, std::nullopt, SALVAGED, "fails its checksum and the previous save"},
-        {"a damaged previous", flipped, replaced(previous, "22", "12"), SALVAGED, "is missing or damaged"},
+        {"a damaged previous", flipped, replaced(previous, "value=\"22\"", "value=\"12\""), SALVAGED,
+         "is missing or damaged"},
+        {"a previous from before the checksum", flipped, unsealed(previous), PREVIOUS,
+         "fails its checksum; the previous save"},
         {"nothing good at all", std::string("junk"), std::nullopt, EMPTY, "starting from defaults"},
     };
     for (const Case& c : cases) {
@@ -538,6 +544,7 @@ TEST_F(SettingsStoreTest, SetDirectoryWritesPendingChangesFirst) {
 
 TEST_F(SettingsStoreTest, LeftoverTemporaryFilesAreRemovedOnLoad) {
     dir.write("settings.xml.tmp-Ab12Cd", "half a write");
+    dir.write("settings.xml.previous.tmp-Ef34Gh", "half a write of the previous save");
     dir.write("notes.txt", "mine");
     reload();
     EXPECT_EQ(dir.names(), std::vector<std::string>{"notes.txt"});
