@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "engine/io/DecimalText.h"
+#include "engine/io/SettingsChecksum.h"
 
 namespace eng {
 
@@ -247,7 +248,7 @@ std::string SettingsFormat::write(const Entries& entries) {
         printer.CloseElement();
     }
     printer.CloseElement();
-    return std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1));
+    return SettingsChecksum::seal(std::string(printer.CStr(), static_cast<size_t>(printer.CStrSize() - 1)));
 }
 
 namespace {

@@ -10,7 +10,7 @@ namespace eng {
 // The settings file: XML, one element per key, named after the value's type, in key order.
 //
 //   <?xml version="1.0" encoding="UTF-8"?>
-//   <settings version="1">
+//   <settings version="1" crc32="A35803E7">
 //       <bool key="background_music_on" value="true"/>
 //       <double key="volume" value="0.1"/>
 //       <float key="zoom" value="1.25"/>
@@ -23,6 +23,11 @@ namespace eng {
 // that is not part of valid UTF-8 "\xHH", so the file is always valid XML and no parser
 // normalisation can touch the text. Floats and doubles are written in the shortest form
 // that reads back to the same bits; inf and nan included.
+//
+// "crc32" seals the file (SettingsChecksum): the CRC-32 of every byte after the root start
+// tag's '>' to the end of the file, so of every entry, the line breaks between them and the
+// closing tag. Files written before the seal lack it and read as ever; readers from before
+// it pass the attribute by. read() does not look at it: the store checks it first.
 class SettingsFormat {
 public:
     using Value = std::variant<int, bool, std::string, float, double>;

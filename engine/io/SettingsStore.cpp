@@ -13,12 +13,14 @@
 #include <optional>
 #include <system_error>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/io/DecimalText.h"
 #include "engine/io/FileReader.h"
+#include "engine/io/SettingsChecksum.h"
 
 namespace eng {
 
@@ -62,6 +64,14 @@ std::string asideName(const std::string& path) {
     std::string name = base;
     for (int n = 2; exists(name); ++n) name = base + "-" + std::to_string(n);
     return name;
+}
+
+// Copies the file as it is next to it; says where, or why there is no copy.
+std::string keepCopy(const std::string& path) {
+    std::string aside = asideName(path);
+    std::error_code error;
+    std::filesystem::copy_file(path, aside, error);
+    return error ? "no copy of it could be made: " + error.message() : "a copy of it is \"" + aside + "\"";
 }
 
 // Absolute, with a trailing slash; "" is the user's data folder.
@@ -176,29 +186,60 @@ void SettingsStore::deleteValueForKey(const std::string& key) {
 bool SettingsStore::flush() {
     if (!_dirty) return true;
     std::string path = getFilePath();
+    std::string text = SettingsFormat::write(_entries);
     std::string problem;
-    if (AtomicFile::write(path, SettingsFormat::write(_entries), problem, _writeHook)) {
-        _dirty = _failing = false;
-        if (_savedHook) _savedHook(path);
-        return true;
+    if (!AtomicFile::write(path, text, problem, _writeHook)) {
+        if (!_failing) {
+            log("settings: cannot save \"%s\": %s; the changes stay in memory and will be tried again",
+                path.c_str(), problem.c_str());
+        }
+        setFailing(true);
+        _retryWait = RETRY_FRAMES;
+        return false;
     }
-    if (!_failing) {
-        log("settings: cannot save \"%s\": %s; the changes stay in memory and will be tried again",
-            path.c_str(), problem.c_str());
+    _dirty = false;
+    retire(std::move(text));
+    setFailing(false);
+    if (_savedHook) _savedHook(path);
+    return true;
+}
+
+void SettingsStore::setFailing(bool failing) {
+    if (_failing == failing) return;
+    _failing = failing;
+    if (_failingHook) _failingHook(failing);
+}
+
+// The new file is in place: the good one it replaced becomes the previous generation. If
+// that write fails, the previous generation stays one save older; nothing is lost by it.
+void SettingsStore::retire(std::string written) {
+    std::string replaced = std::exchange(_savedText, std::move(written));
+    if (replaced.empty()) return;
+    std::string problem;
+    if (AtomicFile::write(getPreviousPath(), replaced, problem, _writeHook)) {
+        _retireFailing = false;
+        return;
     }
-    _failing = true;
-    _retryWait = RETRY_FRAMES;
-    return false;
+    if (!_retireFailing) {
+        log("settings: cannot keep the previous save as \"%s\": %s; the one before it stays",
+            getPreviousPath().c_str(), problem.c_str());
+    }
+    _retireFailing = true;
 }
 
 std::string SettingsStore::getFilePath() const {
     return (_directory.empty() ? asFolder("") : _directory) + FILE_NAME;
 }
 
+std::string SettingsStore::getPreviousPath() const {
+    return (_directory.empty() ? asFolder("") : _directory) + PREVIOUS_FILE_NAME;
+}
+
 void SettingsStore::setDirectory(const std::string& dir) {
     if (!flush()) log("settings: unsaved changes to \"%s\" are dropped", getFilePath().c_str());
     _entries.clear();
-    _dirty = _failing = false;
+    _savedText.clear();
+    _dirty = _failing = _retireFailing = false;
     _retryWait = 0;
     _directory = asFolder(dir);
     std::error_code error;
@@ -220,49 +261,92 @@ void SettingsStore::ensureLoaded() {
 void SettingsStore::load() {
     std::string path = getFilePath();
     AtomicFile::removeLeftovers(path);
+    AtomicFile::removeLeftovers(getPreviousPath());
     std::string text;
     int error = FileReader::readPath(path, text);
-    if (error == ENOENT) return;
+    if (error == ENOENT) {
+        if (readPrevious()) {
+            log("settings: \"%s\" is missing; the previous save \"%s\" is read", path.c_str(),
+                getPreviousPath().c_str());
+        }
+        return;
+    }
     std::string problem;
     std::vector<std::string> damage;
     if (error != 0) {
         setAside(path, std::string("cannot be read: ") + std::strerror(error));
+    } else if (SettingsChecksum::check(text) == SettingsChecksum::Check::BAD) {
+        loadSealFailed(path, text);
     } else if (!SettingsFormat::read(text, _entries, damage, problem)) {
         setAside(path, "cannot be parsed: " + problem);
     } else if (!damage.empty()) {
         keepDamagedCopy(path, damage);
+    } else {
+        _savedText = std::move(text);
     }
+}
+
+// A file whose checksum fails is not merged: what reads of it may be changed values. The
+// previous generation is read whole instead; only without a good one is the damaged file
+// read entry by entry.
+void SettingsStore::loadSealFailed(const std::string& path, const std::string& text) {
+    std::string previous = getPreviousPath();
+    if (!readPrevious()) {
+        std::vector<std::string> damage;
+        std::string problem;
+        if (!SettingsFormat::read(text, _entries, damage, problem)) {
+            return setAside(path, "cannot be parsed: " + problem);
+        }
+        return keepDamagedCopy(path, damage,
+                               "fails its checksum and the previous save \"" + previous + "\" is missing or damaged");
+    }
+    std::string copy = keepCopy(path);
+    log("settings: \"%s\" fails its checksum; the previous save \"%s\" is read instead (the last save's changes are "
+        "lost), %s",
+        path.c_str(), previous.c_str(), copy.c_str());
+    _dirty = true;
+}
+
+// The previous generation, whole, in place of what memory holds; false (and nothing
+// changed) when it is missing or does not read whole.
+bool SettingsStore::readPrevious() {
+    std::string text;
+    if (FileReader::readPath(getPreviousPath(), text) != 0) return false;
+    if (SettingsChecksum::check(text) == SettingsChecksum::Check::BAD) return false;
+    SettingsFormat::Entries entries;
+    std::vector<std::string> damage;
+    std::string problem;
+    if (!SettingsFormat::read(text, entries, damage, problem) || !damage.empty()) return false;
+    _entries = std::move(entries);
+    _savedText = std::move(text);
+    _dirty = true;
+    return true;
 }
 
 // The entries that read are kept and written back at the next flush; the file as it was
 // stays next to it, for whoever wants to look at what was lost.
-void SettingsStore::keepDamagedCopy(const std::string& path, const std::vector<std::string>& damage) {
-    std::string aside = asideName(path);
-    std::error_code error;
-    std::filesystem::copy_file(path, aside, error);
-    if (error) {
-        log("settings: \"%s\" is damaged; the entries that read are kept (no copy of it could be made: %s)",
-            path.c_str(), error.message().c_str());
-    } else {
-        log("settings: \"%s\" is damaged; the entries that read are kept, a copy of it is \"%s\"", path.c_str(),
-            aside.c_str());
-    }
+void SettingsStore::keepDamagedCopy(const std::string& path, const std::vector<std::string>& damage,
+                                    const std::string& reason) {
+    std::string copy = keepCopy(path);
+    log("settings: \"%s\" %s; the entries that read are kept, %s", path.c_str(), reason.c_str(), copy.c_str());
     for (const std::string& part : damage) {
         log("settings: \"%s\": %s; what it held reads as its default", path.c_str(), part.c_str());
     }
     _dirty = true;
 }
 
+// A file that holds nothing usable goes aside whole; the previous generation, when good,
+// takes its place.
 void SettingsStore::setAside(const std::string& path, const std::string& problem) {
     _entries.clear();
     std::string aside = asideName(path);
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-        log("settings: \"%s\" %s; moved to \"%s\", starting from defaults", path.c_str(), problem.c_str(),
-            aside.c_str());
-    } else {
-        log("settings: \"%s\" %s; could not move it aside (%s), starting from defaults", path.c_str(),
-            problem.c_str(), std::strerror(errno));
-    }
+    bool moved = std::rename(path.c_str(), aside.c_str()) == 0;
+    std::string where = moved ? "moved to \"" + aside + "\"" : std::string("could not move it aside (") +
+                                                                    std::strerror(errno) + ")";
+    std::string previous = getPreviousPath();
+    std::string next =
+        readPrevious() ? "the previous save \"" + previous + "\" is read instead" : std::string("starting from defaults");
+    log("settings: \"%s\" %s; %s, %s", path.c_str(), problem.c_str(), where.c_str(), next.c_str());
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "game/app/AppScreenFlow.h"
 #include "game/app/StartScene.h"
 #include "game/menus/LevelSelectScene.h"
+#include "game/menus/SaveFailureNotice.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -29,6 +30,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0f / 60);
     eng::FileReader::getInstance()->addSearchPath("res");
     ScreenFlow::setCurrent(AppScreenFlow::getInstance());
+    SaveFailureNotice::install();
     director->runWithScene(StartScene::createScene());
     return true;
 }

@@ -3,9 +3,9 @@
 #include "engine/core/Application.h"
 
 // The application object: sets up the view and the frame driver, adds the "res" search
-// path and runs the loading screen; saves and pauses the music when the app goes to the
-// background, resumes it and lets the board take touches again on the way back, and saves
-// once more when it ends.
+// path, has a failed save shown to the player and runs the loading screen; saves and pauses
+// the music when the app goes to the background, resumes it and lets the board take
+// touches again on the way back, and saves once more when it ends.
 class AppDelegate : public eng::Application {
 public:
     void initGLContextAttrs() override;

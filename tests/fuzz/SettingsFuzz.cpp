@@ -1,7 +1,9 @@
-// The settings file: whatever reads is written, and reading that again changes nothing.
+// The settings file: whatever reads is written, and reading that again changes nothing; the
+// checksum never fails on what the game wrote, and any input can be checked.
 #include <cstdlib>
 #include <vector>
 
+#include "engine/io/SettingsChecksum.h"
 #include "engine/io/SettingsFormat.h"
 #include "tests/fuzz/FuzzSupport.h"
 
@@ -9,8 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::SettingsFormat::Entries entries;
     std::vector<std::string> damage;
     std::string problem;
-    if (!eng::SettingsFormat::read(fuzz::text(data, size), entries, damage, problem)) return 0;
+    const std::string input = fuzz::text(data, size);
+    eng::SettingsChecksum::check(input);
+    if (!eng::SettingsFormat::read(input, entries, damage, problem)) return 0;
     const std::string written = eng::SettingsFormat::write(entries);
+    if (eng::SettingsChecksum::check(written) != eng::SettingsChecksum::Check::GOOD) std::abort();
     eng::SettingsFormat::Entries again;
     std::vector<std::string> damageAgain;
     // A file the game wrote reads whole, and writes the same bytes.

@@ -1,5 +1,6 @@
 // The settings file under a writer killed at random moments: whatever it leaves behind reads
-// whole and holds either the last save it finished or the one it was writing.
+// whole and holds either the last save it finished or the one it was writing, and the
+// previous generation beside it reads whole and is one or two saves older.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "engine/io/FileReader.h"
+#include "engine/io/SettingsChecksum.h"
 #include "engine/io/SettingsFormat.h"
 #include "engine/io/SettingsStore.h"
 #include "tests/engine/io/IoTestSupport.h"
@@ -53,6 +55,7 @@ int lastReported(int report) {
 int saveInFile(const std::string& path) {
     std::string text;
     if (eng::FileReader::readPath(path, text) != 0) return -1;
+    if (eng::SettingsChecksum::check(text) != eng::SettingsChecksum::Check::GOOD) return -1;
     SettingsFormat::Entries entries;
     std::vector<std::string> damage;
     std::string problem;
@@ -94,6 +97,10 @@ TEST(SettingsCrashTest, AWriterKilledAtAnyMomentLeavesTheLastSaveOrTheNext) {
         const int held = ::access(file.c_str(), F_OK) == 0 ? saveInFile(file) : 0;
         EXPECT_TRUE(held == done || held == done + 1) << "trial " << trial << ": finished " << done << ", file holds "
                                                       << held;
+        const std::string previousFile = dir / SettingsStore::PREVIOUS_FILE_NAME;
+        const int before = ::access(previousFile.c_str(), F_OK) == 0 ? saveInFile(previousFile) : 0;
+        EXPECT_TRUE(before >= 0 && before >= held - 2 && (before < held || held == 0))
+            << "trial " << trial << ": the file holds " << held << ", the previous one " << before;
         killedWhileSaving += done > 0;
     }
     // Most kills land among the saves, not before the first one began.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/io/SettingsChecksum.h"
 #include "tests/engine/io/IoTestSupport.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(SettingsStoreTest, FailedWriteKeepsTheOldFileAndTheChanges) {
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_NE(log.lines[0].find(store()->getFilePath()), std::string::npos) << log.lines[0];
         EXPECT_EQ(dir.read(SettingsStore::FILE_NAME), before);
-        EXPECT_EQ(dir.names(), std::vector<std::string>{SettingsStore::FILE_NAME});  // no temporary left
+        for (const std::string& name : dir.names()) EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
         EXPECT_TRUE(store()->isDirty());
         EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), 2 + static_cast<int>(step));
 
@@ -259,6 +260,121 @@ TEST_F(SettingsStoreTest, SavedHookRunsAfterEachWriteThatReplacedTheFile) {
     store()->setWriteHook({});
     EXPECT_TRUE(store()->flush());
     EXPECT_EQ(saved.size(), 2u);
+}
+
+// The save of a player at `level`, as the store writes it.
+std::string saveAt(int level) {
+    eng::SettingsFormat::Entries entries = {{"cur_max_level", level}, {"item_100", 300 + level}, {"guide_skill", true}};
+    return eng::SettingsFormat::write(entries);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+// The file as the store wrote it before there was a checksum.
+std::string unsealed(const std::string& text) { return replaced(text, text.substr(text.find(" crc32="), 17), ""); }
+
+// Each save keeps the one it replaced beside it, both sealed; readers from before the seal
+// read the new file whole.
+TEST_F(SettingsStoreTest, EachSaveKeepsTheOneItReplacedAsThePreviousGeneration) {
+    using eng::SettingsChecksum;
+    for (int level = 1; level <= 3; ++level) {
+        store()->setIntegerForKey("cur_max_level", level);
+        ASSERT_TRUE(store()->flush());
+    }
+    std::string newest = dir.read(SettingsStore::FILE_NAME), previous = dir.read(SettingsStore::PREVIOUS_FILE_NAME);
+    EXPECT_NE(newest.find("\"cur_max_level\" value=\"3\""), std::string::npos) << newest;
+    EXPECT_NE(previous.find("\"cur_max_level\" value=\"2\""), std::string::npos) << previous;
+    EXPECT_EQ(SettingsChecksum::check(newest), SettingsChecksum::Check::GOOD);
+    EXPECT_EQ(SettingsChecksum::check(previous), SettingsChecksum::Check::GOOD);
+    eng::SettingsFormat::Entries entries;
+    std::vector<std::string> damage;
+    std::string problem;
+    ASSERT_TRUE(eng::SettingsFormat::read(newest, entries, damage, problem));
+    EXPECT_TRUE(damage.empty());
+
+    // A save that fails touches neither file; one whose previous copy fails keeps the older one.
+    sftest::LogCapture log;
+    watchWrites(AtomicFile::Step::RENAME);
+    store()->setIntegerForKey("cur_max_level", 4);
+    EXPECT_FALSE(store()->flush());
+    EXPECT_EQ(dir.read(SettingsStore::FILE_NAME), newest);
+    EXPECT_EQ(dir.read(SettingsStore::PREVIOUS_FILE_NAME), previous);
+    store()->setWriteHook([this](AtomicFile::Step step) { return step == AtomicFile::Step::RENAME && ++writes > 1; });
+    writes = 0;
+    EXPECT_TRUE(store()->flush());
+    EXPECT_NE(dir.read(SettingsStore::FILE_NAME).find("\"cur_max_level\" value=\"4\""), std::string::npos);
+    EXPECT_EQ(dir.read(SettingsStore::PREVIOUS_FILE_NAME), previous);
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_NE(log.lines[1].find("cannot keep the previous save"), std::string::npos) << log.lines[1];
+}
+
+// What the store starts from, given the newest file and the previous one beside it.
+TEST_F(SettingsStoreTest, AFileThatFailsItsChecksumGivesWayToThePreviousGenerationWhole) {
+    const std::string good = saveAt(23), previous = saveAt(22);
+    const std::string flipped = replaced(good, "value=\"23\"", "value=\"13\"");  // still well-formed XML
+    const std::string legacy = unsealed(good);
+    enum From { NEWEST, PREVIOUS, SALVAGED, EMPTY };
+    struct Case {
+        const char* name;
+        std::optional<std::string> newest, previous;
+        From from;
+        const char* line;  // in the first log line; nullptr: no line at all
+    };
+    const Case cases[] = {
+        {"both good", good, previous, NEWEST, nullptr},
+        {"no checksum: read as ever", legacy, previous, NEWEST, nullptr},
+        {"a changed digit", flipped, previous, PREVIOUS, "fails its checksum; the previous save"},
+        {"cut short", good.substr(0, good.size() / 2), previous, PREVIOUS, "fails its checksum; the previous save"},
+        {"something appended", good + "<int key=\"x\" value=\"1\"/>", previous, PREVIOUS, "fails its checksum"},
+        {"cut to nothing", std::string(), previous, PREVIOUS, "cannot be parsed"},
+        {"missing", std::nullopt, previous, PREVIOUS, "is missing; the previous save"},
+        {"no previous", flipped, std::nullopt, SALVAGED, "fails its checksum and the previous save"},
+        {"a damaged previous", flipped, replaced(previous, "value=\"22\"", "value=\"12\""), SALVAGED,
+         "is missing or damaged"},
+        {"a previous from before the checksum", flipped, unsealed(previous), PREVIOUS,
+         "fails its checksum; the previous save"},
+        {"nothing good at all", std::string("junk"), std::nullopt, EMPTY, "starting from defaults"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sftest::TempDir folder;
+        if (c.newest) folder.write(SettingsStore::FILE_NAME, *c.newest);
+        if (c.previous) folder.write(SettingsStore::PREVIOUS_FILE_NAME, *c.previous);
+        sftest::LogCapture log;
+        SettingsStore::reset();
+        store()->setDirectory(folder.path());
+        const int levels[] = {23, 22, 13, 0};
+        EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), levels[c.from]);
+        EXPECT_EQ(store()->getIntegerForKey("item_100"), c.from == EMPTY ? 0 : c.from == PREVIOUS ? 322 : 323);
+        ASSERT_EQ(log.lines.empty(), c.line == nullptr);
+        if (c.line) {
+            EXPECT_NE(log.lines[0].find(c.line), std::string::npos) << log.lines[0];
+            // A damaged newest file is kept aside, and named.
+            EXPECT_EQ(log.lines[0].find(folder / "settings.xml.corrupt-") != std::string::npos, c.newest.has_value());
+        }
+        EXPECT_TRUE(c.from != PREVIOUS || log.lines.size() == 1u) << log.lines.size();
+        // The next save holds what was read and keeps a good previous generation.
+        store()->setBoolForKey("seen", true);
+        ASSERT_TRUE(store()->flush());
+        SettingsStore::reset();
+        store()->setDirectory(folder.path());
+        EXPECT_EQ(store()->getIntegerForKey("cur_max_level"), levels[c.from]);
+    }
+}
+
+// The game hears when saving starts to fail and when it works again, once each.
+TEST_F(SettingsStoreTest, FailingHookHearsARunOfFailuresOnceAndItsEnd) {
+    std::vector<bool> heard;
+    store()->setFailingHook([&heard](bool failing) { heard.push_back(failing); });
+    sftest::LogCapture log;
+    for (int save = 1; save <= 6; ++save) {
+        watchWrites(save == 2 || save == 3 || save == 5 ? std::optional(AtomicFile::Step::WRITE) : std::nullopt);
+        store()->setIntegerForKey("cur_max_level", save);
+        store()->flush();
+    }
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, true, false}));
 }
 
 TEST_F(SettingsStoreTest, FrameHookPausesBeforeRetryingAFailedWrite) {
@@ -428,6 +544,7 @@ TEST_F(SettingsStoreTest, SetDirectoryWritesPendingChangesFirst) {
 
 TEST_F(SettingsStoreTest, LeftoverTemporaryFilesAreRemovedOnLoad) {
     dir.write("settings.xml.tmp-Ab12Cd", "half a write");
+    dir.write("settings.xml.previous.tmp-Ef34Gh", "half a write of the previous save");
     dir.write("notes.txt", "mine");
     reload();
     EXPECT_EQ(dir.names(), std::vector<std::string>{"notes.txt"});
