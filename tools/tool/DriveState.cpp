@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/audio/SilentAudioPlayer.h"
 #include "engine/io/SettingsStore.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
@@ -52,6 +53,13 @@ std::string DriveState::board() {
     return out + ",\"eliminated\":" + counts(game->_eliminated) + "}";
 }
 
+// What the silent backend plays; a real sound device cannot be asked, so it reads null.
+std::string DriveState::music() {
+    const auto* audio = dynamic_cast<const eng::SilentAudioPlayer*>(eng::AudioPlayer::getInstance());
+    if (!audio || audio->getMusicState() != eng::SilentAudioPlayer::MusicState::PLAYING) return "null";
+    return JsonText::quote(audio->getMusicPath());
+}
+
 std::string DriveState::line(int lineNumber) {
     const GameScene* game = GameScene::getRunningGameScene();
     std::string out = "{\"line\":" + std::to_string(lineNumber);
@@ -60,5 +68,6 @@ std::string DriveState::line(int lineNumber) {
     out += ",\"level\":" + (game ? std::to_string(game->_curLevel) : std::string("null"));
     out += ",\"data\":" + entries(eng::SettingsStore::getInstance()->getEntries());
     out += ",\"memory\":" + memory();
+    out += ",\"music\":" + music();
     return out + ",\"board\":" + board() + "}";
 }

@@ -6,7 +6,7 @@
 
 // The JSON line of a drive script's `state` (docs/tools.md): the screen, the popups, the
 // level being played, every saved setting as the store holds it and as it would read if the
-// game saved now, and the play screen's counters.
+// game saved now, the music playing, and the play screen's counters.
 class DriveState {
 public:
     static std::string line(int lineNumber);
@@ -15,5 +15,6 @@ private:
     static std::string popups();
     static std::string entries(const eng::SettingsFormat::Entries& entries);
     static std::string memory();
+    static std::string music();
     static std::string board();
 };
