@@ -90,8 +90,10 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     d->_guideSkill = true;
     d->_dailyShownThisRun = true;
     d->_signInDate = "2024-03-04";
-    d->_signInDays = {true, true, true, false, false, false, false};
-    d->_signInOpen = {false, false, false, true, false, false, false};
+    const std::array<bool, 7> signedDays = {true, true, true, false, false, false, false};
+    const std::array<bool, 7> openDays = {false, false, false, true, false, false, false};
+    d->_signInDays = signedDays;
+    d->_signInOpen = openDays;
     d->_guideBuyBomb = true;
     d->saveData();
 
@@ -116,8 +118,8 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     EXPECT_TRUE(after->_guideSkill);
     EXPECT_FALSE(after->_dailyShownThisRun);  // per run, never saved
     EXPECT_EQ(after->_signInDate, "2024-03-04");
-    EXPECT_EQ(after->_signInDays, d->_signInDays);
-    EXPECT_EQ(after->_signInOpen, d->_signInOpen);
+    EXPECT_EQ(after->_signInDays, signedDays);
+    EXPECT_EQ(after->_signInOpen, openDays);
     EXPECT_TRUE(after->_guideBuyBomb);
     EXPECT_EQ(store()->getIntegerForKey("lastday", -1), 63);  // for a game from before the date
     EXPECT_TRUE(store()->getBoolForKey("firstSaveData", false));
