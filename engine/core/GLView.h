@@ -4,10 +4,12 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/render/Letterbox.h"
 
 namespace eng {
 
-// How the design size maps to the frame. EXACT_FIT stretches x and y independently.
+// How the design size maps to the frame. EXACT_FIT fills a frame of the design's shape; a
+// window of another shape shows the design size letterboxed (Letterbox), never stretched.
 enum class ResolutionPolicy { EXACT_FIT };
 
 // GL context attributes the application asks for before its view is created.
@@ -37,6 +39,11 @@ public:
     const Size& getDesignResolutionSize() const { return _designSize; }
     // Frame pixel (origin top left, y down) to design point (origin bottom left, y up).
     Vec2 frameToDesign(float px, float py) const;
+    // Where the design size sits in a window of `width` x `height`.
+    Letterbox letterboxIn(int width, int height) const { return Letterbox(_designSize, width, height); }
+    // The colour of the bands beside or above and below the game in a window of another shape.
+    virtual void setBandColor(const Color3B& color) { _bandColor = color; }
+    const Color3B& getBandColor() const { return _bandColor; }
 
     virtual bool isOpen() const { return true; }
     virtual void swapBuffers() {}
@@ -45,6 +52,7 @@ protected:
     std::string _title;
     float _zoom = 1;
     Size _designSize{640, 1136};
+    Color3B _bandColor{0, 0, 0};
 };
 
 }  // namespace eng

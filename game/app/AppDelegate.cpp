@@ -27,6 +27,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     eng::GLView* view = director->getOpenGLView();
     view->setFrameZoomFactor(FRAME_ZOOM);
     view->setDesignResolutionSize(DESIGN_WIDTH, DESIGN_HEIGHT, eng::ResolutionPolicy::EXACT_FIT);
+    view->setBandColor(BAND_COLOR);
     director->setAnimationInterval(1.0f / 60);
     eng::FileReader::getInstance()->addSearchPath("res");
     ScreenFlow::setCurrent(AppScreenFlow::getInstance());

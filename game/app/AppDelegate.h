@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/core/Application.h"
 
 // The application object: sets up the view and the frame driver, adds the "res" search
@@ -15,6 +16,9 @@ public:
     void applicationWillEnd() override;
 
     static constexpr float FRAME_ZOOM = 0.75f;
+    // Around the game in a window of another shape: the deep plum the browser page shows
+    // around its canvas too.
+    static constexpr eng::Color3B BAND_COLOR{42, 24, 56};
     static constexpr float DESIGN_WIDTH = 640;
     static constexpr float DESIGN_HEIGHT = 1136;
 };

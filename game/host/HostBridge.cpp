@@ -35,7 +35,9 @@ void forgetLoggedHostFailures() {
     loggedFailures.clear();
 }
 
-void call_java(const char* className, const char* method) { callLogged("call_java", className, method, "()V"); }
+bool call_java(const char* className, const char* method) {
+    return callLogged("call_java", className, method, "()V").has_value();
+}
 
 bool call_java_return_bool(const char* className, const char* method) {
     std::optional<eng::JavaValue> value = callLogged("call_java_return_bool", className, method, "()Z");

@@ -16,7 +16,8 @@
 // Makes the next failure of every call log its line again (tests start from it).
 void forgetLoggedHostFailures();
 
-void call_java(const char* className, const char* method);
+// True when the host took the call (its method ran and returned).
+bool call_java(const char* className, const char* method);
 bool call_java_return_bool(const char* className, const char* method);
 int call_java_return_int(const char* className, const char* method);
 std::string call_java_return_str(const char* className, const char* method);

@@ -46,7 +46,7 @@ std::string xGetSDCardPath(const std::string& folder) {
 
 void xGetNotice() { call_java(APP_HANDLER, "getNotice"); }
 
-void xPressBack() { call_java(APP_HANDLER, "onPressBack"); }
+bool xPressBack() { return call_java(APP_HANDLER, "onPressBack"); }
 
 void xLogin() { call_java(PLATFORM_SDK, "login"); }
 

@@ -6,8 +6,8 @@
 // with its class and method fixed. The game calls only xPressBack (the level map's exit
 // button and last back key), xGetBanner / xCloseBanner (the play scene becoming active and
 // inactive) and xGetInsert (the win and loss popups); the rest are there for the game to
-// use. None of them returns anything the game depends on: without a host each logs its
-// failure line and gives its default.
+// use. Only xPressBack's answer counts (whether a host will ask the player): without a host
+// each call logs its failure line and gives its default.
 
 // AppHandler: device and app services.
 bool xIsNetworkOk();
@@ -29,8 +29,9 @@ void xCopyToClipboard(const std::string& text);
 std::string xGetSDCardPath(const std::string& folder);
 void xGetNotice();
 // Hands the decision about leaving the app to the host, which ends the game (if the
-// player agrees) through its exitGame callback.
-void xPressBack();
+// player agrees) through its exitGame callback. False when no host took it (the desktop):
+// the game then asks the player itself.
+bool xPressBack();
 
 // PlatformSDK: the platform account.
 void xLogin();

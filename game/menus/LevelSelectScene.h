@@ -42,6 +42,8 @@ public:
     static constexpr float RETURN_DELAY = 1.0f;
     static constexpr const char* ENERGY_TIMER = "scheduleEnergy";
     static constexpr const char* MAP_MUSIC = "main_bgm";
+    // The question before leaving the game where no host asks it (data/language.xml).
+    static constexpr const char* QUIT_TEXT = "quit_game";
     // Presses of the sound switch within 3 s of the first that grant the hidden gold.
     static constexpr int GRANT_PRESSES = 6;
 
@@ -84,8 +86,11 @@ public:
     void exitCallBack(eng::Ref* sender, TouchType type);
     // The chest is hidden and does nothing.
     void chestCallback(eng::Ref* sender, TouchType type);
-    // Closes the front-most popup or side panel, else asks the host whether to leave.
+    // Closes the front-most popup or side panel, else asks whether to leave (askToLeave).
     void onKeyReleased();
+    // The host asks whether to leave (its own dialog on a phone); where no host takes the
+    // call, as on the desktop, the map asks in a TipLayer and its yes ends the game.
+    void askToLeave();
 
     // Energy, gold and the fly-in (LevelSelectSceneEnergy.cpp).
     void updateEnergy() override;

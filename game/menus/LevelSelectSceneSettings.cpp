@@ -9,6 +9,7 @@
 #include "game/host/HostCalls.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -84,7 +85,15 @@ void LevelSelectScene::countSoundPress() {
 }
 
 void LevelSelectScene::exitCallBack(eng::Ref*, TouchType type) {
-    if (eng::Widget::released(type)) xPressBack();
+    if (eng::Widget::released(type)) askToLeave();
+}
+
+// The end goes through the platform's end, which runs the end hook: the game saves.
+void LevelSelectScene::askToLeave() {
+    if (xPressBack()) return;
+    const std::string& text = QvDataManager::getInstance()->_texts[QUIT_TEXT];
+    TipLayer* question = TipLayer::create(text, [] { eng::Director::getInstance()->end(); }, nullptr, -1);
+    if (question) addChild(question, POPUP_Z);
 }
 
 void LevelSelectScene::chestCallback(eng::Ref*, TouchType) {}
@@ -105,7 +114,7 @@ bool closeHolder(eng::Node* map, const char* name) {
 }  // namespace
 
 // The first of these that applies, front-most popups first; with nothing left to close,
-// the host asks whether to leave the game.
+// the player is asked whether to leave the game.
 void LevelSelectScene::onKeyReleased() {
     eng::Node* scene = getParent();
     if (closeNamed(this, "TipLayer") || closeNamed(scene, "TipLayer")) return;
@@ -122,5 +131,5 @@ void LevelSelectScene::onKeyReleased() {
         return;
     }
     if (closeSetAndRole()) return;
-    xPressBack();
+    askToLeave();
 }

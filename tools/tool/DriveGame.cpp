@@ -56,9 +56,13 @@ void DriveGame::stop() {
 }
 
 void DriveGame::frame() {
+    if (hasEnded()) return;
     _host.step(FRAME_SECONDS);
     _time.seconds += FRAME_SECONDS;
+    if (hasEnded()) _host.endApplication();
 }
+
+bool DriveGame::hasEnded() { return eng::Director::getInstance()->isEnding(); }
 
 void DriveGame::runFor(double seconds) {
     const long frames = static_cast<long>(seconds / FRAME_SECONDS + 0.5);

@@ -29,7 +29,10 @@ public:
     // False when the application did not launch.
     bool start();
     bool isStarted() const { return _app != nullptr; }
+    // One frame, unless the game has ended. A frame in which the game asks to end (its quit
+    // question answered yes) ends it as the desktop's loop then does: the end hook saves.
     void frame();
+    static bool hasEnded();
     void runFor(double seconds);
     void background() { _host.enterBackground(); }
     void foreground() { _host.enterForeground(); }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/audio/SilentAudioPlayer.h"
+#include "engine/core/Director.h"
 #include "engine/io/SettingsStore.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
@@ -69,5 +70,6 @@ std::string DriveState::line(int lineNumber) {
     out += ",\"data\":" + entries(eng::SettingsStore::getInstance()->getEntries());
     out += ",\"memory\":" + memory();
     out += ",\"music\":" + music();
+    out += std::string(",\"ended\":") + (eng::Director::getInstance()->isEnding() ? "true" : "false");
     return out + ",\"board\":" + board() + "}";
 }

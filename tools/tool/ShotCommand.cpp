@@ -12,6 +12,7 @@
 #include "engine/core/GLView.h"
 #include "engine/io/FileReader.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/sdl/SdlView.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "game/GameInfo.h"
@@ -27,9 +28,12 @@ struct ShotOptions {
     std::string out;
     int frames = 60;
     int level = 0;  // 0: no --level
+    int windowWidth = 0;  // 0: the game's own window
+    int windowHeight = 0;
 };
 
-// The view the game itself sets up: 640 x 1136 stretched over a window zoomed to 0.75,
+// The view the game itself sets up: 640 x 1136 in a window zoomed to 0.75 (letterboxed
+// with the game's bands when --window gives it another shape),
 // with the game's search path, running the scene `makeScene` builds. The showcase and the
 // art grid also find the small pictures kept with the tests.
 class ShotApp : public eng::Application {
@@ -45,6 +49,7 @@ public:
         director->setOpenGLView(view);
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
+        view->setBandColor(AppDelegate::BAND_COLOR);
         director->setAnimationInterval(1.0f / 60);
         if (_showcaseAssets) eng::FileReader::getInstance()->addSearchPath(SUGARFALL_SHOWCASE_ASSETS);
         eng::FileReader::getInstance()->addSearchPath("res");
@@ -61,7 +66,8 @@ private:
 
 int usage() {
     std::fprintf(stderr,
-                 "usage: sugarfall-tool shot [--scene game|showcase|pieces | --level N] [--frames N] --out FILE.png\n");
+                 "usage: sugarfall-tool shot [--scene game|showcase|pieces | --level N] [--frames N] [--window WxH] "
+                 "--out FILE.png\n");
     return 2;
 }
 
@@ -74,6 +80,19 @@ bool parseCount(const char* text, int& value) {
     return true;
 }
 
+// "WxH", each side a whole number from 1 to 8192.
+bool parseWindow(const char* text, ShotOptions& options) {
+    const char* x = std::strchr(text, 'x');
+    if (!x) return false;
+    const std::string width(text, x);
+    int w = 0;
+    int h = 0;
+    if (!parseCount(width.c_str(), w) || !parseCount(x + 1, h) || w > 8192 || h > 8192) return false;
+    options.windowWidth = w;
+    options.windowHeight = h;
+    return true;
+}
+
 bool parseOptions(int argc, char** argv, ShotOptions& options) {
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
@@ -82,6 +101,8 @@ bool parseOptions(int argc, char** argv, ShotOptions& options) {
         else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) options.frames = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
             if (!parseCount(argv[++i], options.level)) return false;
+        } else if (std::strcmp(argv[i], "--window") == 0 && hasValue) {
+            if (!parseWindow(argv[++i], options)) return false;
         } else return false;
     }
     if (options.level > 0 && !options.scene.empty()) return false;
@@ -92,6 +113,9 @@ bool parseOptions(int argc, char** argv, ShotOptions& options) {
 // the screen shows the same picture) and reads it back.
 bool renderShot(eng::SdlPlatform& platform, const ShotOptions& options, eng::Image& frame) {
     eng::Director* director = eng::Director::getInstance();
+    eng::SdlView* view = platform.getView();
+    if (view && options.windowWidth > 0)
+        view->resizeWindow(eng::Size(static_cast<float>(options.windowWidth), static_cast<float>(options.windowHeight)));
     for (int i = 1; i < options.frames; ++i) platform.step(director->getAnimationInterval());
     eng::Renderer& renderer = director->getRenderer();
     renderer.captureNextFrame();

@@ -35,9 +35,10 @@ bool SdlInput::translateMouse(const SDL_Event& event, const SdlView& view, Input
     }
     if (event.button.button != SDL_BUTTON_LEFT) return false;
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    // A press while pressed or a release without a press (it began outside the window)
-    // is not a touch of ours.
+    // A press while pressed or a release without a press (it began outside the window or
+    // on a band beside the game) is not a touch of ours.
     if (down == _touching) return false;
+    if (down && !view.isOnGame(event.button.x, event.button.y)) return false;
     _touching = down;
     if (down) ++_touchesBegun;
     out.type = down ? InputEvent::Type::TOUCH_BEGAN : InputEvent::Type::TOUCH_ENDED;

@@ -11,7 +11,8 @@ class SdlView;
 // Turns SDL's mouse and key events into the engine's input events: the left mouse button
 // is the single touch (pressed: began, moving while pressed: moved, released: ended; SDL
 // also reports touch-screen fingers as this mouse), and Escape, Backspace and the Android
-// back key are KEY_BACK. Key repeats are dropped. Locations are design coordinates.
+// back key are KEY_BACK. Key repeats are dropped. Locations are design coordinates; a
+// press on a band beside the game (a window of another shape) is no touch.
 class SdlInput {
 public:
     // True when `event` became `out`.

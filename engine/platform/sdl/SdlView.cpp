@@ -39,6 +39,14 @@ void setContextAttributes() {
 
 int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
+// The player may give the desktop window any shape; the game keeps its own inside it. A
+// browser's canvas is shaped by its page instead.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
+#endif
+
 }  // namespace
 
 SdlView* SdlView::create(const std::string& title) { return createWith(&SdlView::initWithTitle, title); }
@@ -48,7 +56,7 @@ bool SdlView::initWithTitle(const std::string& title) {
     setContextAttributes();
     Size frame = getFrameSize();
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels(frame.width),
-                               pixels(frame.height), SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                               pixels(frame.height), kWindowFlags);
     if (!_window) {
         log("SdlView: cannot open a window: %s", SDL_GetError());
         return false;
@@ -67,6 +75,7 @@ bool SdlView::createContext() {
     std::unique_ptr<GLRenderer> renderer = GLRenderer::create(procAddress);
     if (!renderer) return false;
     _renderer = renderer.get();
+    _renderer->setBandColor(_bandColor);
     Director::getInstance()->setRenderer(std::move(renderer));
     presentWithoutSwaps();
     resizeToFrame();
@@ -103,10 +112,19 @@ void SdlView::setDesignResolutionSize(float width, float height, ResolutionPolic
     resizeToFrame();
 }
 
+void SdlView::setBandColor(const Color3B& color) {
+    GLView::setBandColor(color);
+    if (_renderer) _renderer->setBandColor(color);
+    Director::getInstance()->setNeedsRedraw();
+}
+
 void SdlView::resizeToFrame() {
+    resizeWindow(getFrameSize());
+}
+
+void SdlView::resizeWindow(const Size& size) {
     if (!_window) return;
-    Size frame = getFrameSize();
-    SDL_SetWindowSize(_window, pixels(frame.width), pixels(frame.height));
+    SDL_SetWindowSize(_window, pixels(size.width), pixels(size.height));
     // The window was centred for the size it was made with; until it is shown, it is
     // centred again for the size it really opens at (zoomed, or with a new design size).
     if (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)
@@ -146,14 +164,25 @@ void SdlView::swapBuffers() {
 
 unsigned int SdlView::getWindowId() const { return _window ? SDL_GetWindowID(_window) : 0; }
 
-Vec2 SdlView::windowToDesign(int x, int y) const {
+// Mouse positions come in the window's points, which on a high-density screen are fewer
+// than its pixels; the game sits in them as it sits in the pixels.
+Letterbox SdlView::windowLetterbox() const {
     int width = 0;
     int height = 0;
     if (_window) SDL_GetWindowSize(_window, &width, &height);
-    Size frame = getFrameSize();
-    if (width <= 0 || height <= 0) return frameToDesign(static_cast<float>(x), static_cast<float>(y));
-    return frameToDesign(static_cast<float>(x) * frame.width / static_cast<float>(width),
-                         static_cast<float>(y) * frame.height / static_cast<float>(height));
+    if (width <= 0 || height <= 0) {
+        const Size frame = getFrameSize();
+        return letterboxIn(pixels(frame.width), pixels(frame.height));
+    }
+    return letterboxIn(width, height);
+}
+
+Vec2 SdlView::windowToDesign(int x, int y) const {
+    return windowLetterbox().toDesign(static_cast<float>(x), static_cast<float>(y));
+}
+
+bool SdlView::isOnGame(int x, int y) const {
+    return windowLetterbox().contains(static_cast<float>(x), static_cast<float>(y));
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
+#include "engine/render/Letterbox.h"
 
 namespace eng {
 
@@ -98,7 +99,27 @@ void GLRenderer::beginFrame(const Size& designSize) {
     startFrame(designSize);
     _keptValid = _presenter || _kept.resize(_gl, _viewportWidth, _viewportHeight);
     _gl.glBindFramebuffer(kFramebuffer, targetFramebuffer());
+    clearWholeFrame();
+}
+
+// The bands take the band colour; the game's box starts black, as the game expects.
+void GLRenderer::clearWholeFrame() {
+    if (_box.area() < static_cast<long long>(_viewportWidth) * _viewportHeight) {
+        glClearColor(static_cast<float>(_band.r) / 255, static_cast<float>(_band.g) / 255,
+                     static_cast<float>(_band.b) / 255, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        scissorTo(_box);
+    }
+    glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+PixelRect GLRenderer::pixelsOf(const Rect& rect) const {
+    PixelRect box = toPixels(rect, _designSize, getPixelSize());
+    box.x += _box.x;
+    box.y += _box.y;
+    return box;
 }
 
 // Only on a kept frame of the drawable's size; otherwise the whole frame is drawn.
@@ -118,7 +139,8 @@ void GLRenderer::startFrame(const Size& designSize) {
     _passes = 0;
     _passPixels = 0;
     _clips.clear();
-    _region = PixelRect{0, 0, _viewportWidth, _viewportHeight};
+    _box = Letterbox(_designSize, _viewportWidth, _viewportHeight).box();
+    _region = _box;
     _scissored = false;
     _stencilDepth = 0;
     _inMask = false;
@@ -132,7 +154,7 @@ void GLRenderer::startFrame(const Size& designSize) {
 
 void GLRenderer::beginRegion(const Rect& rect, bool covered) {
     flush();
-    _region = toPixels(rect, _designSize, getPixelSize());
+    _region = pixelsOf(rect);
     _drawnRegions.push_back(_region);
     _scissored = true;
     scissorTo(_region);
@@ -154,7 +176,7 @@ void GLRenderer::restoreScissor() {
 
 // The renderer owns the context, so it sets every piece of state it relies on each frame.
 void GLRenderer::bindFrameState() {
-    glViewport(0, 0, _viewportWidth, _viewportHeight);
+    glViewport(_box.x, _box.y, _box.width, _box.height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_STENCIL_TEST);
@@ -183,7 +205,7 @@ void GLRenderer::bindFrameState() {
 void GLRenderer::drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) {
     ++_quads;
     if (!_clips.empty() && _clips.back().building)
-        _clips.back().box = unite(_clips.back().box, toPixels(quad.bounds(), _designSize, getPixelSize()));
+        _clips.back().box = unite(_clips.back().box, pixelsOf(quad.bounds()));
     const Texture* page = texture ? texture->getPage() : nullptr;
     if (!page) {
         append(quad, texture ? textureHandle(*texture) : _white, blend);
@@ -408,6 +430,8 @@ void GLRenderer::present() {
     }
     _gl.glBindFramebuffer(kFramebuffer, 0);
     glDisable(GL_BLEND);
+    // The kept frame holds the bands too: it goes over the whole window.
+    glViewport(0, 0, _viewportWidth, _viewportHeight);
     Quad quad = windowQuad();
     const float v[4] = {0, 0, 1, 1};
     for (int i = 0; i < 4; ++i) quad.v[i] = v[i];

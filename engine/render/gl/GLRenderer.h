@@ -44,8 +44,10 @@ public:
     static std::unique_ptr<GLRenderer> create(GLProcLoader loader);
     ~GLRenderer() override;
 
-    // The drawable in pixels; the design size is stretched onto it in both directions.
+    // The drawable in pixels. The design size is drawn letterboxed in it (Letterbox): one
+    // scale both ways, centred, the bands beside it cleared to the band colour.
     void setViewportSize(int width, int height);
+    void setBandColor(const Color3B& color) { _band = color; }
     // Shows a rectangle (pixels, origin bottom left) of the window's back buffer, which is
     // never swapped and so keeps every frame drawn into it.
     using WindowPresenter = std::function<void(const PixelRect&)>;
@@ -60,8 +62,9 @@ public:
     bool keepsFrame() const override { return _keptValid; }
     void beginPartialFrame(const Size& designSize) override;
     void beginRegion(const Rect& rect, bool covered) override;
+    // The game's part of the drawable (the whole of it in a window of the design's shape).
     Size getPixelSize() const override {
-        return Size(static_cast<float>(_viewportWidth), static_cast<float>(_viewportHeight));
+        return Size(static_cast<float>(_box.width), static_cast<float>(_box.height));
     }
     unsigned int lastStencilPasses() const override { return _lastPasses; }
     double lastPassPixels() const override { return _lastPassPixels; }
@@ -89,6 +92,9 @@ private:
     bool init(GLProcLoader loader);
     void createBuffers();
     void startFrame(const Size& designSize);
+    void clearWholeFrame();
+    // The drawable's pixels a design rectangle can touch, within the game's box.
+    PixelRect pixelsOf(const Rect& rect) const;
     void bindFrameState();
     void present();
     GLuint targetFramebuffer() const { return _presenter ? 0 : _kept.framebuffer(); }
@@ -120,6 +126,9 @@ private:
     int _viewportWidth = 1;
     int _viewportHeight = 1;
     Size _designSize{1, 1};
+    // The game's part of the drawable, origin bottom left.
+    PixelRect _box{0, 0, 1, 1};
+    Color3B _band{0, 0, 0};
 
     std::vector<Vertex> _vertices;
     unsigned int _batchQuads = 0;

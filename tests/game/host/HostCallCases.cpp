@@ -76,8 +76,8 @@ std::vector<HostCallCase> appHandlerCases() {
          failure("call_java_param_str_return_str", "getSDCardPath"), ""},
         {"xGetNotice", asText(xGetNotice), recorded("AppHandler.getNotice"), "", failure("call_java", "getNotice"),
          ""},
-        {"xPressBack", asText(xPressBack), recorded("AppHandler.onPressBack"), "", failure("call_java", "onPressBack"),
-         ""},
+        {"xPressBack", asText(xPressBack), recorded("AppHandler.onPressBack"), "true",
+         failure("call_java", "onPressBack"), "false"},
     };
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "engine/core/GLView.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/sdl/SdlView.h"
@@ -26,15 +28,23 @@ namespace {
 // the server (ctest runs that one under Xvfb as partial_redraw_on_screen).
 enum class Path { KEPT_FRAME, INTO_WINDOW, ON_SCREEN };
 
+// A way to the window, in the game's own window or in one of another shape, where the
+// game sits letterboxed between bands (0 x 0: the game's window as it opens).
+struct Case {
+    Path path;
+    int width = 0;
+    int height = 0;
+};
+
 // What a window shows that is handed only rectangles of its back buffer: each rectangle is
 // read into this picture as it is shown, the rest stays as it was.
 class ShownWindow {
 public:
     void show(const eng::PixelRect& box) {
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        if (_image.width != viewport[2] || _image.height != viewport[3])
-            _image = eng::Image::blank(viewport[2], viewport[3]);
+        int width = 0;
+        int height = 0;
+        SDL_GL_GetDrawableSize(SDL_GL_GetCurrentWindow(), &width, &height);
+        if (_image.width != width || _image.height != height) _image = eng::Image::blank(width, height);
         std::vector<uint8_t> rows(static_cast<size_t>(box.width) * box.height * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 4);
         glReadPixels(box.x, box.y, box.width, box.height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
@@ -56,7 +66,7 @@ private:
 // again whole from a fresh visit of the scene, and what the window shows must be the same
 // pixel for pixel. So a change that marks too little, a region drawn wrongly or a
 // rectangle not shown, shows as a differing frame.
-class PartialRedrawTest : public TurnTest, public testing::WithParamInterface<Path> {
+class PartialRedrawTest : public TurnTest, public testing::WithParamInterface<Case> {
 protected:
     void SetUp() override {
         TurnTest::SetUp();
@@ -66,13 +76,23 @@ protected:
         director->setOpenGLView(view);
         auto* gl = dynamic_cast<eng::GLRenderer*>(&director->getRenderer());
         ASSERT_NE(gl, nullptr);
-        if (GetParam() == Path::INTO_WINDOW)
+        if (path() == Path::INTO_WINDOW)
             gl->setWindowPresenter([this](const eng::PixelRect& box) { shown.show(box); });
-        if (GetParam() == Path::ON_SCREEN && !(gl->drawsIntoWindow() && screen.find(view)))
+        if (path() == Path::ON_SCREEN && !(gl->drawsIntoWindow() && screen.find(view)))
             GTEST_SKIP() << "needs an X server whose GLX shows parts of the back buffer";
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
-        if (GetParam() == Path::ON_SCREEN) static_cast<eng::SdlView*>(view)->show();
+        auto* window = static_cast<eng::SdlView*>(view);
+        window->setBandColor(BAND);
+        if (GetParam().width > 0) {
+            window->resizeWindow(eng::Size(GetParam().width, GetParam().height));
+            int width = 0;
+            int height = 0;
+            SDL_GL_GetDrawableSize(window->getWindow(), &width, &height);
+            ASSERT_EQ(width, GetParam().width);
+            ASSERT_EQ(height, GetParam().height);
+        }
+        if (path() == Path::ON_SCREEN) window->show();
         keepLoadedLibrariesMapped();
     }
     void TearDown() override {
@@ -81,10 +101,19 @@ protected:
         eng::TextureCache::getInstance()->removeAllTextures();
     }
 
+    Path path() const { return GetParam().path; }
+    static constexpr eng::Color3B BAND{42, 24, 56};
+    // The window's top-left pixel, which lies on a band in a window of another shape.
+    bool cornerIsBand() {
+        const eng::Image picture = windowPicture();
+        const uint8_t* corner = picture.pixel(0, 0);
+        return corner[0] == BAND.r && corner[1] == BAND.g && corner[2] == BAND.b;
+    }
+
     // What the window shows after the frame just drawn.
     eng::Image windowPicture() {
-        if (GetParam() == Path::INTO_WINDOW) return shown.image();
-        if (GetParam() == Path::ON_SCREEN) return screen.read();
+        if (path() == Path::INTO_WINDOW) return shown.image();
+        if (path() == Path::ON_SCREEN) return screen.read();
         eng::Image picture;
         EXPECT_TRUE(director->getRenderer().readKeptFrame(picture));
         return picture;
@@ -147,6 +176,7 @@ TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
         SCOPED_TRACE("idle");
         Run run = compareFrames(150, 1.0f / 20);
         EXPECT_GT(run.partial, 20);
+        EXPECT_EQ(cornerIsBand(), GetParam().width > 0);
     }
     {
         SCOPED_TRACE("a turn");
@@ -182,17 +212,20 @@ TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
     }
 }
 
-std::string pathName(const testing::TestParamInfo<Path>& info) {
-    switch (info.param) {
-        case Path::KEPT_FRAME: return "KeptFrame";
-        case Path::INTO_WINDOW: return "IntoWindow";
-        case Path::ON_SCREEN: return "OnScreen";
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    std::string shape = info.param.width == 0 ? "" : info.param.width > info.param.height ? "Wide" : "Tall";
+    switch (info.param.path) {
+        case Path::KEPT_FRAME: return "KeptFrame" + shape;
+        case Path::INTO_WINDOW: return "IntoWindow" + shape;
+        case Path::ON_SCREEN: return "OnScreen" + shape;
     }
     return "";
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PartialRedrawTest,
-                         testing::Values(Path::KEPT_FRAME, Path::INTO_WINDOW, Path::ON_SCREEN), pathName);
+                         testing::Values(Case{Path::KEPT_FRAME}, Case{Path::INTO_WINDOW}, Case{Path::ON_SCREEN},
+                                         Case{Path::KEPT_FRAME, 900, 700}, Case{Path::INTO_WINDOW, 500, 1000}),
+                         caseName);
 
 }  // namespace
 }  // namespace sftest

@@ -116,6 +116,24 @@ TEST_F(SdlPlatformTest, TheLeftButtonIsTheTouchAndEscapeBackspaceAndBackAreTheBa
     EXPECT_EQ(events, expected);
 }
 
+// A window dragged wide (1200 x 852) shows the game 480 wide in its middle: a touch maps
+// through that box, and a press on a band beside it is no touch at all.
+TEST_F(SdlPlatformTest, InAWideWindowTouchesMapThroughTheGameAndTheBandsTakeNone) {
+    view()->resizeWindow(eng::Size(1200, 852));
+    listen();
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 426);  // the left band
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 426);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1150, 10);  // the right band
+    mouse(SDL_MOUSEMOTION, 0, 600, 426);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 600, 426);
+    mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 600, 426);  // the middle
+    mouse(SDL_MOUSEMOTION, 0, 480, 213);
+    mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 480, 213);
+    step();
+    const std::vector<std::string> expected = {"began 320,568", "moved 160,852", "ended 160,852"};
+    EXPECT_EQ(events, expected);
+}
+
 TEST_F(SdlPlatformTest, LosingFocusCancelsATouchInProgress) {
     listen();
     mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 240, 426);
