@@ -59,7 +59,7 @@ bool parseOptions(int argc, char** argv, DriveOptions& options) {
 
 bool wantsPictures(const std::vector<DriveLine>& lines) {
     for (const DriveLine& line : lines) {
-        if (line.kind == DriveLine::Kind::SHOT) return true;
+        if (line.kind == DriveLine::Kind::SHOT || line.kind == DriveLine::Kind::SHOTS) return true;
     }
     return false;
 }

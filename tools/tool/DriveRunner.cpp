@@ -79,6 +79,7 @@ bool DriveRunner::runLine(const DriveLine& line, std::string& problem) {
         case Kind::STATE: std::printf("%s\n", DriveState::line(line.line).c_str()); return true;
         case Kind::TEXT: return printText(line, problem);
         case Kind::SHOT: return shot(line.name, problem);
+        case Kind::SHOTS: return shots(line, problem);
         default: return runLifecycle(line, problem);
     }
 }
@@ -164,4 +165,17 @@ bool DriveRunner::shot(const std::string& name, std::string& problem) {
         return false;
     }
     return _game.shot(_outDir + "/" + name + ".png", problem);
+}
+
+// NAME_000.png, NAME_001.png, ...: the frames between two pictures run undrawn.
+bool DriveRunner::shots(const DriveLine& line, std::string& problem) {
+    const int count = static_cast<int>(line.numbers[0]);
+    const int every = static_cast<int>(line.numbers[1]);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) _game.runFor((every - 1) * DriveGame::FRAME_SECONDS);
+        char number[16];
+        std::snprintf(number, sizeof number, "_%03d", i);
+        if (!shot(line.name + number, problem)) return false;
+    }
+    return true;
 }

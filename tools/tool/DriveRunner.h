@@ -28,6 +28,7 @@ private:
     bool tapPath(const std::string& path, std::string& problem);
     bool printText(const DriveLine& line, std::string& problem);
     bool shot(const std::string& name, std::string& problem);
+    bool shots(const DriveLine& line, std::string& problem);
     bool ensureStarted(std::string& problem);
 
     DriveGame& _game;

@@ -106,6 +106,12 @@ bool wrongCount(const std::vector<std::string>& words, size_t low, size_t high, 
     return true;
 }
 
+bool checkShotName(const std::string& name, std::string& problem) {
+    if (DriveScript::isSafeName(name)) return true;
+    problem = "shot name \"" + name + "\" may hold only letters, digits, '_', '-' and '.' (not first)";
+    return false;
+}
+
 }  // namespace
 
 bool DriveScript::read(const std::string& path, std::vector<DriveLine>& lines, std::string& problem) {
@@ -162,6 +168,7 @@ bool DriveScript::parseArguments(const std::vector<std::string>& words, const st
     if (command == "wait" || command == "until" || command == "gone") return parseWaiting(words, line, problem);
     if (command == "tap" || command == "drag" || command == "swap" || command == "bot") return parseMotion(words, line, problem);
     if (command == "clock") return parseClock(words, line, problem);
+    if (command == "shots") return parseShots(words, line, problem);
     if (command == "key") {
         line.kind = Kind::KEY_BACK;
         if (words.size() == 2 && words[1] == "back") return true;
@@ -172,12 +179,28 @@ bool DriveScript::parseArguments(const std::vector<std::string>& words, const st
         line.kind = command == "shot" ? Kind::SHOT : Kind::TEXT;
         if (wrongCount(words, 2, 2, command == "shot" ? "shot NAME" : "text PATH", problem)) return false;
         line.name = words[1];
-        if (line.kind == Kind::SHOT && !isSafeName(line.name))
-            problem = "shot name \"" + line.name + "\" may hold only letters, digits, '_', '-' and '.' (not first)";
-        return problem.empty() && (line.kind == Kind::SHOT || DrivePath::check(line.name, problem));
+        return line.kind == Kind::SHOT ? checkShotName(line.name, problem) : DrivePath::check(line.name, problem);
     }
     problem = "unknown command \"" + command + "\"";
     return false;
+}
+
+// shots NAME COUNT [EVERY]: COUNT pictures, EVERY frames apart (1: every frame).
+bool DriveScript::parseShots(const std::vector<std::string>& words, DriveLine& line, std::string& problem) {
+    line.kind = Kind::SHOTS;
+    if (wrongCount(words, 3, 4, "shots NAME COUNT [EVERY]", problem)) return false;
+    line.name = words[1];
+    if (!checkShotName(line.name, problem)) return false;
+    for (size_t i = 2; i < words.size(); ++i) {
+        double value = 0;
+        if (!readNumber(words[i], value) || value < 1 || value > MAX_SHOTS || value != std::floor(value)) {
+            problem = "\"" + words[i] + "\" is not a whole number from 1 to " + std::to_string(MAX_SHOTS);
+            return false;
+        }
+        line.numbers.push_back(value);
+    }
+    if (line.numbers.size() == 1) line.numbers.push_back(1);
+    return true;
 }
 
 bool DriveScript::parseSet(const std::vector<std::string>& words, const std::string& rest, DriveLine& line,

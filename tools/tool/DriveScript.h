@@ -8,13 +8,13 @@
 struct DriveLine {
     enum class Kind {
         SET, WAIT, UNTIL, GONE, TAP_PATH, TAP_AT, DRAG, SWAP, BOT, KEY_BACK, BACKGROUND, FOREGROUND,
-        CLOCK_BY, CLOCK_AT, RESTART, KILL, SHOT, TEXT, STATE,
+        CLOCK_BY, CLOCK_AT, RESTART, KILL, SHOT, SHOTS, TEXT, STATE,
     };
     int line = 0;  // in the file, from 1
     Kind kind = Kind::STATE;
     std::string name;   // set's key, until's and gone's node, tap's and text's path, shot's name
     std::string value;  // set's value
-    std::vector<double> numbers;
+    std::vector<double> numbers;  // shots: the count, then the frames from one to the next
     std::time_t when = 0;  // clock "..."
 };
 
@@ -26,6 +26,8 @@ public:
     static constexpr double DEFAULT_UNTIL_SECONDS = 30;
     // The longest wait a line may ask for, in game seconds (a day).
     static constexpr double MAX_SECONDS = 86400;
+    // The most pictures one `shots` line takes: their numbers keep three digits.
+    static constexpr int MAX_SHOTS = 999;
 
     // False with `problem` ("FILE:LINE: what is wrong") when the file cannot be read or a
     // line does not parse.
@@ -43,6 +45,7 @@ private:
     static bool parseMotion(const std::vector<std::string>& words, DriveLine& line, std::string& problem);
     static bool parseWaiting(const std::vector<std::string>& words, DriveLine& line, std::string& problem);
     static bool parseClock(const std::vector<std::string>& words, DriveLine& line, std::string& problem);
+    static bool parseShots(const std::vector<std::string>& words, DriveLine& line, std::string& problem);
     static bool parseSet(const std::vector<std::string>& words, const std::string& rest, DriveLine& line,
                          std::string& problem);
 };
