@@ -143,7 +143,9 @@ void LevelStartLayer::dismissBombHint() {
     data()->saveData();
 }
 
+// Once the start is paid the boosters are the attempt's: no more buying or giving back.
 void LevelStartLayer::itemCall(int id) {
+    if (_started) return;
     eng::Widget* mark = check(id);
     if (!mark) return;
     if (mark->isVisible()) {
@@ -169,6 +171,7 @@ void LevelStartLayer::giveBack(int id) {
 }
 
 void LevelStartLayer::close() {
+    if (_started) return;
     retain();
     QvHelper::getInstance()->playButtonSound();
     for (int id = 1; id <= ITEM_SLOTS; ++id) {

@@ -16,14 +16,12 @@
 
 namespace {
 
-constexpr const char* DEFAULT_CLOCK = "2027-01-04 09:00:00";
-
 struct DriveOptions {
     std::string script;
     std::string out = ".";
     std::string data;
     std::string levelDir;
-    std::string clock = DEFAULT_CLOCK;
+    std::string clock = DriveScript::DEFAULT_CLOCK;
     std::uint64_t seed = 1;
 };
 

@@ -28,6 +28,9 @@ public:
                               const char* what, std::string& problem);
     // The names from below the scene down to `node`, unnamed nodes left out.
     static std::string fullPath(const eng::Node* node);
+    // Of nodes in drawing order, those a finger could reach: none drawn under the front-most
+    // popup that takes every touch outside its own widgets.
+    static std::vector<eng::Node*> reachable(const std::vector<eng::Node*>& found);
 
 private:
     struct Segment {
@@ -41,5 +44,4 @@ private:
     static std::vector<eng::Node*> step(const std::vector<eng::Node*>& roots, const Segment& segment,
                                         const std::string& above, std::string& problem);
     static std::vector<eng::Node*> below(const std::vector<eng::Node*>& roots, const std::string& name, bool visibleOnly);
-    static std::vector<eng::Node*> reachable(const std::vector<eng::Node*>& found);
 };

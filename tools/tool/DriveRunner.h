@@ -19,9 +19,10 @@ public:
 
     // False when a line failed.
     bool run(const std::vector<DriveLine>& lines);
+    // One line; false with `problem` (nothing printed) when it fails.
+    bool runLine(const DriveLine& line, std::string& problem);
 
 private:
-    bool runLine(const DriveLine& line, std::string& problem);
     bool runInput(const DriveLine& line, std::string& problem);
     bool runLifecycle(const DriveLine& line, std::string& problem);
     bool waitFor(const std::string& name, double seconds, bool present, std::string& problem);

@@ -141,6 +141,11 @@ bool DriveScript::read(const std::string& path, std::vector<DriveLine>& lines, s
     return true;
 }
 
+bool DriveScript::parse(const std::string& text, int number, DriveLine& line, std::string& problem) {
+    line.line = number;
+    return parseLine(text, line, problem);
+}
+
 // False with an empty problem for a line with no command.
 bool DriveScript::parseLine(const std::string& text, DriveLine& line, std::string& problem) {
     std::string bare;

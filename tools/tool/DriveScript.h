@@ -24,6 +24,8 @@ struct DriveLine {
 class DriveScript {
 public:
     static constexpr double DEFAULT_UNTIL_SECONDS = 30;
+    // The wall clock a run starts at unless told otherwise (drive --clock).
+    static constexpr const char* DEFAULT_CLOCK = "2027-01-04 09:00:00";
     // The longest wait a line may ask for, in game seconds (a day).
     static constexpr double MAX_SECONDS = 86400;
     // The most pictures one `shots` line takes: their numbers keep three digits.
@@ -32,6 +34,9 @@ public:
     // False with `problem` ("FILE:LINE: what is wrong") when the file cannot be read or a
     // line does not parse.
     static bool read(const std::string& path, std::vector<DriveLine>& lines, std::string& problem);
+    // One line of a script as read() reads it; false with an empty problem for a line with
+    // no command.
+    static bool parse(const std::string& text, int number, DriveLine& line, std::string& problem);
     // Local time "YYYY-MM-DD HH:MM:SS" (a real date) to seconds since the epoch.
     static bool parseDate(const std::string& text, std::time_t& when);
     // A shot's name: letters, digits, '_', '-' and '.', not starting with '.'; nothing that

@@ -34,13 +34,15 @@ std::string DriveState::entries(const eng::SettingsFormat::Entries& entries) {
 }
 
 // Before the player data is first built it holds nothing the store does not.
-std::string DriveState::memory() {
+eng::SettingsFormat::Entries DriveState::memoryEntries() {
     eng::SettingsFormat::Entries overlaid = eng::SettingsStore::getInstance()->getEntries();
     if (QvDataManager::exists()) {
         for (auto& [key, value] : QvDataManager::getInstance()->entriesToSave()) overlaid[key] = std::move(value);
     }
-    return entries(overlaid);
+    return overlaid;
 }
+
+std::string DriveState::memory() { return entries(memoryEntries()); }
 
 std::string DriveState::board() {
     const GameScene* game = GameScene::getRunningGameScene();

@@ -10,6 +10,9 @@
 class DriveState {
 public:
     static std::string line(int lineNumber);
+    // The "memory" view's entries: the store's, with what the player data would save now
+    // written over them.
+    static eng::SettingsFormat::Entries memoryEntries();
 
 private:
     static std::string popups();

@@ -6,6 +6,7 @@
 #include "tools/tool/AutoplayCommand.h"
 #include "tools/tool/DriveCommand.h"
 #include "tools/tool/LevelsCommand.h"
+#include "tools/tool/MonkeyCommand.h"
 #include "tools/tool/ReplayCommand.h"
 #include "tools/tool/ShotCommand.h"
 
@@ -23,6 +24,7 @@ const ToolCommand commands[] = {
     {"replay", "play a level headless with a seed and swaps, printing JSON lines", runReplayCommand},
     {"autoplay", "the bot plays levels headless and reports win rates, stars and turns", runAutoplayCommand},
     {"drive", "the whole game from its first scene, run by a script, printing JSON lines", runDriveCommand},
+    {"monkey", "plays the whole game at random with kills, checking its promises after every step", runMonkeyCommand},
 };
 
 }  // namespace
