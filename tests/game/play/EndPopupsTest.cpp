@@ -148,7 +148,7 @@ TEST_F(EndPopupsTest, AnEndPopupThatCannotBeBuiltRecordsTheAttemptAndOpensTheMap
         EXPECT_NE(game->getChildByName(ScreenFailureNotice::NAME), nullptr);
         run(GameWinLayer::buttonsAsleepSeconds(GameScene::STAR_COUNT) + 1);
         EXPECT_EQ(flow.maps.size(), 1u);
-        if (!flow.maps.empty()) EXPECT_EQ(flow.maps[0].level, 10);
+        EXPECT_EQ(flow.maps.empty() ? 0 : flow.maps[0].level, 10);
         QvDataManager::resetForTests();
         EXPECT_EQ(QvDataManager::getInstance()->getLevelStar(10), c.win ? 2 : 0);
         EXPECT_EQ(QvDataManager::getInstance()->getCurMaxLevel(), c.win ? 10 : 9);
