@@ -20,6 +20,11 @@ public:
     // Live Ref objects in the process; tests use it to prove that nothing leaked.
     static long liveCount();
 
+    // A factory whose init hook failed calls this before it lets the object go: whatever
+    // the hook had started (a node's actions and timers) stops, so nothing fires on the
+    // object once it is freed.
+    virtual void abandon() {}
+
     // Public so that factories can build and discard objects; everyone else uses
     // create() and release().
     Ref();
@@ -29,29 +34,32 @@ private:
     unsigned int _referenceCount = 1;
 };
 
+// The failure path of every factory. Released, not deleted: what the hook had started may
+// still hold the object until the pool drains (a stopped action lets its target go there).
+template <typename T>
+T* abandonCreated(T* object) {
+    object->abandon();
+    object->release();
+    return nullptr;
+}
+
 // The create() convention: allocate, run the init hook with the same arguments and hand
-// the object to the pool, or release it and return null when the hook fails.
+// the object to the pool, or abandon it and return null when the hook fails.
 template <typename T, typename... Params, typename... Args>
 T* createWith(bool (T::*init)(Params...), Args&&... args) {
     T* object = new T();
-    if ((object->*init)(std::forward<Args>(args)...)) {
-        object->autorelease();
-        return object;
-    }
-    delete object;
-    return nullptr;
+    if (!(object->*init)(std::forward<Args>(args)...)) return abandonCreated(object);
+    object->autorelease();
+    return object;
 }
 
 }  // namespace eng
 
 // Declares T::create() for a class whose init() takes no arguments.
-#define ENG_CREATE_FUNC(T)          \
-    static T* create() {            \
-        T* object = new T();        \
-        if (object->init()) {       \
-            object->autorelease();  \
-            return object;          \
-        }                           \
-        delete object;              \
-        return nullptr;             \
+#define ENG_CREATE_FUNC(T)                                       \
+    static T* create() {                                         \
+        T* object = new T();                                     \
+        if (!object->init()) return eng::abandonCreated(object); \
+        object->autorelease();                                   \
+        return object;                                           \
     }

@@ -134,6 +134,8 @@ public:
     bool isRunning() const { return _running; }
     // Stops this node's and its subtree's actions and timers.
     virtual void cleanup();
+    // A node whose init failed cleans up as a removed one does.
+    void abandon() override { cleanup(); }
     // Pauses / resumes this node's actions and timers (not its children's).
     void pause();
     void resume();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Log.h"
 #include "engine/ui/LayoutSchema.h"
 
 namespace eng {
@@ -67,34 +68,40 @@ bool LayoutParser::parse(const std::string& text, const std::string& file, Layou
         bool& seen = isTimeline ? haveTimeline : haveWidget;
         if (seen) return fail(error, *child, isTimeline ? "a second <Timeline>" : "a second root widget");
         seen = true;
-        if (isTimeline ? !parseTimeline(*child, *timeline, error) : !parseNode(*child, out.root, error)) return false;
+        if (isTimeline ? !parseTimeline(*child, *timeline, error) : !parseNode(*child, file, out.root, error)) return false;
     }
     if (!haveWidget) return fail(error, *root, "<UiLayout> holds no widget");
     out.timeline = std::move(timeline);
     return true;
 }
 
-bool LayoutParser::parseNode(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error) {
+bool LayoutParser::parseNode(const tinyxml2::XMLElement& element, const std::string& file, LayoutNodeData& out,
+                             std::string& error) {
     if (!Schema::kindNamed(element.Name(), out.kind))
         return fail(error, element, "unknown widget kind " + quoted(element.Name()));
-    if (!parseAttributes(element, out, error)) return false;
+    if (!parseAttributes(element, file, out, error)) return false;
     for (const auto* child = element.FirstChildElement(); child; child = child->NextSiblingElement()) {
         out.children.emplace_back();
-        if (!parseNode(*child, out.children.back(), error)) return false;
+        if (!parseNode(*child, file, out.children.back(), error)) return false;
     }
     return true;
 }
 
-bool LayoutParser::parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error) {
+bool LayoutParser::parseAttributes(const tinyxml2::XMLElement& element, const std::string& file, LayoutNodeData& out,
+                                   std::string& error) {
     for (const auto* attribute = element.FirstAttribute(); attribute; attribute = attribute->Next()) {
         int index = Schema::findAttribute(attribute->Name(), out.kind);
         if (index < 0)
             return fail(error, element, std::string(element.Name()) + " has no attribute " + quoted(attribute->Name()));
         const Schema::Attribute& definition = Schema::attributes()[static_cast<size_t>(index)];
         LayoutValue value;
-        if (!Schema::parseValue(definition.type, attribute->Value(), definition.choices, value))
-            return fail(error, element,
-                        std::string(attribute->Name()) + " " + quoted(attribute->Value()) + " is not valid");
+        if (!Schema::parseValue(definition.type, attribute->Value(), definition.choices, value)) {
+            if (!Schema::parseNonFiniteAsZero(definition.type, attribute->Value(), value))
+                return fail(error, element,
+                            std::string(attribute->Name()) + " " + quoted(attribute->Value()) + " is not valid");
+            log("layout \"%s\": %s%s %s is no finite number, read as 0", file.c_str(), at(element).c_str(),
+                attribute->Name(), quoted(attribute->Value()).c_str());
+        }
         out.values.emplace_back(static_cast<size_t>(index), std::move(value));
     }
     std::stable_sort(out.values.begin(), out.values.end(),

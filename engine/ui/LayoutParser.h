@@ -14,7 +14,9 @@ namespace eng {
 // it against the LayoutSchema: well-formed XML, a <UiLayout> root with one widget element
 // and at most one <Timeline>, known kinds, known attributes for each kind with values of
 // their type, and timeline tracks that name a property and carry keys inside the
-// timeline's duration. On the first fault it stops and describes it (with the line).
+// timeline's duration. On the first fault it stops and describes it (with the line). A
+// widget's number with no float value (nan, inf, beyond float range) is read as 0 and
+// logged with the file and line: one bad figure does not cost the whole screen.
 class LayoutParser {
 public:
     // False with `error` set when the text is not a valid layout; `file` names it in
@@ -22,8 +24,10 @@ public:
     static bool parse(const std::string& text, const std::string& file, LayoutDocument& out, std::string& error);
 
 private:
-    static bool parseNode(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error);
-    static bool parseAttributes(const tinyxml2::XMLElement& element, LayoutNodeData& out, std::string& error);
+    static bool parseNode(const tinyxml2::XMLElement& element, const std::string& file, LayoutNodeData& out,
+                          std::string& error);
+    static bool parseAttributes(const tinyxml2::XMLElement& element, const std::string& file, LayoutNodeData& out,
+                                std::string& error);
     static bool parseTimeline(const tinyxml2::XMLElement& element, LayoutTimeline::Data& out, std::string& error);
     static bool parseTrack(const tinyxml2::XMLElement& element, float duration, LayoutTimeline::Track& out,
                            std::string& error);

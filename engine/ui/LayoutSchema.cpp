@@ -160,6 +160,16 @@ bool readFloat(const std::string& text, float& out) {
     return end != begin && *end == '\0' && errno == 0 && std::isfinite(out);
 }
 
+// A number written whole that has no float value: nan, inf, or beyond float range.
+bool isNonFinite(const std::string& text) {
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(begin, &end);
+    while (end && *end == ' ') ++end;
+    return end != begin && *end == '\0' && (errno == ERANGE || !std::isfinite(value));
+}
+
 bool readInt(const std::string& text, long min, long max, int& out) {
     const char* begin = text.c_str();
     char* end = nullptr;
@@ -284,6 +294,24 @@ bool LayoutSchema::parseValue(Type type, const std::string& text, const std::vec
         case Type::CHOICE: return readChoice(text, choices, out);
         default: return readScalar(type, text, out);
     }
+}
+
+bool LayoutSchema::parseNonFiniteAsZero(Type type, const std::string& text, LayoutValue& out) {
+    if (type != Type::FLOAT && type != Type::VEC2 && type != Type::SCALE) return false;
+    const std::vector<std::string> parts = split(text);
+    if (parts.empty() || parts.size() > (type == Type::FLOAT ? 1u : 2u) || (type == Type::VEC2 && parts.size() != 2))
+        return false;
+    std::vector<float> values(parts.size(), 0.0f);
+    bool replaced = false;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        if (readFloat(parts[i], values[i])) continue;
+        if (!isNonFinite(parts[i])) return false;
+        values[i] = 0;
+        replaced = true;
+    }
+    if (type == Type::FLOAT) out = values[0];
+    else out = Vec2(values[0], values.back());
+    return replaced;
 }
 
 }  // namespace eng

@@ -37,6 +37,9 @@ public:
     // Reads a value of the type; false when the text is not one. `choices` serves CHOICE.
     static bool parseValue(Type type, const std::string& text, const std::vector<std::string>& choices,
                            LayoutValue& out);
+    // For a number type whose text `parseValue` refused only for numbers with no float value
+    // (nan, inf, beyond float range): the value with those read as 0. False otherwise.
+    static bool parseNonFiniteAsZero(Type type, const std::string& text, LayoutValue& out);
 };
 
 }  // namespace eng

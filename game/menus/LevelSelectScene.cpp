@@ -25,6 +25,8 @@ namespace {
 
 const eng::Vec2 HIGHLIGHT_OFFSET(25, 19);
 const eng::Vec2 MARKER_OFFSET(26.5f, 105);
+// The marker picture's size: what a finger can press when the picture is missing.
+const eng::Size MARKER_SIZE(88, 112);
 constexpr float MARKER_BOB = 10;
 constexpr float MARKER_BOB_SECONDS = 0.5f;
 constexpr float DROP_SECONDS = 1.0f;
@@ -146,6 +148,7 @@ void LevelSelectScene::placeMarker(int focus) {
                                       eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, -MARKER_BOB)));
     marker->runAction(eng::RepeatForever::create(bob));
     marker->setTag(focus);
+    if (marker->getContentSize().width <= 0 || marker->getContentSize().height <= 0) marker->setContentSize(MARKER_SIZE);
     marker->setTouchEnabled(true);
     marker->addTouchEventListener([this](eng::Ref* sender, TouchType type) { touchLevelCallback(sender, type); });
 }

@@ -42,18 +42,19 @@ bool GameLossLayer::initLoss(const std::map<std::string, int>& remaining, int le
     setName("GameLossLayer");
     xGetInsert(1);
     _lossLevel = level;
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (_rootNode) addChild(_rootNode);
     QvDataManager::getInstance()->clearLevelItems();
     QvHelper::getInstance()->removeGuideHand();
+    QvDataManager::getInstance()->saveData();
+    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
+    if (!_rootNode) return false;
+    addChild(_rootNode);
     PopupLookup lookup(LAYOUT_FILE);
     _againButton = lookup.need(_rootNode, "again");
     if (_againButton) _againButton->addTouchEventListener([this](eng::Ref* s, auto t) { againCallback(s, t); });
     _closeButton = lookup.need(_rootNode, "close");
     if (_closeButton) _closeButton->addTouchEventListener([this](eng::Ref* s, auto t) { closeCallback(s, t); });
     showTargets(lookup, remaining);
-    QvDataManager::getInstance()->saveData();
-    return _rootNode != nullptr;
+    return true;
 }
 
 // The layout has TARGET_SLOTS places; further keys are left out.

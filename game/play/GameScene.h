@@ -175,8 +175,11 @@ public:
 
     // Popups of the play screen sit at this z over everything of the screen.
     static constexpr int POPUP_Z = 100;
-    // Drops `popup` in from above with an elastic of `period` over a dark backdrop.
+    // Drops `popup` in from above with an elastic of `period` over a dark backdrop; a null
+    // one (it could not be built) shows the screen-failure notice instead.
     void presentPopup(MyBaseLayer* popup, float period);
+    // The same for the win and loss popups; without one the map opens after the notice.
+    void presentEndPopup(MyBaseLayer* popup, float period);
     void openPausePopup();
 
     void onEnter() override;

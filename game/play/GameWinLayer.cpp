@@ -44,20 +44,21 @@ bool GameWinLayer::initWin(int level, int score, int stars) {
     xGetInsert(1);
     setName("GameWinLayer");
     _winLevel = level;
-    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
-    if (_rootNode) addChild(_rootNode);
     recordWin(level, stars);
     payAwards();
+    creditTasks();
+    QvDataManager::getInstance()->saveData();
+    _rootNode = eng::LayoutReader::createNode(LAYOUT_FILE);
+    if (!_rootNode) return false;
+    addChild(_rootNode);
     PopupLookup lookup(LAYOUT_FILE);
     wireButtons(lookup);
     showAwards(lookup);
     dropStars(lookup, stars);
     showScore(lookup, score);
-    creditTasks();
     runAction(eng::Sequence::create(eng::DelayTime::create(buttonsAsleepSeconds(stars)),
                                     eng::CallFunc::create([this] { wakeButtons(); })));
-    QvDataManager::getInstance()->saveData();
-    return _rootNode != nullptr;
+    return true;
 }
 
 // Only the game's own levels have saved stars; a test or tool level outside them records

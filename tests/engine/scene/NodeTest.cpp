@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/support/EngineTest.h"
 
@@ -24,6 +25,23 @@ void expectNear(Vec2 actual, Vec2 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-3f);
     EXPECT_NEAR(actual.y, expected.y, 1e-3f);
 }
+
+// Starts a delayed call on itself, one on a child and a timer, then fails as a node whose
+// layout is missing does, after the work it cannot take back.
+class FailingNode : public Node {
+public:
+    static FailingNode* create(int* fired) { return eng::createWith(&FailingNode::initFailing, fired); }
+
+    bool initFailing(int* fired) {
+        Node* child = Node::create();
+        addChild(child);
+        auto later = [fired] { return eng::CallFunc::create([fired] { ++*fired; }); };
+        runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), later()));
+        child->runAction(eng::Sequence::create(eng::DelayTime::create(0.1f), later()));
+        schedule([fired](float) { ++*fired; }, 0, "tick");
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -127,5 +145,14 @@ TEST_F(NodeTest, RemovedNodeWithTimersIsFreedAtFrameEndWithoutFiring) {
     node->removeFromParent();
     step();
     EXPECT_EQ(fired, 1);
+    EXPECT_EQ(eng::Ref::liveCount(), before);
+}
+
+TEST_F(NodeTest, ANodeWhoseInitFailsLeavesNothingRunningAndIsFreed) {
+    long before = eng::Ref::liveCount();
+    int fired = 0;
+    EXPECT_EQ(FailingNode::create(&fired), nullptr);
+    for (int frame = 0; frame < 30; ++frame) step();
+    EXPECT_EQ(fired, 0);
     EXPECT_EQ(eng::Ref::liveCount(), before);
 }

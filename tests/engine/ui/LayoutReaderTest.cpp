@@ -117,6 +117,29 @@ TEST_F(LayoutReaderTest, BadFilesGiveNullAndOneLineNamingFileAndProblem) {
     }
 }
 
+// A number with no float value (nan, inf, beyond float range) is read as 0, one line each
+// naming the file, the line and the attribute; the layout still builds.
+TEST_F(LayoutReaderTest, NumbersWithNoFloatValueAreReadAsZeroWithALineEach) {
+    Widget* root = LayoutReader::createNode("Findings/NonFinite.csb");
+    ASSERT_NE(root, nullptr);
+    const std::vector<std::string> expected = {
+        "layout \"Findings/NonFinite.csb\": line 5: position \"nan,5\" is no finite number, read as 0",
+        "layout \"Findings/NonFinite.csb\": line 6: position \"7,-inf\" is no finite number, read as 0",
+        "layout \"Findings/NonFinite.csb\": line 7: rotation \"1e39\" is no finite number, read as 0",
+        "layout \"Findings/NonFinite.csb\": line 7: scale \"NAN\" is no finite number, read as 0",
+    };
+    EXPECT_EQ(logs.lines, expected);
+    EXPECT_EQ(eng::findWidget(root, "nan")->getPosition(), eng::Vec2(0, 5));
+    EXPECT_EQ(eng::findWidget(root, "inf")->getPosition(), eng::Vec2(7, 0));
+    EXPECT_FLOAT_EQ(eng::findWidget(root, "inf")->getRotation(), 15);
+    EXPECT_FLOAT_EQ(eng::findWidget(root, "huge")->getRotation(), 0);
+    EXPECT_FLOAT_EQ(eng::findWidget(root, "huge")->getScaleX(), 0);
+    EXPECT_FLOAT_EQ(eng::findWidget(root, "fine")->getPositionX(), 1e-3f);
+    logs.lines.clear();
+    EXPECT_NE(LayoutReader::createNode("Findings/NonFinite.csb"), nullptr);
+    EXPECT_TRUE(logs.lines.empty());  // read once, logged once
+}
+
 // A text box beyond any picture builds, draws nothing and says so.
 TEST_F(LayoutReaderTest, ATextBoxBeyondAnyPictureIsNotDrawn) {
     Widget* root = LayoutReader::createNode("Findings/HugeText.csb");

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -14,6 +17,32 @@
 
 namespace sftest {
 namespace {
+
+// The game's assets through links in a scratch folder, less one file: the install of a
+// player whose copy of that file is gone.
+class ResWithout {
+public:
+    explicit ResWithout(const std::filesystem::path& missing) {
+        namespace fs = std::filesystem;
+        char pattern[] = "/tmp/sugarfall-res-XXXXXX";
+        _root = mkdtemp(pattern);
+        const fs::path res = SUGARFALL_RES;
+        fs::create_directories(_root / "res" / missing.parent_path());
+        for (const fs::directory_entry& entry : fs::directory_iterator(res)) {
+            if (entry.path().filename() == *missing.begin()) continue;
+            fs::create_directory_symlink(entry.path(), _root / "res" / entry.path().filename());
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(res / missing.parent_path())) {
+            if (entry.path().filename() == missing.filename()) continue;
+            fs::create_symlink(entry.path(), _root / "res" / missing.parent_path() / entry.path().filename());
+        }
+    }
+    ~ResWithout() { std::filesystem::remove_all(_root); }
+    std::vector<std::string> searchPaths() const { return {_root / "res", _root}; }
+
+private:
+    std::filesystem::path _root;
+};
 
 // The sign-in popup is kept from opening by itself; its own tests are in DailyLayerTest.
 class LevelSelectSceneTest : public MapTest {
@@ -173,6 +202,21 @@ TEST_F(LevelSelectSceneTest, TappingALevelOrTheMarkerOpensItsStartPopup) {
     platform.runFor(2.0f);
     press(widget(map->_rootNode, "head_tip"));
     start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->_startLevel, 3);
+}
+
+// Without its picture the marker keeps the picture's size for a finger and still opens the
+// start popup of its level.
+TEST_F(LevelSelectSceneTest, TheMarkerWithoutItsPictureStillOpensItsLevel) {
+    ResWithout res("LevelSelect/head_tip.png");
+    eng::FileReader::getInstance()->setSearchPaths(res.searchPaths());
+    data()->setCurMaxLevel(2);
+    LevelSelectScene* map = openMap(3);
+    EXPECT_EQ(linesWith("LevelSelect/head_tip.png"), 1) << logText();
+    platform.runFor(2.0f);
+    press(widget(map->_rootNode, "head_tip"));
+    auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->_startLevel, 3);
 }

@@ -160,5 +160,23 @@ TEST_F(LevelStartLayerTest, StartWithoutEnoughEnergyOffersThePackAndStaysUsable)
     EXPECT_TRUE(flow.levels.empty());
 }
 
+// A position of nan in the popup's layout is read as 0 with one line naming the file; the
+// popup opens and its level starts.
+TEST_F(LevelStartLayerTest, ANanPositionInTheLayoutStillLetsTheLevelStart) {
+    eng::FileReader::getInstance()->setSearchPaths(
+        {std::string(SUGARFALL_FIXTURES) + "/menus/nan_start", SUGARFALL_RES, std::string(SUGARFALL_RES) + "/.."});
+    data()->setCurMaxLevel(5);
+    LevelStartLayer* popup = startPopup(6);
+    ASSERT_NE(popup, nullptr) << logText();
+    EXPECT_EQ(linesWith("layout \"LevelStartLayer/LevelStartLayer.csb\": line 5: position \"nan,904\" is no finite "
+                        "number, read as 0"),
+              1)
+        << logText();
+    EXPECT_EQ(widget(popup->_rootNode, "close")->getPosition(), eng::Vec2(0, 904));
+    press(widget(popup->_rootNode, "start"));
+    platform.runFor(0.7f);
+    EXPECT_EQ(flow.levels, std::vector<int>{6});
+}
+
 }  // namespace
 }  // namespace sftest

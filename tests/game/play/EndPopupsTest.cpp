@@ -6,6 +6,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/board/MapLayer.h"
 #include "game/menus/GiftLayer.h"
+#include "game/menus/ScreenFailureNotice.h"
 #include "game/play/GameLossLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameWinLayer.h"
@@ -113,6 +114,47 @@ TEST_F(EndPopupsTest, WinButtonsWakeAfterTheStarsAndLeaveForTheMap) {
     EXPECT_FALSE(flow.maps[0].next);
     EXPECT_TRUE(flow.maps[1].next);
     EXPECT_EQ(QvDataManager::getInstance()->getItemNumber(QvItem::ENERGY), 3);
+}
+
+// An end popup whose layout is missing or malformed still records and saves the attempt,
+// leaves nothing running behind it (the win's buttons would wake on the freed popup), and
+// the map opens once the notice has been read: a decided board is no dead end. In the
+// missing case only what is named with its "res/" prefix (and what is loaded) is found.
+TEST_F(EndPopupsTest, AnEndPopupThatCannotBeBuiltRecordsTheAttemptAndOpensTheMap) {
+    const std::string root = std::string(SUGARFALL_RES) + "/..";
+    const std::vector<std::string> broken = {std::string(SUGARFALL_FIXTURES) + "/play/end_broken", SUGARFALL_RES, root};
+    struct Case {
+        bool win;
+        std::vector<std::string> paths;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, broken, "layout \"GameLossLayer/GameLossLayer.csb\": malformed XML"},
+        {true, {root}, "layout \"GameWinLayer/GameWinLayer.csb\": file not found"},
+        {true, broken, "layout \"GameWinLayer/GameWinLayer.csb\": malformed XML"},
+    };
+    const std::vector<std::string> usual = eng::FileReader::getInstance()->getSearchPaths();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        flow.maps.clear();
+        QvDataManager::getInstance()->setCurMaxLevel(9);
+        GameScene* game = play(10);
+        game->_stars = 2;
+        eng::FileReader::getInstance()->setSearchPaths(c.paths);
+        logLines.clear();
+        c.win ? game->gameWin() : game->gameLoss();
+        EXPECT_EQ(linesWith(c.line), 1) << logText();
+        EXPECT_EQ(game->getChildByName(c.win ? "GameWinLayer" : "GameLossLayer"), nullptr);
+        EXPECT_NE(game->getChildByName(ScreenFailureNotice::NAME), nullptr);
+        run(GameWinLayer::buttonsAsleepSeconds(GameScene::STAR_COUNT) + 1);
+        EXPECT_EQ(flow.maps.size(), 1u);
+        EXPECT_EQ(flow.maps.empty() ? 0 : flow.maps[0].level, 10);
+        QvDataManager::resetForTests();
+        EXPECT_EQ(QvDataManager::getInstance()->getLevelStar(10), c.win ? 2 : 0);
+        EXPECT_EQ(QvDataManager::getInstance()->getCurMaxLevel(), c.win ? 10 : 9);
+        game->removeFromParent();
+        eng::FileReader::getInstance()->setSearchPaths(usual);
+    }
 }
 
 TEST_F(EndPopupsTest, LossPlacesItsTargetsByTheirNumber) {
