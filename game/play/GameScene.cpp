@@ -1,6 +1,7 @@
 #include "game/play/GameScene.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/action/CallFunc.h"
@@ -96,7 +97,7 @@ void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
     if (&targets != &_targets) _targets = targets;
     for (const auto& [key, required] : _targets) {
         _eliminated[key] = 0;
-        _targetTotal += required;
+        _targetTotal = required > INT_MAX - _targetTotal ? INT_MAX : _targetTotal + required;
     }
     setUpCounters();
 }
