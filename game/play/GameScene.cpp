@@ -95,6 +95,7 @@ void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
     _score = 0;
     _moves = count;
     if (&targets != &_targets) _targets = targets;
+    _eliminated.clear();  // a level refused after its targets were read keeps none of them
     for (const auto& [key, required] : _targets) {
         _eliminated[key] = 0;
         _targetTotal = required > INT_MAX - _targetTotal ? INT_MAX : _targetTotal + required;
