@@ -1,13 +1,13 @@
 #include "game/play/GameScene.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 #include "engine/action/CallFunc.h"
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -98,7 +98,7 @@ void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
     _eliminated.clear();  // a level refused after its targets were read keeps none of them
     for (const auto& [key, required] : _targets) {
         _eliminated[key] = 0;
-        _targetTotal = required > INT_MAX - _targetTotal ? INT_MAX : _targetTotal + required;
+        _targetTotal = eng::saturatingAdd(_targetTotal, required);
     }
     setUpCounters();
 }

@@ -1,21 +1,19 @@
 #include "game/playerdata/LevelAwardTable.h"
 
-#include <climits>
 #include <string>
 
+#include "engine/base/Saturating.h"
 #include "game/playerdata/DataFile.h"
 
 namespace {
-
-// Sums stop at the int limit: a record of many pairs of one item cannot wrap it.
-void addSaturated(int& sum, int count) { sum = count > INT_MAX - sum ? INT_MAX : sum + count; }
 
 void addPairs(const DataRecord& record, std::map<QvItem, int>& awards) {
     for (int pair = 1;; ++pair) {
         int item = record.intAttribute(("award_" + std::to_string(pair)).c_str());
         if (item == 0) return;
         const std::string number = "number_" + std::to_string(pair);
-        addSaturated(awards[static_cast<QvItem>(item)], record.intAttribute(number.c_str(), 0, 0, MAX_AWARD_COUNT));
+        int& sum = awards[static_cast<QvItem>(item)];
+        sum = eng::saturatingAdd(sum, record.intAttribute(number.c_str(), 0, 0, MAX_AWARD_COUNT));
     }
 }
 

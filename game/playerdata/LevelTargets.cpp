@@ -25,7 +25,8 @@ LevelTargets::Table LevelTargets::parse(const std::string& text, const std::stri
         if (parseToken(token, key, count)) {
             targets[key] = count;
         } else if (!(token.empty() && text.empty())) {
-            eng::log("level \"%s\": target token \"%s\" is not KEY-COUNT (e or o, an id, \"-\", a count above 0); it is left out",
+            eng::log("level \"%s\": target token \"%s\" is not KEY-COUNT (e or o, an id, \"-\", a count above 0); "
+                     "it is left out",
                      file.c_str(), token.c_str());
         }
         start = end + 1;
