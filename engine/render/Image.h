@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct Image {
     // 1000; a side of this is 64 MB of pixels, and beyond it a hostile header could ask for
     // gigabytes (or terabytes) before a byte is decoded.
     static constexpr int MAX_SIDE = 4096;
+    // The most bytes a picture file may hold: room for a picture of MAX_SIDE a side stored
+    // without compression (the largest file in res/ is under 10 KB).
+    static constexpr size_t MAX_FILE_BYTES = size_t(80) << 20;
 
     // Decodes a PNG from memory; the size in its header is checked before any pixel is.
     // On failure the image is empty and `error` says why: not a PNG, a side beyond
