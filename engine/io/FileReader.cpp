@@ -82,15 +82,18 @@ std::string homeDirectory() {
 }
 }  // namespace
 
-int FileReader::readPath(const std::string& path, std::string& out) {
+int FileReader::readPath(const std::string& path, std::string& out, size_t maxBytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return errno;
     errno = 0;
     std::string data;
     char buffer[65536];
     size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, count);
+    while (data.size() <= maxBytes && (count = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        data.append(buffer, count);
+    }
     int error = std::ferror(file) ? (errno ? errno : EIO) : 0;
+    if (error == 0 && data.size() > maxBytes) error = EFBIG;
     std::fclose(file);
     if (error == 0) out = std::move(data);
     return error;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,8 +52,9 @@ public:
     // of this run stay where they were read); "" goes back to the desktop's folder.
     static bool setWritablePath(const std::string& folder);
 
-    // Reads the file at exactly `path`, quietly: 0 when read, else the errno of the failure.
-    static int readPath(const std::string& path, std::string& out);
+    // Reads the file at exactly `path`, quietly: 0 when read, else the errno of the failure;
+    // EFBIG (nothing kept) when it holds more than `maxBytes`, which stops reading there.
+    static int readPath(const std::string& path, std::string& out, size_t maxBytes = SIZE_MAX);
 
 private:
     FileReader();

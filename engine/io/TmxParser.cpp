@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/base/Log.h"
@@ -35,14 +36,22 @@ std::shared_ptr<const TmxMapInfo> TmxParser::parseFile(const std::string& name) 
     }
     std::string path = files->fullPathForFilename(name);
     std::string text;
-    if (int error = FileReader::readPath(path, text)) {
-        log("TMX map \"%s\": cannot be read (%s)", name.c_str(), std::strerror(error));
+    if (int error = FileReader::readPath(path, text, MAX_FILE_BYTES)) {
+        if (error == EFBIG) {
+            log("TMX map \"%s\": larger than %zu MB, the limit of a map file", name.c_str(), MAX_FILE_BYTES >> 20);
+        } else {
+            log("TMX map \"%s\": cannot be read (%s)", name.c_str(), std::strerror(error));
+        }
         return nullptr;
     }
     return parse(text, path, name);
 }
 
 std::shared_ptr<const TmxMapInfo> TmxParser::parseText(const std::string& text, const std::string& path) {
+    if (text.size() > MAX_FILE_BYTES) {
+        log("TMX map \"%s\": larger than %zu MB, the limit of a map file", path.c_str(), MAX_FILE_BYTES >> 20);
+        return nullptr;
+    }
     return parse(text, path, path);
 }
 
@@ -104,6 +113,9 @@ void TmxParser::readTilesets(const XMLElement& map) {
 void TmxParser::readChildren(const XMLElement& parent, const Context& context) {
     for (const XMLElement* e = parent.FirstChildElement(); e; e = e->NextSiblingElement()) {
         std::string kind = e->Name();
+        if (kind == "layer" || kind == "objectgroup" || kind == "group") {
+            count(*e, _groups, 1, MAX_GROUPS, "layers and groups");
+        }
         if (kind == "layer") readLayer(*e, context);
         if (kind == "objectgroup") readObjectGroup(*e, context);
         if (kind == "group") readChildren(*e, enterGroup(*e, context));
@@ -128,6 +140,7 @@ void TmxParser::readLayer(const XMLElement& element, const Context& context) {
         TmxXml::fail(element, "layer size " + std::to_string(layer.width) + " x " + std::to_string(layer.height) +
                                   " is not usable");
     }
+    count(element, _tiles, size_t(layer.width) * size_t(layer.height), MAX_TILES, "tiles in all layers");
     Context own = enterGroup(element, context);
     layer.visible = own.visible;
     layer.opacity = own.opacity;
@@ -147,6 +160,7 @@ void TmxParser::readObjectGroup(const XMLElement& element, const Context& contex
     group._opacity = own.opacity;
     group._properties = TmxXml::readProperties(element);
     for (const XMLElement* e = element.FirstChildElement("object"); e; e = e->NextSiblingElement("object")) {
+        count(*e, _objects, 1, MAX_OBJECTS, "objects");
         group._objects.push_back(readObject(*e, own));
     }
     _info._groups.push_back(std::move(group));
@@ -178,6 +192,11 @@ TmxObject TmxParser::readObject(const XMLElement& element, const Context& contex
     object.x = TmxXml::optionalFloat(element, "x", 0) + context.offset.x;
     object.y = _info.getPixelSize().height - tmxY - object.height;
     return object;
+}
+
+void TmxParser::count(const XMLElement& element, size_t& counter, size_t count, size_t limit, const char* what) {
+    counter += count;
+    if (counter > limit) TmxXml::fail(element, "more than " + std::to_string(limit) + " " + what);
 }
 
 uint32_t TmxParser::checkedGid(const XMLElement& element, uint32_t raw, uint8_t& flips) const {

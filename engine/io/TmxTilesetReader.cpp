@@ -6,6 +6,7 @@
 
 #include "engine/io/FileReader.h"
 #include "engine/io/TmxError.h"
+#include "engine/io/TmxParser.h"
 #include "engine/io/TmxXml.h"
 
 namespace eng {
@@ -28,7 +29,7 @@ TmxTileset TmxTilesetReader::read(const XMLElement& element, const std::string& 
 void TmxTilesetReader::readExternal(const std::string& source, const std::string& mapDir, TmxTileset& out) {
     out.source = TmxXml::resolvePath(mapDir, source);
     std::string text;
-    if (int error = FileReader::readPath(out.source, text)) {
+    if (int error = FileReader::readPath(out.source, text, TmxParser::MAX_FILE_BYTES)) {
         throw TmxError{"tileset \"" + source + "\" cannot be read (" + std::strerror(error) + ")"};
     }
     try {

@@ -1,5 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileReader.h"
 #include "engine/render/Image.h"
@@ -26,7 +29,8 @@ Texture* TextureCache::addImage(const std::string& path) {
     auto found = _textures.find(fullPath);
     if (found != _textures.end()) return found->second;
     std::string error;
-    Image image = Image::decode(reader->getDataFromFile(fullPath), error);
+    const std::vector<unsigned char> data = readPicture(fullPath, error);
+    Image image = error.empty() ? Image::decode(data, error) : Image();
     Texture* texture = image.empty() ? nullptr : Texture::createWithImage(std::move(image), path);
     if (!texture) {
         log("TextureCache: cannot decode %s: %s", fullPath.c_str(), error.c_str());
@@ -35,6 +39,19 @@ Texture* TextureCache::addImage(const std::string& path) {
     _atlas.place(texture);
     store(fullPath, texture);
     return texture;
+}
+
+// The file's bytes, or none (with `error` set) when it cannot be read or holds more than
+// a picture of the largest size would.
+std::vector<unsigned char> TextureCache::readPicture(const std::string& fullPath, std::string& error) {
+    std::string bytes;
+    if (int failed = FileReader::readPath(fullPath, bytes, Image::MAX_FILE_BYTES)) {
+        error = failed == EFBIG ? "larger than " + std::to_string(Image::MAX_FILE_BYTES >> 20) + " MB"
+                                : std::string(std::strerror(failed));
+        return {};
+    }
+    if (bytes.empty()) error = "empty file";
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 Texture* TextureCache::getTextureForKey(const std::string& path) const {

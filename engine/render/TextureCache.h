@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/TextureAtlas.h"
 
@@ -30,6 +31,7 @@ public:
     ~TextureCache();
 
 private:
+    static std::vector<unsigned char> readPicture(const std::string& fullPath, std::string& error);
     TextureCache() = default;
     void store(const std::string& key, Texture* texture);
 

@@ -56,6 +56,8 @@ public:
     // No fall runs more passes than this; a ring of warp gates could otherwise go round
     // for ever.
     static constexpr int MAX_FALL_PASSES = FallPlan::MAX_PASSES;
+    // A level's move budget ("count") is refused above this: real levels give under 50.
+    static constexpr int MAX_MOVES = 999;
     // The idle-hint timer: one pending one-shot under this key.
     static constexpr const char* AFK_TIMER = "afkCallback";
     static constexpr float AFK_SECONDS = 3.0f;
@@ -237,6 +239,9 @@ private:
     bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const;
     void addStencilCell(const eng::Vec2& position);
     void refuseLevel(const char* problem);
+    // False (the level refused, logged) when a spawn weight is not a percent, or creators have none above 0.
+    bool checkSpawnWeights();
+    bool hasCreator() const;
     void prepareGuide();
     void scanUsedLines(bool byColumn, int& first, int& last) const;
 

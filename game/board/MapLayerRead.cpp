@@ -1,5 +1,4 @@
 // Reading the level file into the board.
-#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,14 +33,38 @@ bool readCanDown(const eng::TmxProperties& properties, bool canMove) {
     return canMove;
 }
 
-// Why "count" gives no move budget, or "" when it does: a whole number above 0. A level
-// without one would play with no move limit.
+// Why "count" gives no move budget, or "" when it does: a whole number from 1 to
+// MAX_MOVES. A level without one would play with no move limit.
 std::string countProblem(const eng::TmxProperties& properties) {
     if (!properties.has("count")) return "has no property \"count\" (the number of moves)";
     const std::string& text = properties["count"].asString();
     long long count = 0;
-    if (eng::TmxNumber::parseInt(text, count) && count > 0 && count <= INT_MAX) return "";
-    return "has \"count\" \"" + text + "\": the number of moves must be a whole number above 0";
+    if (eng::TmxNumber::parseInt(text, count) && count > 0 && count <= MapLayer::MAX_MOVES) return "";
+    return "has \"count\" \"" + text + "\": the number of moves must be a whole number from 1 to " +
+           std::to_string(MapLayer::MAX_MOVES);
+}
+
+// Why a weight "e_N" cannot be used, or "" when it can: missing, or a whole percent 0..100.
+std::string weightProblem(const eng::TmxProperties& properties, int colour) {
+    const std::string name = "e_" + std::to_string(colour);
+    if (!properties.has(name)) return "";
+    const std::string& text = properties[name].asString();
+    long long weight = 0;
+    if (eng::TmxNumber::parseInt(text, weight) && weight >= 0 && weight <= 100) return "";
+    return "has spawn weight \"" + name + "\" \"" + text + "\": a weight must be a whole percent from 0 to 100";
+}
+
+// Why the weights cannot colour new pieces, or "". The shuffle and the colour changer
+// draw from them too. With creators and the weights all 0 (or missing) every new piece
+// would be colour 1, and a column of one colour matches and refills for ever.
+std::string weightsProblem(const eng::TmxProperties& properties, bool creators) {
+    bool any = false;
+    for (int colour = 1; colour <= FallPlan::SPAWN_COLOURS; ++colour) {
+        std::string problem = weightProblem(properties, colour);
+        if (!problem.empty()) return problem;
+        any = any || properties["e_" + std::to_string(colour)].asInt() > 0;
+    }
+    return any || !creators ? "" : "has creators but no spawn weight e_1 to e_9 above 0";
 }
 
 }  // namespace
@@ -59,7 +82,25 @@ void MapLayer::readMap() {
     _container->addChild(map, 0);
     if (!readElementGroup(*map)) return;
     readObstructionGroups(*map);
+    if (!checkSpawnWeights()) return;
     _levelLoaded = true;
+}
+
+bool MapLayer::checkSpawnWeights() {
+    const std::string problem = weightsProblem(_levelProps, hasCreator());
+    if (problem.empty()) return true;
+    clearMap();
+    refuseLevel(problem.c_str());
+    return false;
+}
+
+bool MapLayer::hasCreator() const {
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (findStick(row, col, CREATOR)) return true;
+        }
+    }
+    return false;
 }
 
 // An empty board: no cells, no moves, no targets. Nothing on it can be touched, so no

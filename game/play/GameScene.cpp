@@ -7,6 +7,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Director.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/EventListenerKeyboard.h"
@@ -94,9 +95,10 @@ void GameScene::initInfo(int count, const std::map<std::string, int>& targets) {
     _score = 0;
     _moves = count;
     if (&targets != &_targets) _targets = targets;
+    _eliminated.clear();  // a level refused after its targets were read keeps none of them
     for (const auto& [key, required] : _targets) {
         _eliminated[key] = 0;
-        _targetTotal += required;
+        _targetTotal = eng::saturatingAdd(_targetTotal, required);
     }
     setUpCounters();
 }

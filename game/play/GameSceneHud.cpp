@@ -304,7 +304,8 @@ void GameScene::updateStarBarInfo(int remaining, int bonus) {
     if (!_starBar) return;
     double percent = _starBar->getPercent();
     if (!_gameOver) {
-        if (_targetTotal > 0) percent = static_cast<float>(((_targetTotal - remaining) * 40) / _targetTotal);
+        const long long met = static_cast<long long>(_targetTotal) - remaining;
+        if (_targetTotal > 0) percent = static_cast<float>(met * 40 / _targetTotal);
     } else if (_moves > 0) {
         percent += (bonus * 60) / (_moves * 0.4);
     }

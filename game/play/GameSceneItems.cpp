@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/ParticleSystem.h"
@@ -236,7 +237,7 @@ bool GameScene::isOutOfMoves() const { return _board && _board->_gameState == OU
 // Play goes on as after an item use: the board hints again, or reshuffles when no move is
 // left, instead of waiting in the out-of-moves state.
 void GameScene::addBoughtMoves(int moves) {
-    _moves += moves;
+    _moves = eng::saturatingAdd(_moves, moves);
     updateStepInfo();
     updateInfo();
     if (_board) _board->resumePlay();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/action/Actions.h"
+#include "engine/base/Saturating.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
@@ -81,7 +82,7 @@ void GameWinLayer::recordWin(int level, int stars) {
     }
     const int old = data->getLevelStar(level);
     _awards = data->getLevelAward(level, old, stars);
-    _awards[QvItem::GOLD] += WIN_GOLD;
+    _awards[QvItem::GOLD] = eng::saturatingAdd(_awards[QvItem::GOLD], WIN_GOLD);
     if (old < stars) data->setLevelStar(level, stars);
 }
 

@@ -29,6 +29,15 @@ int DataRecord::intAttribute(const char* name) const {
     return 0;
 }
 
+int DataRecord::intAttribute(const char* name, int fallback, int min, int max) const {
+    if (!_element->Attribute(name)) return fallback;
+    const int value = intAttribute(name);
+    if (value >= min && value <= max) return value;
+    eng::log("data table \"%s\": line %d: \"%s\" is %d, outside %d to %d; it reads as %d", _file.c_str(),
+             _element->GetLineNum(), name, value, min, max, fallback);
+    return fallback;
+}
+
 std::string DataRecord::textAttribute(const char* name) const {
     const char* text = _element->Attribute(name);
     return text ? text : "";

@@ -17,6 +17,9 @@ public:
     // read whole as a decimal int ("5x", "0x10", beyond the int range; blanks around it are
     // fine).
     int intAttribute(const char* name) const;
+    // As intAttribute, but a number outside `min` to `max` reads as `fallback`, with one
+    // log line naming the file and the value.
+    int intAttribute(const char* name, int fallback, int min, int max) const;
     // Empty when the attribute is missing.
     std::string textAttribute(const char* name) const;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/Saturating.h"
 #include "game/playerdata/DataFile.h"
 
 namespace {
@@ -10,7 +11,9 @@ void addPairs(const DataRecord& record, std::map<QvItem, int>& awards) {
     for (int pair = 1;; ++pair) {
         int item = record.intAttribute(("award_" + std::to_string(pair)).c_str());
         if (item == 0) return;
-        awards[static_cast<QvItem>(item)] += record.intAttribute(("number_" + std::to_string(pair)).c_str());
+        const std::string number = "number_" + std::to_string(pair);
+        int& sum = awards[static_cast<QvItem>(item)];
+        sum = eng::saturatingAdd(sum, record.intAttribute(number.c_str(), 0, 0, MAX_AWARD_COUNT));
     }
 }
 

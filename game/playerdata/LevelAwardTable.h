@@ -12,6 +12,7 @@
 class LevelAwardTable {
 public:
     // Adds the pairs of the first record for `level` to `awards` (counts of the same item
-    // add up); adds nothing when no record matches or the file is missing or unreadable.
+    // add up, stopping at the int limit); adds nothing when no record matches or the file
+    // is missing or unreadable. A count outside 0 to MAX_AWARD_COUNT reads as 0 (logged).
     static void addAwards(const std::string& file, int level, std::map<QvItem, int>& awards);
 };

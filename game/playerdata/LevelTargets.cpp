@@ -25,7 +25,8 @@ LevelTargets::Table LevelTargets::parse(const std::string& text, const std::stri
         if (parseToken(token, key, count)) {
             targets[key] = count;
         } else if (!(token.empty() && text.empty())) {
-            eng::log("level \"%s\": target token \"%s\" is not KEY-COUNT (e or o, an id, \"-\", a count); it is left out",
+            eng::log("level \"%s\": target token \"%s\" is not KEY-COUNT (e or o, an id, \"-\", a count above 0); "
+                     "it is left out",
                      file.c_str(), token.c_str());
         }
         start = end + 1;
@@ -40,7 +41,8 @@ bool LevelTargets::parseToken(const std::string& token, std::string& key, int& c
     if ((key[0] != 'e' && key[0] != 'o') || !isDecimal(key, 1) || !isDecimal(token, dash + 1)) return false;
     errno = 0;
     long value = std::strtol(token.c_str() + dash + 1, nullptr, 10);
-    if (errno == ERANGE || value > INT_MAX) return false;
+    // A count of 0 would be met before the first move and win the level at once.
+    if (errno == ERANGE || value < 1 || value > INT_MAX) return false;
     count = static_cast<int>(value);
     return true;
 }

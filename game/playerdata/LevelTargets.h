@@ -9,11 +9,11 @@ class TmxMapInfo;
 
 // A level's targets, read from the "target" text of its "element" group: tokens KEY-COUNT
 // separated by single spaces, KEY the letter "e" (pieces by id) or "o" (obstructions by
-// id) followed by a decimal id, COUNT a decimal number. The table is in key text order; a
+// id) followed by a decimal id, COUNT a decimal number above 0. The table is in key text order; a
 // key given twice keeps its last count.
 //
 // A token that does not fit (no "-", an empty token, an unknown letter, a count that is
-// not a plain decimal number or does not fit an int) is left out with one log line naming
+// not a plain decimal number, is 0 or does not fit an int) is left out with one log line naming
 // the file and the token; the rest of the text still counts.
 class LevelTargets {
 public:

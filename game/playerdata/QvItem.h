@@ -21,3 +21,7 @@ enum class QvItem : int32_t {
 };
 
 inline constexpr int toId(QvItem item) { return static_cast<int>(item); }
+
+// One count of an item paid by a data table (an award, a task) lies from 0 to this: the
+// real tables pay at most a few hundred, and a hostile one can never wrap a sum.
+constexpr int MAX_AWARD_COUNT = 1000000;

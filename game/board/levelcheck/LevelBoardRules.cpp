@@ -101,7 +101,7 @@ void LevelBoardRules::checkCollectors(bool collecting, LevelReport& report) cons
 // Draws above the sum all give colour 1, which is never what a designer means.
 void LevelBoardRules::checkWeights(LevelReport& report) const {
     if (_feed.spawnCells().empty()) return;
-    int sum = 0;
+    long long sum = 0;
     for (int weight : _board.spawnWeights()) sum += weight;
     if (sum != 100) report.add("spawn weights e_1 to e_9 add up to " + std::to_string(sum) + ", not 100");
 }

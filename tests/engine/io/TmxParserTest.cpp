@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -236,6 +238,77 @@ TEST(TmxParserTest, MalformedMapsGiveNullAndOneLineNamingFileAndProblem) {
         EXPECT_NE(log.lines[0].find("\"" + path + "\""), std::string::npos) << log.lines[0];
         EXPECT_NE(log.lines[0].find(c.problem), std::string::npos) << log.lines[0];
     }
+}
+
+// A map of `side` x `side` tiles with `body` after its tileset.
+std::string mapWith(size_t side, const std::string& body) {
+    const std::string size = std::to_string(side);
+    return "<map orientation=\"orthogonal\" width=\"" + size + "\" height=\"" + size + "\" tilewidth=\"64\" tileheight=\"64\"><tileset firstgid=\"1\" name=\"t\" tilewidth=\"64\" "
+           "tileheight=\"64\" tilecount=\"1\" columns=\"1\"><image source=\"t.png\" width=\"64\" height=\"64\"/>"
+           "</tileset>" + body + "</map>";
+}
+
+std::string repeated(const std::string& part, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+// A layer of `tiles` empty tiles, base64 of a zlib stream, as Tiled writes a big layer.
+std::string compressedLayer(size_t tiles) {
+    std::vector<Bytef> raw(tiles * 4, 0);
+    uLongf size = compressBound(raw.size());
+    std::vector<Bytef> packed(size);
+    EXPECT_EQ(compress2(packed.data(), &size, raw.data(), raw.size(), 9), Z_OK);
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (uLongf i = 0; i < size; i += 3) {
+        uint32_t group = packed[i] << 16 | (i + 1 < size ? packed[i + 1] << 8 : 0) | (i + 2 < size ? packed[i + 2] : 0);
+        for (uLongf k = 0; k < 4; ++k) text += i + k <= size ? digits[(group >> (18 - 6 * k)) & 63] : '=';
+    }
+    return "<layer name=\"l\"><data encoding=\"base64\" compression=\"zlib\">" + text + "</data></layer>";
+}
+
+// Limits no real level comes near; each map past one is refused whole, with one line,
+// before it costs seconds or gigabytes.
+TEST(TmxParserTest, MapsPastALimitAreRefusedWithOneLine) {
+    const size_t side = 2048;  // a layer of side x side tiles is the most one layer may hold
+    struct Case {
+        std::string name;
+        std::string text;
+        std::string problem;
+    };
+    const std::string object = "<object x=\"0\" y=\"0\" width=\"64\" height=\"64\"/>";
+    const Case cases[] = {
+        {"big.tmx", mapWith(1, "<!--" + std::string(TmxParser::MAX_FILE_BYTES, 'x') + "-->"),
+         "larger than 4 MB, the limit of a map file"},
+        {"groups.tmx", mapWith(1, repeated("<objectgroup/>", TmxParser::MAX_GROUPS + 1)),
+         "more than 1000 layers and groups"},
+        {"objects.tmx", mapWith(1, "<objectgroup>" + repeated(object, TmxParser::MAX_OBJECTS + 1) + "</objectgroup>"),
+         "more than 10000 objects"},
+        {"layers.tmx", mapWith(side, repeated(compressedLayer(side * side), 2)),
+         "more than 4194304 tiles in all layers"},
+    };
+    sftest::TempDir dir;
+    for (const Case& c : cases) {
+        dir.write(c.name, c.text);
+        sftest::LogCapture log;
+        EXPECT_EQ(TmxParser::parseFile(dir / c.name), nullptr) << c.name;
+        ASSERT_EQ(log.lines.size(), 1u) << c.name;
+        EXPECT_NE(log.lines[0].find(c.problem), std::string::npos) << log.lines[0];
+    }
+}
+
+// Just under every limit is still a map.
+TEST(TmxParserTest, MapsAtTheLimitsAreRead) {
+    const std::string object = "<object x=\"0\" y=\"0\" width=\"64\" height=\"64\"/>";
+    std::string text = mapWith(1, repeated("<objectgroup/>", TmxParser::MAX_GROUPS - 1) + "<objectgroup>" +
+                                       repeated(object, TmxParser::MAX_OBJECTS) + "</objectgroup>");
+    sftest::TempDir dir;
+    dir.write("full.tmx", text);
+    auto map = TmxParser::parseFile(dir / "full.tmx");
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getObjectGroups().size(), TmxParser::MAX_GROUPS);
 }
 
 TEST(TmxParserTest, MissingFileGivesNullAndOneLineNamingIt) {

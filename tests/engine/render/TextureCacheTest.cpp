@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "tests/engine/io/IoTestSupport.h"
 #include "tests/engine/render/RenderTest.h"
@@ -59,6 +62,17 @@ TEST_F(TextureCacheTest, MissingOrUndecodablePictureIsNullWithOneLineNamingIt) {
         EXPECT_NE(log.lines[0].find(c.named), std::string::npos) << log.lines[0];
     }
     EXPECT_EQ(TextureCache::getInstance()->size(), 0u);
+}
+
+// A good picture followed by more bytes than any picture holds: reading stops at the limit.
+TEST_F(TextureCacheTest, PictureFileBeyondTheLimitIsRefusedUnread) {
+    sftest::TempDir dir;
+    ASSERT_TRUE(eng::Image::blank(1, 1).savePng(dir / "padded.png"));
+    std::ofstream(dir / "padded.png", std::ios::binary | std::ios::app) << std::string(eng::Image::MAX_FILE_BYTES, '\0');
+    sftest::LogCapture log;
+    EXPECT_EQ(TextureCache::getInstance()->addImage(dir / "padded.png"), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("padded.png: larger than 80 MB"), std::string::npos) << log.lines[0];
 }
 
 TEST_F(TextureCacheTest, TexturesMadeInCodeAreKeptUnderTheirKey) {

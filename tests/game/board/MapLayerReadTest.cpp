@@ -210,7 +210,11 @@ TEST_F(ReadTest, UnusableLevelGivesAnEmptyBoard) {
         {199, "file not found"},
         {111, "has no object group \"element\""},
         {116, "has no property \"count\" (the number of moves)"},
-        {117, "has \"count\" \"0\": the number of moves must be a whole number above 0"},
+        {117, "has \"count\" \"0\": the number of moves must be a whole number from 1 to 999"},
+        {122, "has \"count\" \"1000\""},
+        {123, "has creators but no spawn weight e_1 to e_9 above 0"},
+        {124, "has spawn weight \"e_1\" \"-20\": a weight must be a whole percent from 0 to 100"},
+        {125, "has spawn weight \"e_1\" \"2147483647\""},
         {118, "has \"count\" \"-3\""},
         {119, "has \"count\" \"2x\""},
         {113, "has no readable target"},  // last: its lines are counted below

@@ -91,14 +91,15 @@ TEST_F(VerdictTest, DecidedAttemptOnlyRefreshes) {
 
 // Fixture 207's only target asks for none: won at the first verdict, and the star bar
 // has nothing to divide by.
-TEST_F(VerdictTest, TargetsTotallingNothingAreMetAtOnce) {
-    start(207);
-    GameScene* game = replay.scene();
-    EXPECT_EQ(game->_targetTotal, 0);
-    game->updateInfo();
-    EXPECT_TRUE(game->_gameOver);
-    EXPECT_EQ(game->_stars, 3);
-    EXPECT_FLOAT_EQ(game->_starBar->getPercent(), 0.0f);
+// A target of count 0 would be met before the first move and win three stars; left out,
+// it leaves this level with no target at all, so the level is refused.
+TEST_F(VerdictTest, ATargetOfNoneIsNoTargetAndCannotWin) {
+    GameScene* game = play(207);
+    EXPECT_FALSE(game->_board->isLevelLoaded());
+    EXPECT_TRUE(logged("target token \"e1-0\" is not KEY-COUNT"));
+    EXPECT_TRUE(game->_targets.empty());
+    EXPECT_EQ(game->_moves, 0);
+    EXPECT_EQ(game->_stars, 0);
 }
 
 TEST_F(VerdictTest, RestartPlaysTheLevelAfreshInTheSameScene) {

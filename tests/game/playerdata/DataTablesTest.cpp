@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 
 #include "tests/game/playerdata/PlayerDataTest.h"
@@ -54,7 +57,7 @@ TEST_F(DataTablesTest, TheTablesAreReadAgainOnEveryCall) {
 // gets one log line naming it, and the good file among them still counts.
 TEST_F(DataTablesTest, NumbersThatDoNotReadWholeReadAsZeroWithALine) {
     useData(std::string(SUGARFALL_FIXTURES) + "/data/numbers");
-    const std::pair<int, int> points[] = {{1, 0}, {2, 0}, {3, 0}, {4, 70}, {5, -12}, {6, 0}};
+    const std::pair<int, int> points[] = {{1, 0}, {2, 0}, {3, 0}, {4, 70}, {5, 0}, {6, 0}};
     QvDataManager* d = data();
     EXPECT_EQ(d->getTaskAward(1, 5), (Awards{{QvItem::SHOVEL, 0}}));
     EXPECT_TRUE(std::find(logLines.begin(), logLines.end(),
@@ -68,9 +71,49 @@ TEST_F(DataTablesTest, NumbersThatDoNotReadWholeReadAsZeroWithALine) {
                             file + "line 4: \"point\" is \"5x\", not a whole number; it reads as 0",
                             file + "line 5: \"point\" is \"0x10\", not a whole number; it reads as 0",
                             file + "line 6: \"point\" is \"99999999999\", not a whole number; it reads as 0",
+                            file + "line 8: \"point\" is -12, outside 0 to 10000; it reads as 0",
                             file + "line 9: \"point\" is \"\", not a whole number; it reads as 0",
                             file + "line 10: \"id\" is \"0x7\", not a whole number; it reads as 0",
                         }));
+}
+
+// An award the table cannot mean (negative, or past MAX_AWARD_COUNT) pays nothing, so the
+// gold it is added to never goes down or wraps.
+TEST_F(DataTablesTest, AwardCountsOutsideTheirRangePayNothing) {
+    useData(std::string(SUGARFALL_FIXTURES) + "/data/ranges");
+    QvDataManager* d = data();
+    const int gold = d->getItemNumber(QvItem::GOLD);
+    struct Case {
+        int level, from, to;
+        Awards awards;
+    };
+    const Case cases[] = {
+        {1, 0, 2, {{QvItem::GOLD, 0}}},  // 2147483647 for each star
+        {2, 0, 1, {{QvItem::GOLD, 0}, {QvItem::BOMB, 1}}},
+        {3, 0, 2, {{QvItem::GOLD, MAX_AWARD_COUNT}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(d->getLevelAward(c.level, c.from, c.to), c.awards) << c.level;
+        for (const auto& [item, count] : c.awards) d->addItem(item, count, false);
+    }
+    EXPECT_EQ(d->getItemNumber(QvItem::GOLD), gold + MAX_AWARD_COUNT);
+    EXPECT_EQ(d->getTaskAward(1, 1), (Awards{{QvItem::GOLD, 0}}));
+    EXPECT_EQ(d->getTaskAward(1, 2), (Awards{{QvItem::GOLD, 0}}));
+    EXPECT_TRUE(std::find(logLines.begin(), logLines.end(),
+                          "data table \"data/level_award_1.xml\": line 5: \"number_1\" is -500, outside 0 to 1000000; "
+                          "it reads as 0") != logLines.end());
+}
+
+TEST_F(DataTablesTest, AwardsOfOneItemStopAtTheIntLimit) {
+    const std::string folder = settingsDir + "/tables";
+    std::filesystem::create_directories(folder + "/data");
+    std::string record = "<levels><level level=\"4\"";
+    for (int pair = 1; pair <= 2200; ++pair) {  // 2200 x 1000000 is past 2^31
+        record += " award_" + std::to_string(pair) + "=\"100\" number_" + std::to_string(pair) + "=\"1000000\"";
+    }
+    std::ofstream(folder + "/data/level_award_1.xml") << record << "/></levels>";
+    useData(folder);
+    EXPECT_EQ(data()->getLevelAward(4, 0, 1), (Awards{{QvItem::GOLD, INT_MAX}}));
 }
 
 TEST_F(DataTablesTest, BadFilesLeaveTheirTablesEmpty) {

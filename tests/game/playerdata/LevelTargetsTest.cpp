@@ -31,7 +31,6 @@ TEST_F(LevelTargetsTest, TokensBecomeAKeyOrderedTable) {
         {"e1-20 o12-8", {{"e1", 20}, {"o12", 8}}},
         {"e2-5 e10-3", {{"e10", 3}, {"e2", 5}}},
         {"e1-20 e1-7", {{"e1", 7}}},  // the last count of a key wins
-        {"o3-0", {{"o3", 0}}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelTargets::parse(c.text, "map/x.tmx"), c.table) << c.text;
@@ -42,7 +41,8 @@ TEST_F(LevelTargetsTest, TokensBecomeAKeyOrderedTable) {
 
 TEST_F(LevelTargetsTest, MalformedTokensAreLoggedAndLeftOut) {
     const char* tokens[] = {"bad", "e1", "-5", "e-5", "o-3", "e2-", "e3-x", "e3-+4", "e3- 4", "x4-1", "E4-1",
-                            "e4a-1", "e5-3-1", "e6-99999999999", "e7--2"};
+                            "e4a-1", "e5-3-1", "e6-99999999999", "e7--2",
+                            "o18-0", "e2-00"};  // a count of 0 would be met before the first move
     for (const char* token : tokens) {
         lines.clear();
         Table table = LevelTargets::parse(std::string("e1-2 ") + token, "map/map_9.tmx");

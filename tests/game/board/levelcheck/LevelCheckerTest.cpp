@@ -75,9 +75,9 @@ TEST_F(LevelCheckerTest, BrokenLevelsNameTheirFaults) {
     const Case cases[] = {
         {201, {"map: reader: level file \"map/map_201.tmx\" has no property \"count\" (the number of moves)"}},
         {202, {"map: reader: level file \"map/map_202.tmx\" has \"count\" \"2x\": the number of moves must be a whole "
-               "number above 0"}},
+               "number from 1 to 999"}},
         {203,
-         {"map: reader: level \"", "map: target e2-0 asks for none",
+         {"map: reader: level \"", "target token \"e2-0\" is not KEY-COUNT",
           "map: target e50-2 cannot be met: no collector lies below a board cell",
           "map: target e7-5 cannot be met: colour 7 never spawns (no creator, or spawn weight e_7 is 0) and the board "
           "holds 0",
@@ -134,6 +134,8 @@ TEST_F(LevelCheckerTest, MissingOrUnreadableFilesAreProblemsNotCrashes) {
     expectProblems(111, {"has no object group \"element\""});
     EXPECT_THAT(problems(120), testing::Contains(HasSubstr("map: reader: level file \"map/map_120.tmx\": row 0, column "
                                                            "4: \"id\" is 77, a piece with no picture")));
+    // Two weights of 2147483647: refused as the game refuses them, never a sum gone negative.
+    expectProblems(125, {"map: reader: level file \"map/map_125.tmx\" has spawn weight \"e_1\" \"2147483647\""});
 }
 
 }  // namespace
