@@ -18,6 +18,9 @@ int main() {
     eng::SdlPlatform platform;
     if (!platform.isReady()) return 1;
     AppDelegate app;
-    return platform.run(app);
+    const int status = platform.run(app);
+    // The GL driver's caches stay reachable for the leak checker once SDL quits.
+    eng::SdlPlatform::keepLoadedLibrariesMapped();
+    return status;
 }
 #endif

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The replay tool on levels it cannot read: exit 1, the reader's line naming the file, and
-# no JSON line; a level it can read still plays and exits 0.
+# no JSON line (a level number with no file at all is a bad argument: exit 2); a level it
+# can read still plays and exits 0.
 #
 #   replay_tool_check.sh SUGARFALL_TOOL   (run from the checkout, where res/ is)
 set -u
@@ -35,7 +36,7 @@ expect() {
   fi
 }
 
-expect 1 'TMX map "map/map_999.tmx": file not found' "$tool" replay --level 999
+expect 2 'replay: --level 999: no level file map/map_999.tmx' "$tool" replay --level 999
 expect 1 "$scratch/map_7.tmx\": bad XML" "$tool" replay --level-file "$scratch/map_7.tmx"
 expect 1 "$scratch/map_8.tmx\": bad XML" "$tool" replay --level-file "$scratch/map_8.tmx"
 expect 1 "has no object group \"element\"" "$tool" replay --level-file "$scratch/map_9.tmx"

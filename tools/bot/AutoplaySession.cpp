@@ -33,18 +33,26 @@ AutoplaySession::~AutoplaySession() {
 }
 
 bool AutoplaySession::findLevel(int level, std::string& problem) const {
-    if (_levelDir.empty()) {
-        if (eng::FileReader::getInstance()->isFileExist(LevelFile::path(level))) return true;
+    const std::string file = levelFile(level, _levelDir, problem);
+    if (file.empty()) return false;
+    if (!_levelDir.empty()) LevelFile::setPath(level, file);
+    return true;
+}
+
+std::string AutoplaySession::levelFile(int level, const std::string& levelDir, std::string& problem) {
+    if (levelDir.empty()) {
+        eng::FileReader* reader = eng::FileReader::getInstance();
+        reader->addSearchPath("res");
+        if (reader->isFileExist(LevelFile::path(level))) return LevelFile::path(level);
         problem = "no level file " + LevelFile::path(level) + " in the game's search paths";
-        return false;
+        return "";
     }
     std::error_code error;
     const std::filesystem::path file = std::filesystem::absolute(
-        std::filesystem::path(_levelDir) / ("map_" + std::to_string(level) + ".tmx"), error);
+        std::filesystem::path(levelDir) / ("map_" + std::to_string(level) + ".tmx"), error);
     if (error || !std::filesystem::is_regular_file(file, error)) {
         problem = "no level file " + file.string();
-        return false;
+        return "";
     }
-    LevelFile::setPath(level, file.string());
-    return true;
+    return file.string();
 }

@@ -29,6 +29,10 @@ public:
     // Makes level `level` playable from its file; false, with `problem` saying why, when
     // there is no such file.
     bool findLevel(int level, std::string& problem) const;
+    // The file level `level` plays from: DIR/map_<n>.tmx of `levelDir` when one is given,
+    // else the game's map/map_<n>.tmx through the search paths (res/ among them). "", with
+    // `problem`, when there is none; no session is needed for the answer.
+    static std::string levelFile(int level, const std::string& levelDir, std::string& problem);
 
 private:
     std::unique_ptr<eng::HeadlessPlatform> _platform;

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "tools/bot/AttemptRunner.h"
 #include "tools/bot/AutoplayReport.h"
 #include "tools/bot/AutoplaySession.h"
+#include "tools/tool/ToolArguments.h"
 
 namespace {
 
@@ -43,28 +43,11 @@ int usage() {
     return 2;
 }
 
-bool parseInt(const char* text, int low, int high, int& value) {
-    char* end = nullptr;
-    errno = 0;
-    const long number = std::strtol(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || number < low || number > high) return false;
-    value = static_cast<int>(number);
-    return true;
-}
-
-bool parseSeed(const char* text, std::uint64_t& seed) {
-    char* end = nullptr;
-    errno = 0;
-    if (text[0] == '-') return false;
-    seed = std::strtoull(text, &end, 10);
-    return errno == 0 && end != text && *end == '\0';
-}
-
 bool parseRange(const std::string& text, int& first, int& last) {
     const size_t dash = text.find('-');
     if (dash == std::string::npos) return false;
-    return parseInt(text.substr(0, dash).c_str(), 1, MAX_LEVEL, first) &&
-           parseInt(text.substr(dash + 1).c_str(), first, MAX_LEVEL, last);
+    return ToolArguments::wholeNumber(text.substr(0, dash).c_str(), 1, MAX_LEVEL, first) &&
+           ToolArguments::wholeNumber(text.substr(dash + 1).c_str(), first, MAX_LEVEL, last);
 }
 
 bool parseOption(const std::string& flag, const char* value, AutoplayOptions& options, bool& levelGiven) {
@@ -72,13 +55,13 @@ bool parseOption(const std::string& flag, const char* value, AutoplayOptions& op
         if (levelGiven) return false;
         levelGiven = true;
         if (flag == "--levels") return parseRange(value, options.first, options.last);
-        if (!parseInt(value, 1, MAX_LEVEL, options.first)) return false;
+        if (!ToolArguments::wholeNumber(value, 1, MAX_LEVEL, options.first)) return false;
         options.last = options.first;
         return true;
     }
-    if (flag == "--attempts") return parseInt(value, 1, MAX_ATTEMPTS, options.attempts);
-    if (flag == "--seed") return parseSeed(value, options.seed);
-    if (flag == "--jobs") return parseInt(value, 1, MAX_JOBS, options.jobs);
+    if (flag == "--attempts") return ToolArguments::wholeNumber(value, 1, MAX_ATTEMPTS, options.attempts);
+    if (flag == "--seed") return ToolArguments::seed(value, options.seed);
+    if (flag == "--jobs") return ToolArguments::wholeNumber(value, 1, MAX_JOBS, options.jobs);
     if ((flag != "--csv" && flag != "--level-dir") || *value == '\0') return false;
     (flag == "--csv" ? options.csv : options.levelDir) = value;
     return true;
@@ -228,6 +211,24 @@ void playParallel(const AutoplayOptions& options, AutoplayReport& report) {
     std::filesystem::remove_all(pattern, ignored);
 }
 
+// What is wrong with the folders, files and levels asked for, before the first attempt.
+std::string checkOptions(const AutoplayOptions& options) {
+    if (!options.levelDir.empty()) {
+        const std::string problem = ToolArguments::inputFolder("--level-dir", options.levelDir);
+        if (!problem.empty()) return problem;
+    }
+    if (!options.csv.empty()) {
+        const std::string problem = ToolArguments::outputFile("--csv", options.csv);
+        if (!problem.empty()) return problem;
+    }
+    const std::string flag = options.first == options.last ? "--level" : "--levels";
+    for (int level = options.first; level <= options.last; ++level) {
+        const std::string problem = ToolArguments::level(flag, level, options.levelDir);
+        if (!problem.empty()) return problem;
+    }
+    return "";
+}
+
 bool allFinished(const AutoplayReport& report) {
     for (const AttemptResult& result : report.results()) {
         if (!result.finished()) return false;
@@ -240,6 +241,11 @@ bool allFinished(const AutoplayReport& report) {
 int runAutoplayCommand(int argc, char** argv) {
     AutoplayOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
+    const std::string problem = checkOptions(options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "autoplay: %s\n", problem.c_str());
+        return 2;
+    }
     const int levels = options.last - options.first + 1;
     std::printf("autoplay: levels %d-%d, %d attempts each, seed %" PRIu64 ", %d jobs\n", options.first, options.last,
                 options.attempts, options.seed, options.jobs);

@@ -1,6 +1,5 @@
 #include "tools/tool/DriveCommand.h"
 
-#include <cerrno>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "tools/tool/DriveGame.h"
 #include "tools/tool/DriveRunner.h"
 #include "tools/tool/DriveScript.h"
+#include "tools/tool/ToolArguments.h"
 
 namespace {
 
@@ -32,14 +32,6 @@ int usage() {
     return 2;
 }
 
-bool parseSeed(const std::string& text, std::uint64_t& seed) {
-    char* end = nullptr;
-    errno = 0;
-    if (text.empty() || text[0] == '-') return false;
-    seed = std::strtoull(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0';
-}
-
 bool parseOptions(int argc, char** argv, DriveOptions& options) {
     for (int i = 1; i < argc; i += 2) {
         if (i + 1 >= argc || argv[i + 1][0] == '\0') return false;
@@ -50,7 +42,7 @@ bool parseOptions(int argc, char** argv, DriveOptions& options) {
         else if (flag == "--data") options.data = value;
         else if (flag == "--level-dir") options.levelDir = value;
         else if (flag == "--clock") options.clock = value;
-        else if (flag != "--seed" || !parseSeed(value, options.seed)) return false;
+        else if (flag != "--seed" || !ToolArguments::seed(value.c_str(), options.seed)) return false;
     }
     return !options.script.empty();
 }
@@ -89,6 +81,15 @@ bool dataFolder(DriveOptions& options, bool& scratch) {
     return true;
 }
 
+// What is wrong with the files and folders given, before anything is read or made.
+std::string checkPaths(const DriveOptions& options) {
+    std::string problem = ToolArguments::inputFile("--script", options.script, ToolArguments::MAX_TEXT_BYTES);
+    if (problem.empty()) problem = ToolArguments::outputFolder("--out", options.out);
+    if (problem.empty() && !options.data.empty()) problem = ToolArguments::outputFolder("--data", options.data);
+    if (problem.empty() && !options.levelDir.empty()) problem = ToolArguments::inputFolder("--level-dir", options.levelDir);
+    return problem;
+}
+
 int runScript(const DriveOptions& options, const std::vector<DriveLine>& lines, std::time_t clock) {
     DriveGame game(options.data, clock, wantsPictures(lines));
     std::string problem;
@@ -105,6 +106,11 @@ int runScript(const DriveOptions& options, const std::vector<DriveLine>& lines, 
 int runDriveCommand(int argc, char** argv) {
     DriveOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
+    const std::string wrongPath = checkPaths(options);
+    if (!wrongPath.empty()) {
+        std::fprintf(stderr, "drive: %s\n", wrongPath.c_str());
+        return 2;
+    }
     std::time_t clock = 0;
     if (!DriveScript::parseDate(options.clock, clock)) {
         std::fprintf(stderr, "drive: --clock \"%s\" is not a date \"YYYY-MM-DD HH:MM:SS\"\n", options.clock.c_str());

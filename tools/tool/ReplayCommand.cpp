@@ -1,5 +1,6 @@
 #include "tools/tool/ReplayCommand.h"
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include "game/board/MapLayer.h"
 #include "game/play/TurnReplay.h"
 #include "game/playerdata/LevelFile.h"
+#include "tools/tool/ToolArguments.h"
 
 namespace {
 
@@ -34,40 +36,41 @@ int usage() {
     return 2;
 }
 
+constexpr int MAX_LEVEL = 999999;
+
 // Cells off the grid are refused: a touch there could land on the play screen's buttons.
 bool parseSwap(const char* text, TurnReplay::Swap& swap) {
-    char rest = 0;
-    if (std::sscanf(text, "%d,%d,%d,%d%c", &swap.r1, &swap.c1, &swap.r2, &swap.c2, &rest) != 4) return false;
-    for (int value : {swap.r1, swap.c1, swap.r2, swap.c2}) {
-        if (value < 0 || value > 10) return false;
+    int* cells[] = {&swap.r1, &swap.c1, &swap.r2, &swap.c2};
+    std::string rest = text;
+    for (size_t i = 0; i < 4; ++i) {
+        const size_t comma = i < 3 ? rest.find(',') : rest.size();
+        if (comma == std::string::npos) return false;
+        if (!ToolArguments::wholeNumber(rest.substr(0, comma).c_str(), 0, 10, *cells[i])) return false;
+        rest.erase(0, comma == rest.size() ? comma : comma + 1);
     }
     return true;
 }
 
-bool parseNumber(const char* text, long& value) {
-    char* end = nullptr;
-    value = std::strtol(text, &end, 10);
-    return end != text && *end == '\0';
+bool parseOption(const char* flag, const char* value, ReplayOptions& options) {
+    long long seed = 0;
+    TurnReplay::Swap swap;
+    if (std::strcmp(flag, "--level") == 0) return ToolArguments::wholeNumber(value, 1, MAX_LEVEL, options.level);
+    if (std::strcmp(flag, "--level-file") == 0) {
+        options.levelFile = value;
+        return *value != '\0';
+    }
+    if (std::strcmp(flag, "--seed") == 0 && ToolArguments::wholeNumber(value, LONG_MIN, LONG_MAX, seed)) {
+        options.seed = static_cast<long>(seed);
+        return true;
+    }
+    if (std::strcmp(flag, "--swap") != 0 || !parseSwap(value, swap)) return false;
+    options.swaps.push_back(swap);
+    return true;
 }
 
 bool parseOptions(int argc, char** argv, ReplayOptions& options) {
-    for (int i = 1; i < argc; ++i) {
-        if (i + 1 >= argc) return false;
-        const char* flag = argv[i];
-        const char* value = argv[++i];
-        long number = 0;
-        TurnReplay::Swap swap;
-        if (std::strcmp(flag, "--level") == 0 && parseNumber(value, number) && number > 0) {
-            options.level = static_cast<int>(number);
-        } else if (std::strcmp(flag, "--level-file") == 0) {
-            options.levelFile = value;
-        } else if (std::strcmp(flag, "--seed") == 0 && parseNumber(value, number)) {
-            options.seed = number;
-        } else if (std::strcmp(flag, "--swap") == 0 && parseSwap(value, swap)) {
-            options.swaps.push_back(swap);
-        } else {
-            return false;
-        }
+    for (int i = 1; i < argc; i += 2) {
+        if (i + 1 >= argc || !parseOption(argv[i], argv[i + 1], options)) return false;
     }
     return (options.level > 0) != !options.levelFile.empty();
 }
@@ -82,7 +85,8 @@ int levelOfFile(const std::string& path) {
     }
     const std::string digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
     if (digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) return LOOSE_FILE_LEVEL;
-    return std::stoi(digits);
+    const int level = std::stoi(digits);
+    return level > 0 ? level : LOOSE_FILE_LEVEL;
 }
 
 // Saved progress of the replay lives in a folder of its own, so the player's is never
@@ -114,22 +118,34 @@ int play(const ReplayOptions& options, int level) {
     return settled ? 0 : 1;
 }
 
+// The level to play, its file given by path or by number checked before anything is built;
+// 0 after the line that says what is wrong.
+int levelToPlay(const ReplayOptions& options) {
+    if (options.levelFile.empty()) {
+        const std::string problem = ToolArguments::level("--level", options.level);
+        if (problem.empty()) return options.level;
+        std::fprintf(stderr, "replay: %s\n", problem.c_str());
+        return 0;
+    }
+    const std::string problem = ToolArguments::inputFile("--level-file", options.levelFile);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "replay: %s\n", problem.c_str());
+        return 0;
+    }
+    std::error_code error;
+    const std::string path = std::filesystem::absolute(options.levelFile, error).lexically_normal().string();
+    const int level = levelOfFile(path);
+    LevelFile::setPath(level, path);
+    return level;
+}
+
 }  // namespace
 
 int runReplayCommand(int argc, char** argv) {
     ReplayOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
-    int level = options.level;
-    if (!options.levelFile.empty()) {
-        std::error_code error;
-        std::string path = std::filesystem::absolute(options.levelFile, error).lexically_normal().string();
-        if (error || !std::filesystem::is_regular_file(path, error)) {
-            std::fprintf(stderr, "replay: level file \"%s\" does not exist\n", options.levelFile.c_str());
-            return 1;
-        }
-        level = levelOfFile(path);
-        LevelFile::setPath(level, path);
-    }
+    const int level = levelToPlay(options);
+    if (level == 0) return 2;
     const std::string settings = freshSettingsFolder();
     if (settings.empty()) {
         std::fprintf(stderr, "replay: no temporary folder for the replay's saved settings\n");

@@ -20,6 +20,7 @@
 #include "game/play/GameScene.h"
 #include "tools/tool/PiecesScene.h"
 #include "tools/tool/ShowcaseScene.h"
+#include "tools/tool/ToolArguments.h"
 
 namespace {
 
@@ -71,23 +72,21 @@ int usage() {
     return 2;
 }
 
-// A whole positive number, nothing else.
-bool parseCount(const char* text, int& value) {
-    char* end = nullptr;
-    long parsed = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || parsed < 1 || parsed > 1000000) return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
+// A picture of a moment well into a level's play; more frames only cost time.
+constexpr int MAX_FRAMES = 1000000;
+constexpr int MAX_LEVEL = 999999;
+constexpr int MAX_WINDOW_SIDE = 8192;
 
-// "WxH", each side a whole number from 1 to 8192.
+// "WxH", each side a whole number from 1 to MAX_WINDOW_SIDE.
 bool parseWindow(const char* text, ShotOptions& options) {
     const char* x = std::strchr(text, 'x');
     if (!x) return false;
     const std::string width(text, x);
     int w = 0;
     int h = 0;
-    if (!parseCount(width.c_str(), w) || !parseCount(x + 1, h) || w > 8192 || h > 8192) return false;
+    if (!ToolArguments::wholeNumber(width.c_str(), 1, MAX_WINDOW_SIDE, w) ||
+        !ToolArguments::wholeNumber(x + 1, 1, MAX_WINDOW_SIDE, h))
+        return false;
     options.windowWidth = w;
     options.windowHeight = h;
     return true;
@@ -95,18 +94,31 @@ bool parseWindow(const char* text, ShotOptions& options) {
 
 bool parseOptions(int argc, char** argv, ShotOptions& options) {
     for (int i = 1; i < argc; ++i) {
-        const bool hasValue = i + 1 < argc;
-        if (std::strcmp(argv[i], "--scene") == 0 && hasValue) options.scene = argv[++i];
-        else if (std::strcmp(argv[i], "--out") == 0 && hasValue) options.out = argv[++i];
-        else if (std::strcmp(argv[i], "--frames") == 0 && hasValue) options.frames = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--level") == 0 && hasValue) {
-            if (!parseCount(argv[++i], options.level)) return false;
-        } else if (std::strcmp(argv[i], "--window") == 0 && hasValue) {
-            if (!parseWindow(argv[++i], options)) return false;
-        } else return false;
+        if (i + 1 >= argc) return false;
+        const char* flag = argv[i];
+        const char* value = argv[++i];
+        if (std::strcmp(flag, "--scene") == 0) options.scene = value;
+        else if (std::strcmp(flag, "--out") == 0) options.out = value;
+        else if (std::strcmp(flag, "--frames") == 0) {
+            if (!ToolArguments::wholeNumber(value, 1, MAX_FRAMES, options.frames)) return false;
+        } else if (std::strcmp(flag, "--window") == 0) {
+            if (!parseWindow(value, options)) return false;
+        } else if (std::strcmp(flag, "--level") != 0 || !ToolArguments::wholeNumber(value, 1, MAX_LEVEL, options.level))
+            return false;
     }
     if (options.level > 0 && !options.scene.empty()) return false;
-    return !options.out.empty() && options.frames >= 1;
+    return !options.out.empty();
+}
+
+// What is wrong with the scene, level or picture asked for, before a window opens.
+std::string checkOptions(const ShotOptions& options) {
+    if (options.level > 0) {
+        const std::string problem = ToolArguments::level("--level", options.level);
+        if (!problem.empty()) return problem;
+    } else if (options.scene != "showcase" && options.scene != "game" && options.scene != "pieces") {
+        return "unknown scene \"" + options.scene + "\" (game, showcase or pieces)";
+    }
+    return ToolArguments::outputFile("--out", options.out);
 }
 
 // Runs frames - 1 frames, then draws the last one (drawn even when nothing changed, since
@@ -129,9 +141,10 @@ bool renderShot(eng::SdlPlatform& platform, const ShotOptions& options, eng::Ima
 int runShotCommand(int argc, char** argv) {
     ShotOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
-    if (options.scene.empty()) options.scene = "game";
-    if (options.level == 0 && options.scene != "showcase" && options.scene != "game" && options.scene != "pieces") {
-        std::fprintf(stderr, "shot: unknown scene \"%s\" (game, showcase or pieces)\n", options.scene.c_str());
+    if (options.scene.empty() && options.level == 0) options.scene = "game";
+    const std::string problem = checkOptions(options);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "shot: %s\n", problem.c_str());
         return 2;
     }
     eng::SdlPlatform platform;
@@ -147,6 +160,8 @@ int runShotCommand(int argc, char** argv) {
     bool ok = platform.isReady() && platform.launch(app) && renderShot(platform, options, frame) &&
               frame.savePng(options.out);
     platform.endApplication();
+    // The GL driver's caches stay reachable for the leak checker once SDL quits.
+    eng::SdlPlatform::keepLoadedLibrariesMapped();
     eng::Director::reset();
     if (!ok) {
         std::fprintf(stderr, "shot: no picture written\n");
