@@ -1,5 +1,6 @@
 // The end of an attempt: the character's reaction and the win or loss popup dropping in
 // over the screen.
+#include "game/menus/PopupStack.h"
 #include "game/play/GameLossLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GameWinLayer.h"
@@ -16,7 +17,7 @@ void GameScene::presentPopup(MyBaseLayer* popup, float period) {
     if (!popup) return;
     popup->dropIn(period);
     popup->setSwallowLayer(true, false, nullptr);
-    addChild(popup, POPUP_Z);
+    PopupStack::open(this, popup, POPUP_Z);
 }
 
 void GameScene::gameWin() {

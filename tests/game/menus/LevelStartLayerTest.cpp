@@ -104,15 +104,15 @@ TEST_F(LevelStartLayerTest, GoldComesBackOnlyWithTheItem) {
 TEST_F(LevelStartLayerTest, BombHintShowsUntilTheFirstBoosterTap) {
     data()->_items[QvItem::GOLD] = 100;
     LevelStartLayer* popup = startPopup(1);
-    EXPECT_NE(popup->getChildByName("hand"), nullptr);
+    EXPECT_NE(popup->_rootNode->getChildByName("hand"), nullptr);
     press(bubble(popup, 4));
-    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+    EXPECT_EQ(popup->_rootNode->getChildByName("hand"), nullptr);
     EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("guideBuyBomb", false));
     EXPECT_EQ(eng::SettingsStore::getInstance()->getIntegerForKey("item_100", 0), 100);
     EXPECT_LT(gold(), 100);
     popup->close();
     popup = startPopup(1);
-    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+    EXPECT_EQ(popup->_rootNode->getChildByName("hand"), nullptr);
 }
 
 TEST_F(LevelStartLayerTest, StartPaysFiveEnergyOnceAndOpensTheLevel) {
