@@ -218,11 +218,15 @@ void Node::removeChild(Node* child, bool cleanup) {
     detachChild(child, static_cast<size_t>(it - _children.begin()), cleanup);
 }
 
+// The child's onExit may add or sort this node's children (a leaving popup shows the
+// screen's effects again), so its place is looked up again after it.
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (child->_running) child->onExit();
     if (cleanup) child->cleanup();
     child->_parent = nullptr;
-    _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index >= _children.size() || _children[index] != child)
+        index = static_cast<size_t>(std::find(_children.begin(), _children.end(), child) - _children.begin());
+    if (index < _children.size()) _children.erase(_children.begin() + static_cast<std::ptrdiff_t>(index));
     markDirty();
     child->release();
 }

@@ -10,7 +10,6 @@
 #include "engine/action/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/scene/ParticleSystem.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/board/BoardEffects.h"
 #include "game/board/BoardHost.h"
@@ -19,11 +18,12 @@
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/ScreenEffects.h"
 
 namespace {
 
 constexpr int FLASH_Z = 9000;
-constexpr int WORD_Z = 9999;
+constexpr const char* PRAISE_WORD_NAME = "praise_word";
 constexpr float FLASH_SECONDS = 0.4f;
 constexpr float BONUS_STAGGER = 0.2f;
 constexpr int CELLS = board::GRID * board::GRID;
@@ -101,8 +101,8 @@ float MapLayer::showComboWord() {
         }
     }
     board::playSound(_host, word->sound);
-    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    if (!running) return 1.0f;
+    eng::Node* effects = ScreenEffects::layer();
+    if (!effects) return 1.0f;
     char path[48];
     std::snprintf(path, sizeof path, "GameLayer/combo_word_%d.png", word->picture);
     eng::Sprite* picture = board::picture(path);
@@ -110,7 +110,8 @@ float MapLayer::showComboWord() {
     picture->setPosition(eng::Director::getInstance()->getVisibleOrigin() +
                          eng::Vec2(visible.width / 2, visible.height / 2));
     picture->setScale(0);
-    running->addChild(picture, WORD_Z);
+    picture->setName(PRAISE_WORD_NAME);
+    effects->addChild(picture);
     auto* appear = eng::EaseElasticOut::create(eng::ScaleTo::create(1.0f, 1.0f), 0.3f);
     auto* leave = eng::Spawn::create(eng::FadeOut::create(0.5f), eng::ScaleTo::create(0.5f, 2.0f));
     picture->runAction(eng::Sequence::create(appear, leave, eng::RemoveSelf::create()));

@@ -10,6 +10,7 @@
 #include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
 #include "game/menus/PlayScreen.h"
+#include "game/menus/PopupStack.h"
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -30,7 +31,7 @@ GiftLayer* GiftLayer::create(PayType type, Callback onSure, Callback onClose) {
 
 GiftLayer* GiftLayer::openOn(PayType type, eng::Node* parent, int z) {
     GiftLayer* offer = parent ? create(type, nullptr, nullptr) : nullptr;
-    if (offer) parent->addChild(offer, z);
+    PopupStack::open(parent, offer, z);
     return offer;
 }
 

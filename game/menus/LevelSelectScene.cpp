@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/LevelStartLayer.h"
+#include "game/menus/PopupStack.h"
 #include "game/menus/SignInWeek.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -223,7 +224,7 @@ void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
 
 void LevelSelectScene::touchLevelCallback(eng::Ref* sender, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
-    if (!eng::Widget::released(type) || !sender) return;
+    if (!eng::Widget::released(type) || !sender || isStartPopupOpen()) return;
     QvHelper::getInstance()->playButtonSound();
     LevelStartLayer* popup = LevelStartLayer::create(static_cast<eng::Node*>(sender)->getTag());
     if (!popup) return;
@@ -233,7 +234,15 @@ void LevelSelectScene::touchLevelCallback(eng::Ref* sender, TouchType type) {
             eng::EaseElasticOut::create(eng::MoveTo::create(DROP_SECONDS, eng::Vec2(0, 0)), DROP_PERIOD));
     }
     popup->setSwallowLayer(true, false, nullptr);
-    addChild(popup, POPUP_Z);
+    PopupStack::open(this, popup);
+}
+
+// One level at a time: a tap while the marker walks on to the next level would otherwise
+// put a second start popup over the one the walk opens.
+bool LevelSelectScene::isStartPopupOpen() const {
+    for (MyBaseLayer* popup : PopupStack(this).popups())
+        if (dynamic_cast<LevelStartLayer*>(popup)) return true;
+    return false;
 }
 
 void LevelSelectScene::clickMap(eng::Ref*, TouchType type) {

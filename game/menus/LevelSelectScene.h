@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/menus/PopupStack.h"
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/QvItem.h"
 
@@ -34,7 +35,7 @@ public:
     using Rewards = std::map<QvItem, int>;
     using TouchType = eng::Widget::TouchEventType;
     static constexpr const char* LAYOUT_FILE = "LevelSelect/LevelSelectLayer.csb";
-    static constexpr int POPUP_Z = 100;
+    static constexpr int POPUP_Z = PopupStack::POPUP_Z;
     static constexpr int TOP_Z = 9999;
     static constexpr float SCROLL_DELAY = 1.0f;
     static constexpr float SCROLL_SECONDS = 1.0f;
@@ -69,6 +70,7 @@ public:
     // Closes the settings panel if open, else the characters' panel; false when neither was.
     bool closeSetAndRole();
     void forbiddenTouch(bool on);
+    bool isStartPopupOpen() const;
     void playSoundEffect(const std::string& key);
     // The vertical scroll percent that puts a widget at height y in the middle of the view.
     static float scrollPercentFor(float innerHeight, float viewHeight, float y);

@@ -125,7 +125,7 @@ void LevelSelectScene::setUpRoleCards() {
 bool LevelSelectScene::hasDeviceDate() {
     if (QvHelper::getInstance()->getOnlineSecond() != 0) return true;
     std::string text = QvDataManager::getInstance()->_texts["please_connect_network"];
-    if (TipLayer* tip = TipLayer::create(text, nullptr, nullptr, -1)) addChild(tip, POPUP_Z);
+    PopupStack::open(this, TipLayer::create(text, nullptr, nullptr, -1));
     return false;
 }
 
@@ -136,7 +136,7 @@ void openOnMap(LevelSelectScene* map, MyBaseLayer* popup, bool drop) {
     if (!popup) return;
     drop ? popup->dropIn() : popup->popIn();
     popup->setSwallowLayer(true, false, eng::FadeTo::create(BACKDROP_FADE_SECONDS, 0));
-    map->addChild(popup, LevelSelectScene::POPUP_Z);
+    PopupStack::open(map, popup);
 }
 
 }  // namespace

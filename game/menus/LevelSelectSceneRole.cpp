@@ -10,12 +10,15 @@
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/LevelSelectScene.h"
+#include "game/menus/PopupStack.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/ScreenEffects.h"
 
 namespace {
 
 constexpr float FLIGHT_SECONDS = 1.3f;
+constexpr const char* UNLOCK_FLIGHT_NAME = "unlock_flight";
 constexpr float TO_CENTRE_SECONDS = 0.5f;
 constexpr float BURST_SECONDS = 0.5f;
 constexpr float BURST_SCALE = 4.0f;
@@ -127,7 +130,11 @@ void LevelSelectScene::unlockRoleCallBack(eng::Ref* sender, TouchType type) {
 }
 
 float LevelSelectScene::unLockRoleAction(int role, float delay) {
-    runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([this, role] { flyUnlockedRole(role); })));
+    // A popup open then (the sign-in) would hide the flight and the hand it ends in.
+    auto fly = [this, role] { flyUnlockedRole(role); };
+    runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([this, fly] {
+        PopupStack::whenClear(this, fly);
+    })));
     return FLIGHT_SECONDS;
 }
 
@@ -142,12 +149,13 @@ void LevelSelectScene::flyUnlockedRole(int role) {
     if (!picture) return;
     picture->setPosition(start);
     picture->setScale(0);
-    addChild(picture, POPUP_Z);
+    picture->setName(UNLOCK_FLIGHT_NAME);
+    ScreenEffects::layerOn(this)->addChild(picture);
     auto* burst = eng::CallFunc::create([this, picture, role] {
         eng::Sprite* ring = eng::Sprite::create(bodyPicture(role));
         if (!ring) return;
         ring->setPosition(picture->getPosition());
-        addChild(ring, POPUP_Z);
+        picture->getParent()->addChild(ring);
         playSoundEffect("star");
         ring->runAction(eng::Sequence::create(eng::Spawn::create(eng::ScaleTo::create(BURST_SECONDS, BURST_SCALE),
                                                                  eng::FadeTo::create(BURST_SECONDS, 0)),

@@ -8,7 +8,7 @@
 #include "engine/ui/WidgetLookup.h"
 #include "game/host/HostCalls.h"
 #include "game/menus/LevelSelectScene.h"
-#include "game/menus/MyBaseLayer.h"
+#include "game/menus/PopupStack.h"
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -93,43 +93,15 @@ void LevelSelectScene::askToLeave() {
     if (xPressBack()) return;
     const std::string& text = QvDataManager::getInstance()->_texts[QUIT_TEXT];
     TipLayer* question = TipLayer::create(text, [] { eng::Director::getInstance()->end(); }, nullptr, -1);
-    if (question) addChild(question, POPUP_Z);
+    if (question) PopupStack::open(this, question, POPUP_Z);
 }
 
 void LevelSelectScene::chestCallback(eng::Ref*, TouchType) {}
 
-namespace {
-
-bool closeNamed(const eng::Node* parent, const char* name) { return MyBaseLayer::closeChildNamed(parent, name); }
-
-// A popup over the map with its own gift pack or message on it closes those first; the
-// popup itself goes at once, with no sound.
-bool closeHolder(eng::Node* map, const char* name) {
-    eng::Node* holder = map->getChildByName(name);
-    if (!holder) return false;
-    if (!closeNamed(holder, "GiftLayer") && !closeNamed(holder, "TipLayer")) holder->removeFromParent();
-    return true;
-}
-
-}  // namespace
-
-// The first of these that applies, front-most popups first; with nothing left to close,
-// the player is asked whether to leave the game.
+// The top popup first, one a press, then the side panels; with nothing left to close, the
+// player is asked whether to leave the game (by the host on a phone).
 void LevelSelectScene::onKeyReleased() {
-    eng::Node* scene = getParent();
-    if (closeNamed(this, "TipLayer") || closeNamed(scene, "TipLayer")) return;
-    if (closeNamed(scene, "GiftLayer") || closeNamed(this, "GiftLayer")) return;
-    if (closeNamed(scene, "TipBuyLayer") || closeNamed(this, "TipBuyLayer")) return;
-    if (closeNamed(this, "DailyLayer")) return;
-    if (auto* start = dynamic_cast<MyBaseLayer*>(getChildByName("LevelStartLayer"))) {
-        if (!closeNamed(start, "GiftLayer") && !closeNamed(start, "TipLayer")) start->close();
-        return;
-    }
-    if (closeHolder(this, "TaskLayer") || closeHolder(this, "ShopLayer")) return;
-    if (eng::Node* bag = getChildByName("BagLayer")) {
-        bag->removeFromParent();
-        return;
-    }
+    if (PopupStack(this).closeTop()) return;
     if (closeSetAndRole()) return;
     askToLeave();
 }

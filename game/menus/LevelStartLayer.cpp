@@ -34,6 +34,7 @@ const eng::Vec2 ENERGY_PICTURE_END_OFFSET(42, 0);
 constexpr float ENERGY_FLIGHT_SECONDS = 0.5f;
 constexpr float BEFORE_FADE_SECONDS = 0.1f;
 constexpr int FLIGHT_Z = 9999;
+constexpr int HAND_Z = 100;
 
 QvDataManager* data() { return QvDataManager::getInstance(); }
 
@@ -122,14 +123,14 @@ void LevelStartLayer::addBombHint() {
     hand->setName("hand");
     hand->setAnchorPoint(eng::Vec2(0, 1.0f));
     hand->setPosition(HAND_FROM);
-    addChild(hand, 1);
+    _rootNode->addChild(hand, HAND_Z);  // it drops in with the card it points at
     hand->runAction(eng::RepeatForever::create(eng::Sequence::create(eng::MoveTo::create(HAND_IN_SECONDS, HAND_TO),
                                                                      eng::MoveTo::create(HAND_BACK_SECONDS, HAND_FROM))));
 }
 
 void LevelStartLayer::itemCallback(eng::Ref* sender, TouchType type) {
     if (!eng::Widget::released(type) || !sender) return;
-    removeChildByName("hand");
+    _rootNode->removeChildByName("hand");
     dismissBombHint();
     QvHelper::getInstance()->playButtonSound();
     itemCall(static_cast<eng::Node*>(sender)->getTag());

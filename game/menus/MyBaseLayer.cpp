@@ -7,6 +7,7 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/Widget.h"
+#include "game/menus/PopupStack.h"
 #include "game/playerdata/QvHelper.h"
 
 namespace {
@@ -29,6 +30,17 @@ bool MyBaseLayer::init() {
     return true;
 }
 
+void MyBaseLayer::onEnter() {
+    Layer::onEnter();
+    PopupStack(this).restack();
+}
+
+// Not running any more, it is off the stack when the stack is set again.
+void MyBaseLayer::onExit() {
+    Layer::onExit();
+    PopupStack(this).restack();
+}
+
 void MyBaseLayer::setSwallowLayer(bool dark, bool closeOnTouch, eng::FiniteTimeAction* closeAction) {
     if (_swallowLayer) return;
     if (closeAction) {
@@ -37,13 +49,15 @@ void MyBaseLayer::setSwallowLayer(bool dark, bool closeOnTouch, eng::FiniteTimeA
     }
     setCascadeOpacityEnabled(true);
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    _swallowLayer = eng::LayerColor::create(eng::Color4B(0, 0, 0, dark ? DARK_ALPHA : 0), visible.width, visible.height);
+    _backdropAlpha = dark ? DARK_ALPHA : 0;
+    _swallowLayer = eng::LayerColor::create(eng::Color4B(0, 0, 0, _backdropAlpha), visible.width, visible.height);
     addChild(_swallowLayer, -1);
     auto* listener = eng::EventListenerTouch::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [](eng::Touch*) { return true; };
     listener->onTouchEnded = [this, closeOnTouch](eng::Touch*) { backdropReleased(closeOnTouch); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, _swallowLayer);
+    if (isRunning()) PopupStack(this).restack();
 }
 
 void MyBaseLayer::backdropReleased(bool closeOnTouch) {
@@ -89,15 +103,6 @@ void MyBaseLayer::dropIn(float period) {
 }
 
 void MyBaseLayer::close() { removeFromParent(); }
-
-bool MyBaseLayer::closeChildNamed(const eng::Node* parent, const char* name) {
-    auto* popup = parent ? dynamic_cast<MyBaseLayer*>(parent->getChildByName(name)) : nullptr;
-    if (!popup) return false;
-    popup->retain();
-    popup->close();
-    popup->release();
-    return true;
-}
 
 // Held until it is out: the popup may be the last owner of itself.
 void MyBaseLayer::closeWithSound() {

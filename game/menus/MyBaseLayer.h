@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/scene/Layer.h"
@@ -13,12 +14,15 @@ class LayerColor;
 // derived popup) and, once setSwallowLayer() has made it, a full-screen backdrop behind
 // the layout that dims what lies below and swallows every touch that misses the popup's
 // own buttons, so only the topmost popup can be used. A popup closes by removing itself
-// from its parent; it names its node after its class so that back keys find it.
+// from its parent; it names its node after its class. Every popup on stage is on its
+// screen's PopupStack, which sets its backdrop as it comes and goes.
 class MyBaseLayer : public eng::Layer {
 public:
     ENG_CREATE_FUNC(MyBaseLayer)
     ~MyBaseLayer() override;
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
 
     // Creates the backdrop once (later calls are ignored): black at alpha 200 when `dark`,
     // clear otherwise. With `closeOnTouch` the first release on it closes the popup, after
@@ -37,12 +41,9 @@ public:
 
     static constexpr float OPEN_PERIOD = 0.3f;
 
-    // Closes the popup as its own close button does; the back keys call it on the popup
-    // they find by name. The base only leaves the parent.
+    // Closes the popup as its own close button does; the back key calls it on the top
+    // popup. The base only leaves the parent.
     virtual void close();
-    // The back keys' step: close() on the popup of that name among `parent`'s direct
-    // children, kept alive until it returns; false when there is none.
-    static bool closeChildNamed(const eng::Node* parent, const char* name);
     // The button sound, then the popup leaves its parent.
     void closeWithSound();
 
@@ -53,9 +54,12 @@ public:
     eng::Node* _rootNode = nullptr;
     eng::LayerColor* _swallowLayer = nullptr;
     bool _closing = false;
+    // The backdrop's own alpha, which it shows while no dimmed popup is over it.
+    uint8_t backdropAlpha() const { return _backdropAlpha; }
 
 private:
     void backdropReleased(bool closeOnTouch);
 
     eng::FiniteTimeAction* _closeAction = nullptr;
+    uint8_t _backdropAlpha = 0;
 };

@@ -15,6 +15,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/board/MapLayer.h"
 #include "game/host/HostCalls.h"
+#include "game/menus/PopupStack.h"
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/LevelTargets.h"
 #include "game/playerdata/QvDataManager.h"
@@ -146,7 +147,7 @@ bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
     if (!notice) return false;
     notice->setTextScale(NOTICE_TEXT_SCALE);
     notice->hideButtons();
-    addChild(notice, NOTICE_Z);
+    PopupStack::open(this, notice, NOTICE_Z);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // over the screen.
 #include "engine/action/Actions.h"
 #include "game/menus/NoticeCard.h"
+#include "game/menus/PopupStack.h"
 #include "game/menus/ScreenFailureNotice.h"
 #include "game/play/GameLossLayer.h"
 #include "game/play/GameScene.h"
@@ -24,7 +25,7 @@ void GameScene::presentPopup(MyBaseLayer* popup, float period) {
     }
     popup->dropIn(period);
     popup->setSwallowLayer(true, false, nullptr);
-    addChild(popup, POPUP_Z);
+    PopupStack::open(this, popup, POPUP_Z);
 }
 
 void GameScene::gameWin() {

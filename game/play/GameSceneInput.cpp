@@ -2,8 +2,7 @@
 // only while the board is idle.
 
 #include "game/board/MapLayer.h"
-#include "game/menus/MyBaseLayer.h"
-#include "game/menus/ShopLayer.h"
+#include "game/menus/PopupStack.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLayer.h"
 #include "game/play/PauseLayer.h"
@@ -12,16 +11,6 @@
 namespace {
 
 constexpr float PAUSE_DROP_PERIOD = 0.5f;
-
-bool closeIn(const eng::Node* holder, const char* name) { return MyBaseLayer::closeChildNamed(holder, name); }
-
-// An end-of-level popup closes an offer or a message on top of it first.
-bool closeEndPopup(const eng::Node* scene, const char* name) {
-    eng::Node* popup = scene ? scene->getChildByName(name) : nullptr;
-    if (!popup) return false;
-    if (!closeIn(popup, "GiftLayer") && !closeIn(popup, "TipLayer")) closeIn(scene, name);
-    return true;
-}
 
 }  // namespace
 
@@ -58,26 +47,10 @@ void GameScene::skillCallback(eng::Ref*, eng::Widget::TouchEventType type) {
     useSkill();
 }
 
-// One popup per press, the topmost kinds first; with none open and the board idle, the
-// key pauses. The popups of the scene above this layer (messages, offers) count too.
+// The top popup first, one a press, whether the screen or its scene holds it (messages,
+// offers, the shop); with none open and the board idle, the key pauses.
 void GameScene::onKeyReleased() {
-    eng::Node* parent = getParent();
-    if (closeIn(this, "TipLayer") || closeIn(parent, "TipLayer") || closeIn(parent, "GiftLayer") ||
-        closeIn(this, "GiftLayer") || closeIn(parent, "TipBuyLayer") || closeIn(this, "TipBuyLayer")) {
-        return;
-    }
-    // The shop, opened over the screen for an item the player lacks, goes before the rest.
-    if (eng::Node* shop = parent ? parent->getChildByName(ShopLayer::NODE_NAME) : nullptr) {
-        shop->removeFromParent();
-        return;
-    }
-    if (eng::Node* guide = getChildByName("GuideLayer")) {
-        guide->removeFromParent();
-        return;
-    }
-    if (closeEndPopup(this, "GameLossLayer") || closeEndPopup(this, "GameWinLayer") || closeIn(this, "PauseLayer")) {
-        return;
-    }
+    if (PopupStack(this).closeTop()) return;
     if (_board && _board->canTouchMap()) {
         QvHelper::getInstance()->playButtonSound();
         openPausePopup();
@@ -86,5 +59,5 @@ void GameScene::onKeyReleased() {
 
 void GameScene::openGuidePopup() {
     if (getChildByName("GuideLayer")) return;
-    if (GuideLayer* guide = GuideLayer::create(_curLevel)) addChild(guide, POPUP_Z);
+    PopupStack::open(this, GuideLayer::create(_curLevel), POPUP_Z);
 }

@@ -18,6 +18,7 @@
 #include "game/board/MapLayer.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/ItemManager.h"
+#include "game/menus/PopupStack.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -130,7 +131,7 @@ void GameScene::closeItemPanel() {
 
 void GameScene::useSkill() {
     if (_skillEnergy < _skillPoints) {
-        if (GiftLayer* offer = GiftLayer::create(PayType::SKILL, nullptr, nullptr)) addChild(offer, OFFER_Z);
+        PopupStack::open(this, GiftLayer::create(PayType::SKILL, nullptr, nullptr), OFFER_Z);
         return;
     }
     QvHelper::getInstance()->removeGuideHand();
@@ -229,7 +230,7 @@ void GameScene::openExtraMovesOffer() {
         giveUp();
         return;
     }
-    addChild(offer, OFFER_Z);
+    PopupStack::open(this, offer, OFFER_Z);
 }
 
 bool GameScene::isOutOfMoves() const { return _board && _board->_gameState == OUT_OF_MOVES; }

@@ -17,13 +17,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "game/playerdata/QvDataManager.h"
+#include "game/playerdata/ScreenEffects.h"
 #include "game/playerdata/SystemClock.h"
 
 QvHelper* QvHelper::_instance = nullptr;
 
 namespace {
 
-constexpr int TOP_Z_ORDER = 9999;
 
 eng::Vec2 screenCentre() {
     eng::Size visible = eng::Director::getInstance()->getVisibleSize();
@@ -91,13 +91,13 @@ void QvHelper::switchMusic(bool on, const std::string& screenMusic) {
 
 // Null (the sprite logged the missing picture) when the hand cannot be drawn.
 eng::Node* QvHelper::createHand(const eng::Vec2& position) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!scene) return nullptr;
+    eng::Node* effects = ScreenEffects::layer();
+    if (!effects) return nullptr;
     eng::Sprite* hand = eng::Sprite::create(GUIDE_HAND_PICTURE);
     if (!hand) return nullptr;
     hand->setAnchorPoint(eng::Vec2(0, 1));  // the top-left corner is the pointing spot
     hand->setPosition(position);
-    scene->addChild(hand, TOP_Z_ORDER);
+    effects->addChild(hand);
     hand->retain();
     return hand;
 }
@@ -118,6 +118,7 @@ void QvHelper::addGuideHand(float x, float y) {
     if (hasGuideHand()) return;
     _guideHand = createHand(eng::Vec2(x, y));
     if (!_guideHand) return;
+    _guideHand->setName(GUIDE_HAND_NAME);
     _guideHand->runAction(eng::RepeatForever::create(
         eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(0.5f, 1.0f))));
     _guideHand->runAction(eng::RepeatForever::create(eng::Sequence::create(
@@ -142,21 +143,21 @@ void QvHelper::addGuideTouchHand(const eng::Vec2& from, const eng::Vec2& to) {
 
 void QvHelper::removeGuideTouchHand() {
     if (!hasGuideTouchHand()) return;
-    eng::Director::getInstance()->getRunningScene()->removeChildByName(TOUCH_HAND_NAME, true);
+    _guideTouchHand->removeFromParent();
     _guideTouchHand->release();
     _guideTouchHand = nullptr;
 }
 
 void QvHelper::riseWord(const std::string& text, const eng::Color3B& colour) {
-    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
-    if (!scene) return;
+    eng::Node* effects = ScreenEffects::layer();
+    if (!effects) return;
     eng::Label* label = eng::Label::createWithSystemFont(text, "", 30);
     label->setDimensions(0, 0);
     label->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
     label->enableOutline(eng::Color4B(colour, 255), 2);
     label->setTextColor(eng::Color4B(colour, 255));
     label->setPosition(screenCentre());
-    scene->addChild(label, TOP_Z_ORDER);
+    effects->addChild(label);
     label->runAction(eng::MoveBy::create(3.0f, eng::Vec2(0, 200)));
     label->runAction(eng::Sequence::create(eng::FadeTo::create(3.0f, 0), eng::RemoveSelf::create()));
 }

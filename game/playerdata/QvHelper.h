@@ -18,12 +18,14 @@ class Node;
 // Sound keys map to files through QvDataManager's sound table; a key the table lacks
 // plays nothing and logs once.
 //
-// Guide hands are added to the scene running at the time, above every layer of it. At
-// most one of each kind exists; a hand whose scene has gone counts as removed.
+// Guide hands and the rising notice go to the running screen's effects (ScreenEffects):
+// over the screen, under its popups. At most one hand of each kind exists; a hand whose
+// scene has gone counts as removed.
 class QvHelper {
 public:
     static constexpr const char* GUIDE_HAND_PICTURE = "GuideLayer/27.png";
     static constexpr const char* TOUCH_HAND_NAME = "_guideTouchHand";
+    static constexpr const char* GUIDE_HAND_NAME = "_guideHand";
 
     static QvHelper* getInstance();
     QvHelper(const QvHelper&) = delete;

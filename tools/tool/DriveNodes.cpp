@@ -4,18 +4,36 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/menus/PopupStack.h"
 #include "tools/tool/DrivePath.h"
 
 namespace {
 
 eng::Node* stage() { return eng::Director::getInstance()->getRunningScene(); }
 
-void collectPopups(const eng::Node* node, std::vector<std::string>& names) {
-    for (const eng::Node* child : node->getChildren()) {
-        if (dynamic_cast<const MyBaseLayer*>(child)) names.push_back(child->getName());
-        collectPopups(child, names);
+// Walks `node` in drawing order (children below depth 0, the node, the rest), noting the
+// named nodes drawn after `top` outside it; a noted node's own names are not noted again.
+struct OverWalk {
+    const eng::Node* top;
+    bool passed = false;
+    std::vector<std::string> names;
+
+    void visit(const eng::Node* node) {
+        if (!node->isVisible()) return;
+        if (node == top) {
+            passed = true;
+            return;
+        }
+        const std::vector<eng::Node*>& children = node->getChildren();
+        size_t i = 0;
+        for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) visit(children[i]);
+        if (passed && !node->getName().empty() && node->getDisplayedOpacity() > 0) {
+            names.push_back(node->getName());
+            return;
+        }
+        for (; i < children.size(); ++i) visit(children[i]);
     }
-}
+};
 
 }  // namespace
 
@@ -85,6 +103,16 @@ std::string DriveNodes::screenName() {
 
 std::vector<std::string> DriveNodes::popupNames() {
     std::vector<std::string> names;
-    if (eng::Node* root = stage()) collectPopups(root, names);
+    if (eng::Node* root = stage())
+        for (const MyBaseLayer* popup : PopupStack(root).popups()) names.push_back(popup->getName());
     return names;
+}
+
+std::vector<std::string> DriveNodes::overTopPopup() {
+    eng::Node* root = stage();
+    const MyBaseLayer* top = root ? PopupStack(root).top() : nullptr;
+    if (!top) return {};
+    OverWalk walk{top, false, {}};
+    walk.visit(root);
+    return walk.names;
 }

@@ -30,6 +30,9 @@ public:
     // bottom first.
     static std::string screenName();
     static std::vector<std::string> popupNames();
+    // The named nodes drawn over the top popup that are not part of it (a noted node's
+    // named children are not noted again), in drawing order.
+    static std::vector<std::string> overTopPopup();
 
 private:
     static eng::Node* search(eng::Node* root, const std::string& name, bool visibleOnly);

@@ -21,9 +21,9 @@ std::string counts(const std::map<std::string, int>& table) {
 
 }  // namespace
 
-std::string DriveState::popups() {
+std::string DriveState::names(const std::vector<std::string>& names) {
     std::string out;
-    for (const std::string& name : DriveNodes::popupNames()) out += (out.empty() ? "" : ",") + JsonText::quote(name);
+    for (const std::string& name : names) out += (out.empty() ? "" : ",") + JsonText::quote(name);
     return "[" + out + "]";
 }
 
@@ -67,7 +67,8 @@ std::string DriveState::line(int lineNumber) {
     const GameScene* game = GameScene::getRunningGameScene();
     std::string out = "{\"line\":" + std::to_string(lineNumber);
     out += ",\"screen\":" + JsonText::quote(DriveNodes::screenName());
-    out += ",\"popups\":" + popups();
+    out += ",\"popups\":" + names(DriveNodes::popupNames());
+    out += ",\"overPopup\":" + names(DriveNodes::overTopPopup());
     out += ",\"level\":" + (game ? std::to_string(game->_curLevel) : std::string("null"));
     out += ",\"data\":" + entries(eng::SettingsStore::getInstance()->getEntries());
     out += ",\"memory\":" + memory();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/action/Actions.h"
 #include "engine/base/AutoreleasePool.h"
 #include "tests/support/EngineTest.h"
@@ -117,6 +120,31 @@ TEST_F(NodeTest, EnterAndExitFollowTheRunningScene) {
     parent->removeFromParentAndCleanup(false);
     EXPECT_FALSE(child->isRunning());
     parent->release();
+}
+
+// A child that, leaving, adds a sibling at a lower depth (so the children are sorted
+// anew): the child that leaves is the one taken out, and the sibling stays.
+TEST_F(NodeTest, ChildWhoseExitAddsASiblingIsTheOneRemoved) {
+    struct Leaver : Node {
+        void onExit() override {
+            Node::onExit();
+            Node* sibling = Node::create();
+            sibling->setName("added");
+            getParent()->addChild(sibling, -1);
+            getParent()->getChildren();
+        }
+    };
+    Node* parent = Node::create();
+    scene->addChild(parent);
+    parent->addChild(Node::create(), 0, "first");
+    auto* leaver = new Leaver();
+    leaver->autorelease();
+    parent->addChild(leaver, 1, "leaver");
+    parent->addChild(Node::create(), 2, "last");
+    leaver->removeFromParent();
+    std::vector<std::string> names;
+    for (const Node* child : parent->getChildren()) names.push_back(child->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"added", "first", "last"}));
 }
 
 TEST_F(NodeTest, CascadingOpacityAndColourReachOnlyOptedInChildren) {

@@ -117,8 +117,9 @@ TEST_F(LevelSelectSceneSettingsTest, ExitAsksTheHostAndTheChestDoesNothing) {
     EXPECT_EQ(linesWith("onPressBack"), 1) << logText();
 }
 
-// Everything open at once: each back press closes the first of the list, one at a time,
-// and only then is the host asked.
+// Popups opened one over another, the map's, its scene's and those a popup holds: each
+// back press closes the one on top, in the reverse of their opening; then the panels, one
+// a press, and only then is the host asked.
 TEST_F(LevelSelectSceneSettingsTest, BackKeyWalksItsStepsInOrder) {
     eng::Node* scene = map->getParent();
     struct Open {
@@ -128,30 +129,29 @@ TEST_F(LevelSelectSceneSettingsTest, BackKeyWalksItsStepsInOrder) {
     };
     std::vector<Open> open;
     auto add = [&](const char* where, eng::Node* parent, const char* name) {
-        open.push_back({where, parent, addPopup(parent, name)});
-        return open.back().popup;
+        open.insert(open.begin(), {where, parent, addPopup(parent, name)});
+        return open.front().popup;
     };
-    add("map TipLayer", map, "TipLayer");
-    add("scene TipLayer", scene, "TipLayer");
-    add("scene GiftLayer", scene, "GiftLayer");
-    add("map GiftLayer", map, "GiftLayer");
-    add("scene TipBuyLayer", scene, "TipBuyLayer");
-    add("map TipBuyLayer", map, "TipBuyLayer");
-    add("map DailyLayer", map, "DailyLayer");
-    MyBaseLayer* start = addPopup(map, "LevelStartLayer");
-    add("start's GiftLayer", start, "GiftLayer");
-    add("start's TipLayer", start, "TipLayer");
-    open.push_back({"LevelStartLayer", map, start});
-    MyBaseLayer* task = addPopup(map, "TaskLayer");
+    MyBaseLayer* bag = add("BagLayer", map, "BagLayer");
+    add("bag's ItemInfoLayer", bag, "ItemInfoLayer");
+    MyBaseLayer* shop = add("ShopLayer", map, "ShopLayer");
+    add("shop's TipLayer", shop, "TipLayer");
+    MyBaseLayer* task = add("TaskLayer", map, "TaskLayer");
     add("task's GiftLayer", task, "GiftLayer");
     add("task's TipLayer", task, "TipLayer");
-    open.push_back({"TaskLayer", map, task});
-    MyBaseLayer* shop = addPopup(map, "ShopLayer");
-    add("shop's TipLayer", shop, "TipLayer");
-    open.push_back({"ShopLayer", map, shop});
-    MyBaseLayer* bag = addPopup(map, "BagLayer");
-    add("bag's ItemInfoLayer", bag, "ItemInfoLayer");
-    open.push_back({"BagLayer", map, bag});
+    MyBaseLayer* start = add("LevelStartLayer", map, "LevelStartLayer");
+    add("start's GiftLayer", start, "GiftLayer");
+    add("start's TipLayer", start, "TipLayer");
+    add("map DailyLayer", map, "DailyLayer");
+    add("map TipBuyLayer", map, "TipBuyLayer");
+    add("map GiftLayer", map, "GiftLayer");
+    add("map TipLayer", map, "TipLayer");
+    add("scene TipBuyLayer", scene, "TipBuyLayer");
+    add("scene GiftLayer", scene, "GiftLayer");
+    add("scene TipLayer", scene, "TipLayer");
+    std::vector<std::string> expected;
+    for (const Open& o : open) expected.push_back(o.where);
+    expected.insert(expected.end(), {"settings panel", "characters' panel", "host"});
     std::vector<MyBaseLayer*> held;  // kept alive to be looked at once closed
     for (Open& o : open) held.push_back(o.popup);
     for (MyBaseLayer* popup : held) popup->retain();
@@ -169,12 +169,6 @@ TEST_F(LevelSelectSceneSettingsTest, BackKeyWalksItsStepsInOrder) {
         if (gone.empty() && role != map->_rolePanelOpen) gone = "characters' panel";
         closed.push_back(gone.empty() ? "host" : gone);
     }
-    const std::vector<std::string> expected = {
-        "map TipLayer",     "scene TipLayer",    "scene GiftLayer",   "map GiftLayer",   "scene TipBuyLayer",
-        "map TipBuyLayer",  "map DailyLayer",    "start's GiftLayer", "start's TipLayer", "LevelStartLayer",
-        "task's GiftLayer", "task's TipLayer",   "TaskLayer",         "shop's TipLayer", "ShopLayer",
-        "BagLayer",         "settings panel",    "characters' panel", "host",
-    };
     EXPECT_EQ(closed, expected);
     for (MyBaseLayer* popup : held) popup->release();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/io/SettingsStore.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
@@ -104,15 +106,40 @@ TEST_F(LevelStartLayerTest, GoldComesBackOnlyWithTheItem) {
 TEST_F(LevelStartLayerTest, BombHintShowsUntilTheFirstBoosterTap) {
     data()->_items[QvItem::GOLD] = 100;
     LevelStartLayer* popup = startPopup(1);
-    EXPECT_NE(popup->getChildByName("hand"), nullptr);
+    EXPECT_NE(popup->_rootNode->getChildByName("hand"), nullptr);
     press(bubble(popup, 4));
-    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+    EXPECT_EQ(popup->_rootNode->getChildByName("hand"), nullptr);
     EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("guideBuyBomb", false));
     EXPECT_EQ(eng::SettingsStore::getInstance()->getIntegerForKey("item_100", 0), 100);
     EXPECT_LT(gold(), 100);
     popup->close();
     popup = startPopup(1);
-    EXPECT_EQ(popup->getChildByName("hand"), nullptr);
+    EXPECT_EQ(popup->_rootNode->getChildByName("hand"), nullptr);
+}
+
+// The hint points at the bomb on the card: it drops in with the card, never hanging over
+// the map while the card is still on its way.
+TEST_F(LevelStartLayerTest, BombHintDropsInWithTheCard) {
+    map = openMap(1);
+    map->touchLevelCallback(widget(map->_rootNode, "level_1/bt_level_able"), eng::Widget::TouchEventType::ENDED);
+    auto* popup = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
+    ASSERT_NE(popup, nullptr);
+    eng::Node* hand = popup->_rootNode->getChildByName("hand");
+    ASSERT_NE(hand, nullptr);
+    // Where the hand is over the card: between the two ends of its swipe.
+    auto expectOverTheCard = [&](const char* when) {
+        const float y = hand->getParent()->convertToWorldSpace(hand->getPosition()).y - popup->_rootNode->getPositionY();
+        EXPECT_GE(y, 469.5f) << when;
+        EXPECT_LE(y, 500.5f) << when;
+    };
+    for (float seconds : {0.1f, 0.2f, 0.3f}) {
+        platform.runFor(0.1f);
+        EXPECT_GT(std::abs(popup->_rootNode->getPositionY()), 20) << "still dropping in at " << seconds;
+        expectOverTheCard("dropping in");
+    }
+    platform.runFor(1.0f);
+    EXPECT_NEAR(popup->_rootNode->getPositionY(), 0, 0.5f);
+    expectOverTheCard("dropped in");
 }
 
 TEST_F(LevelStartLayerTest, StartPaysFiveEnergyOnceAndOpensTheLevel) {

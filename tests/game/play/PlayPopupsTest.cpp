@@ -24,24 +24,29 @@ MyBaseLayer* popupNamed(eng::Node* holder, const std::string& name) {
     return popup;
 }
 
-// With every kind open at once, each press closes exactly the next one in the fixed order;
-// with none left the key pauses, and a busy board is not paused.
-TEST_F(PlayPopupsTest, BackKeyClosesOnePopupPerPressInItsOrder) {
+// Popups opened one over another, the screen's, its scene's and those a popup holds: each
+// press closes the one on top, so they go in the reverse of their opening; with none left
+// the key pauses, and a busy board is not paused.
+TEST_F(PlayPopupsTest, BackKeyClosesTheTopPopupEachPress) {
     GameScene* game = play(12);
     eng::Node* parent = game->getParent();
-    MyBaseLayer* loss = popupNamed(game, "GameLossLayer");
-    MyBaseLayer* win = popupNamed(game, "GameWinLayer");
-    const std::vector<MyBaseLayer*> order = {
-        popupNamed(game, "TipLayer"),      popupNamed(parent, "TipLayer"),    popupNamed(parent, "GiftLayer"),
-        popupNamed(game, "GiftLayer"),     popupNamed(parent, "TipBuyLayer"), popupNamed(game, "TipBuyLayer"),
-        popupNamed(game, "GuideLayer"),    popupNamed(loss, "GiftLayer"),     popupNamed(loss, "TipLayer"),
-        loss,                              popupNamed(win, "GiftLayer"),      popupNamed(win, "TipLayer"),
-        win,                               popupNamed(game, "PauseLayer"),
+    std::vector<MyBaseLayer*> order;
+    auto open = [&order](eng::Node* holder, const char* name) {
+        order.push_back(popupNamed(holder, name));
+        return order.back();
     };
+    open(game, "PauseLayer");
+    for (const char* end : {"GameWinLayer", "GameLossLayer"}) {
+        MyBaseLayer* popup = open(game, end);
+        open(popup, "GiftLayer");
+        open(popup, "TipLayer");
+    }
+    for (const char* name : {"GuideLayer", "TipBuyLayer", "GiftLayer", "TipLayer"}) open(game, name);
+    for (const char* name : {"ShopLayer", "TipBuyLayer", "GiftLayer", "TipLayer"}) open(parent, name);
     for (size_t press = 0; press < order.size(); ++press) {
         game->onKeyReleased();
         for (size_t i = 0; i < order.size(); ++i) {
-            EXPECT_EQ(order[i]->getParent() == nullptr, i <= press) << "press " << press << ", popup " << i;
+            EXPECT_EQ(order[i]->getParent() == nullptr, i + press + 1 >= order.size()) << "press " << press << ", popup " << i;
         }
     }
     game->_board->_swapping = true;

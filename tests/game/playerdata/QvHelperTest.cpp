@@ -4,6 +4,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "game/playerdata/GameClock.h"
+#include "game/playerdata/ScreenEffects.h"
 #include "tests/game/playerdata/PlayerDataTest.h"
 
 namespace sftest {
@@ -17,9 +18,7 @@ protected:
 
     std::vector<eng::Node*> hands() const {
         std::vector<eng::Node*> found;
-        for (eng::Node* child : eng::Director::getInstance()->getRunningScene()->getChildren()) {
-            if (child->getLocalZOrder() == 9999) found.push_back(child);
-        }
+        for (eng::Node* child : ScreenEffects::layer()->getChildren()) found.push_back(child);
         return found;
     }
 
@@ -179,13 +178,13 @@ TEST_F(QvHelperTest, TheTouchHandSwipesUntilRemoved) {
     helper()->addGuideTouchHand(eng::Vec2(0, 0), eng::Vec2(64, 0));
     helper()->addGuideTouchHand(eng::Vec2(500, 500), eng::Vec2(564, 500));
     ASSERT_EQ(hands().size(), 1u);
-    eng::Node* hand = scene->getChildByName(QvHelper::TOUCH_HAND_NAME);
+    eng::Node* hand = ScreenEffects::layer()->getChildByName(QvHelper::TOUCH_HAND_NAME);
     ASSERT_EQ(hand, hands()[0]);
     EXPECT_EQ(hand->getAnchorPoint(), eng::Vec2(0, 1));
     for (int frame = 0; frame < 48; ++frame) step();  // 0.8 s: at the far end
     EXPECT_NEAR(hand->getPositionX(), 64, 0.5f);
     helper()->removeGuideTouchHand();
-    EXPECT_EQ(scene->getChildByName(QvHelper::TOUCH_HAND_NAME), nullptr);
+    EXPECT_EQ(ScreenEffects::layer()->getChildByName(QvHelper::TOUCH_HAND_NAME), nullptr);
 }
 
 TEST_F(QvHelperTest, RisingTextFadesOutAndGoes) {
