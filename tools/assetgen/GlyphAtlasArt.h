@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "tools/assetgen/StrokeFont.h"
+
+class AssetSet;
+
+// The game's letters for text set at run time: every character the stroke font draws,
+// in one picture per style, with a metrics file beside it that the engine's labels read
+// (docs/rendering.md, "Glyph atlases"). The font has capitals only, so the files say
+// that lower case is shown in capitals.
+class GlyphAtlasArt {
+public:
+    struct Font {
+        const char* name;  // "fonts/<name>.png" and "fonts/<name>.glyphs"
+        StrokeFont::Style style;
+    };
+    static constexpr double CAP_HEIGHT = 40;  // pixels
+
+    static void generate(AssetSet& assets);
+    // The characters each atlas holds, space first.
+    static std::u32string characters();
+};
