@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "game/menus/ItemManager.h"
+#include "game/playerdata/GameFonts.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
@@ -15,17 +16,12 @@ constexpr float FADE_SECONDS = 2.0f;
 // The popup card at the size of the no-gold notice; the text is set at the card's scale.
 constexpr float CARD_SCALE = 0.6f;
 constexpr float TEXT_SIZE = 50;
-constexpr int OUTLINE_WIDTH = 4;
-const eng::Color3B TEXT_COLOUR(255, 255, 255);
-const eng::Color3B OUTLINE_COLOUR(110, 30, 90);
 
 eng::Label* noticeText(const eng::Size& card) {
     const std::string& text = QvDataManager::getInstance()->_texts[SaveFailureNotice::TEXT_KEY];
-    eng::Label* label = eng::Label::createWithSystemFont(text, "", TEXT_SIZE);
+    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::BERRY, TEXT_SIZE);
     label->setDimensions(card.width * 0.84f, card.height * 0.74f);
     label->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
-    label->setTextColor(eng::Color4B(TEXT_COLOUR, 255));
-    label->enableOutline(eng::Color4B(OUTLINE_COLOUR, 255), OUTLINE_WIDTH);
     label->setPosition(card.width / 2, card.height / 2);
     return label;
 }

@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/playerdata/GameFonts.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/SystemClock.h"
 
@@ -150,10 +151,7 @@ void QvHelper::removeGuideTouchHand() {
 void QvHelper::riseWord(const std::string& text, const eng::Color3B& colour) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    eng::Label* label = eng::Label::createWithSystemFont(text, "", 30);
-    label->setDimensions(0, 0);
-    label->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
-    label->enableOutline(eng::Color4B(colour, 255), 2);
+    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::SUGAR, 30);
     label->setTextColor(eng::Color4B(colour, 255));
     label->setPosition(screenCentre());
     scene->addChild(label, TOP_Z_ORDER);

@@ -17,6 +17,9 @@ public:
         StrokeFont::Style style;
     };
     static constexpr double CAP_HEIGHT = 40;  // pixels
+    // White to cream, for dark backgrounds; pink to raspberry, for the light cards.
+    static constexpr const char* SUGAR_FONT = "fonts/letters_sugar.glyphs";
+    static constexpr const char* BERRY_FONT = "fonts/letters_berry.glyphs";
 
     static void generate(AssetSet& assets);
     // The characters each atlas holds, space first.
