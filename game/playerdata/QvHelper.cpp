@@ -151,7 +151,7 @@ void QvHelper::removeGuideTouchHand() {
 void QvHelper::riseWord(const std::string& text, const eng::Color3B& colour) {
     eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
     if (!scene) return;
-    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::SUGAR, 30);
+    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::SUGAR, 36);
     label->setTextColor(eng::Color4B(colour, 255));
     label->setPosition(screenCentre());
     scene->addChild(label, TOP_Z_ORDER);
