@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include "engine/render/GlyphFont.h"
@@ -64,17 +63,18 @@ TEST_F(GlyphFontAssetsTest, EachFontDrawsEveryCharacterOfTheGamesTexts) {
 // Text that a screen sets at run time is drawn in the game's letters, never in the plain
 // system font: every text widget of every layout names a glyph font that loads.
 TEST_F(GlyphFontAssetsTest, EveryTextWidgetOfTheLayoutsUsesAGlyphFont) {
-    const std::regex textWidget("<Text [^>]*>"), font("font=\"([^\"]*)\"");
     int seen = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(SUGARFALL_RES)) {
         if (entry.path().extension() != ".csb") continue;
         std::ifstream file(entry.path());
         const std::string layout((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        for (std::sregex_iterator it(layout.begin(), layout.end(), textWidget), end; it != end; ++it, ++seen) {
-            std::smatch name;
-            const std::string element = it->str();
-            ASSERT_TRUE(std::regex_search(element, name, font)) << entry.path() << ": " << element;
-            EXPECT_NE(eng::GlyphFont::get(name[1]), nullptr) << entry.path() << ": " << element << "\n" << logText();
+        for (size_t at = layout.find("<Text "); at != std::string::npos; at = layout.find("<Text ", at + 1), ++seen) {
+            const std::string element = layout.substr(at, layout.find('>', at) - at);
+            const size_t font = element.find(" font=\"");
+            ASSERT_NE(font, std::string::npos) << entry.path() << ": " << element;
+            const size_t from = font + 7;
+            const std::string name = element.substr(from, element.find('"', from) - from);
+            EXPECT_NE(eng::GlyphFont::get(name), nullptr) << entry.path() << ": " << element << "\n" << logText();
         }
     }
     EXPECT_GE(seen, 4);  // the tip, the armed item, the countdown and the daily rows at least
