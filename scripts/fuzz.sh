@@ -13,13 +13,14 @@ fuzz_seeds() {
     JsonFuzz) find res tests/fixtures/armature tests/fixtures/ui -name '*.ExportJson' ;;
     SettingsFuzz) find tests/fuzz/seeds/SettingsFuzz -type f ;;
     DataTableFuzz) find res/data tests/fixtures/data -name '*.xml' ;;
+    GlyphFontFuzz) find res/fonts -name '*.glyphs' ;;
   esac
 }
 
 # One line per target: its executions, their rate, the corpus, and whether it found anything.
 run_fuzz_targets() {
   local seconds="$1" dir="$2" failed=0 target
-  for target in TmxFuzz LevelFuzz LayoutFuzz PlistFuzz JsonFuzz SettingsFuzz DataTableFuzz; do
+  for target in TmxFuzz LevelFuzz LayoutFuzz PlistFuzz JsonFuzz SettingsFuzz DataTableFuzz GlyphFontFuzz; do
     local corpus="$dir/corpus/$target" findings="$dir/findings/$target" log="$dir/fuzz-$target.log"
     mkdir -p "$corpus" "$findings"
     fuzz_seeds "$target" | while read -r seed; do cp -n "$seed" "$corpus/seed-${seed//\//_}" || true; done

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRasterizer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 
 namespace eng {
 
@@ -34,12 +35,24 @@ bool Label::initWithSystemFont(const std::string& text, const std::string& font,
     _text = text;
     _style.fontPath = fontPathFor(font);
     _style.fontSize = size > 0 ? size : 1;
+    if (GlyphFont::isGlyphFontName(font)) useGlyphFont(font);
     styleChanged();
     return true;
 }
 
+// Without its picture the font is no use: the default font stands in.
+void Label::useGlyphFont(const std::string& font) {
+    const GlyphFont* glyphs = GlyphFont::get(font);
+    Texture* picture = glyphs ? TextureCache::getInstance()->addImage(glyphs->picture()) : nullptr;
+    if (!picture) return;
+    picture->retain();
+    _glyphFont = glyphs;
+    _glyphPicture = picture;
+}
+
 Label::~Label() {
     if (_texture) _texture->release();
+    if (_glyphPicture) _glyphPicture->release();
 }
 
 void Label::setString(const std::string& text) {
@@ -86,7 +99,8 @@ void Label::onColorChanged() { _stale = true; }
 
 void Label::styleChanged() {
     _stale = true;
-    setContentSize(TextRasterizer::getInstance()->measure(_text, _style));
+    if (_glyphFont) _glyphs = GlyphLayout::make(*_glyphFont, _text, _style);
+    setContentSize(_glyphFont ? _glyphs.size() : TextRasterizer::getInstance()->measure(_text, _style));
     markDirty();
 }
 
@@ -105,7 +119,29 @@ void Label::rasterize() {
     _texture = texture;
 }
 
+void Label::drawGlyphs(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    const Size picture = _glyphPicture->getContentSize();
+    const Color4B tint(getDisplayedColor(), static_cast<uint8_t>(_textAlpha * getDisplayedOpacity() / 255));
+    for (const GlyphLayout::Placed& glyph : _glyphs.glyphs()) {
+        Quad quad;
+        const Rect& a = glyph.area;
+        const Vec2 corners[4] = {{a.getMinX(), a.getMinY()}, {a.getMaxX(), a.getMinY()},
+                                 {a.getMinX(), a.getMaxY()}, {a.getMaxX(), a.getMaxY()}};
+        const float u0 = glyph.cell.getMinX() / picture.width, u1 = glyph.cell.getMaxX() / picture.width;
+        const float v0 = glyph.cell.getMinY() / picture.height, v1 = glyph.cell.getMaxY() / picture.height;
+        const float u[4] = {u0, u1, u0, u1}, v[4] = {v1, v1, v0, v0};
+        for (int i = 0; i < 4; ++i) {
+            quad.position[i] = nodeToWorld.apply(corners[i]);
+            quad.u[i] = u[i];
+            quad.v[i] = v[i];
+            quad.color[i] = tint;
+        }
+        renderer.drawQuad(quad, _glyphPicture, BlendMode::ALPHA);
+    }
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    if (_glyphFont) return drawGlyphs(renderer, nodeToWorld);
     if (_stale) rasterize();
     if (!_texture) return;
     const Size& size = getContentSize();

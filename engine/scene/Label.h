@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/GlyphLayout.h"
 #include "engine/render/TextStyle.h"
 #include "engine/scene/Node.h"
 
@@ -17,6 +18,10 @@ class Texture;
 // (setTextColor sets both; setColor and tint actions change it too); the outline adds
 // `width` units around the glyphs and keeps its own colour. Opacity fades the whole.
 // Without the font (not found) the size is estimated and nothing is drawn.
+// A glyph font (a ".glyphs" file, GlyphLayout) is drawn from its picture instead, one quad
+// a glyph from one texture: its colours and outline are the picture's, which the node's
+// colour tints (white leaves them as drawn); enableOutline changes nothing then. A glyph
+// font that cannot be read falls back to the default font.
 class Label : public Node {
 public:
     static Label* create();
@@ -41,8 +46,12 @@ public:
     const Size& getDimensions() const { return _style.dimensions; }
 
     void draw(Renderer& renderer, const AffineTransform& nodeToWorld) override;
-    // The texture of the last draw (null before the first, or without the font).
-    Texture* getTexture() const { return _texture; }
+    // The texture of the last draw (null before the first, or without the font); a glyph
+    // font's picture.
+    Texture* getTexture() const { return _glyphFont ? _glyphPicture : _texture; }
+    // The glyphs as set in the box; empty unless the font is a glyph font.
+    const std::vector<GlyphLayout::Placed>& getGlyphs() const { return _glyphs.glyphs(); }
+    size_t getLineCount() const { return _glyphs.lineCount(); }
     ~Label() override;
 
 protected:
@@ -52,12 +61,17 @@ private:
     void styleChanged();
     void rasterize();
     TextStyle currentStyle() const;
+    void useGlyphFont(const std::string& font);
+    void drawGlyphs(Renderer& renderer, const AffineTransform& nodeToWorld);
 
     std::string _text;
     TextStyle _style;
     uint8_t _textAlpha = 255;
     Texture* _texture = nullptr;
     bool _stale = true;
+    const GlyphFont* _glyphFont = nullptr;
+    Texture* _glyphPicture = nullptr;
+    GlyphLayout _glyphs;
 };
 
 }  // namespace eng

@@ -5,23 +5,19 @@
 #include "engine/scene/Label.h"
 #include "engine/ui/ImageView.h"
 #include "game/menus/ItemManager.h"
+#include "game/playerdata/GameFonts.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
 // The popup card at the size of the no-gold notice; the text is set at the card's scale.
 constexpr float CARD_SCALE = 0.6f;
 constexpr float TEXT_SIZE = 50;
-constexpr int OUTLINE_WIDTH = 4;
-const eng::Color3B TEXT_COLOUR(255, 255, 255);
-const eng::Color3B OUTLINE_COLOUR(110, 30, 90);
 
 eng::Label* noticeText(const std::string& textKey, const eng::Size& card) {
     const std::string& text = QvDataManager::getInstance()->_texts[textKey];
-    eng::Label* label = eng::Label::createWithSystemFont(text, "", TEXT_SIZE);
+    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::BERRY, TEXT_SIZE);
     label->setDimensions(card.width * 0.84f, card.height * 0.74f);
     label->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
-    label->setTextColor(eng::Color4B(TEXT_COLOUR, 255));
-    label->enableOutline(eng::Color4B(OUTLINE_COLOUR, 255), OUTLINE_WIDTH);
     label->setPosition(card.width / 2, card.height / 2);
     return label;
 }

@@ -10,9 +10,11 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/TaskLayer.h"
+#include "game/playerdata/PluralText.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -99,6 +101,8 @@ void showRow(eng::Widget* row, int kind, int id, int done, int target, const cha
 
 TaskType counterOf(int id) { return static_cast<TaskType>((id - 1) % 7); }
 
+std::string taskWordsKey(int id) { return "task_daily_" + std::to_string(static_cast<int>(counterOf(id))); }
+
 // A task on a counter no event raises could never be finished: it is not offered.
 bool hiddenDaily(int id) { return !isCountedTask(counterOf(id)); }
 
@@ -164,15 +168,13 @@ void TaskLayer::refreshBasicRow(int id) {
     if (row) showRow(row, BASIC_KIND, id, basicStars(row), basicTarget(row), "get_reward");
 }
 
-// Three rows hold fixed touch-ups of their words; the list is a row shorter for each task
-// that is never shown.
+// Each row says its target in words ("3 LEVELS WON"); the list is a row shorter for each
+// task that is never shown.
 void TaskLayer::touchUpDailyRows() {
-    for (int id : {1, 8, 9}) {
+    for (int id = 1; id <= QvDataManager::DAILY_TASK_COUNT; ++id) {
         eng::Widget* word = dailyRow(id) ? eng::findChildWidget(dailyRow(id), "word") : nullptr;
-        eng::Widget* number = word ? eng::findChildWidget(word, "number") : nullptr;
-        if (!number) continue;
-        number->setPositionX(number->getPositionX() - (id == 9 ? 30 : 80));
-        if (id != 9) word->setScale(1.0f);
+        if (auto* words = dynamic_cast<eng::Text*>(word ? eng::findChildWidget(word, "words") : nullptr))
+            words->setString(PluralText::format(data()->_texts[taskWordsKey(id)], dailyTarget(dailyRow(id))));
     }
     int hidden = 0;
     for (int id = 1; id <= QvDataManager::DAILY_TASK_COUNT; ++id) hidden += hiddenDaily(id);

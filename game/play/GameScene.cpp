@@ -28,7 +28,6 @@ namespace {
 // The no-move notice fades over three seconds, in front of the board.
 constexpr int NOTICE_FADE_SECONDS = 3;
 constexpr int NOTICE_Z = 100;
-constexpr float NOTICE_TEXT_SCALE = 0.8f;
 
 }  // namespace
 
@@ -145,7 +144,6 @@ bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
     const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
     TipLayer* notice = TipLayer::create(text, whenGone, whenGone, NOTICE_FADE_SECONDS);
     if (!notice) return false;
-    notice->setTextScale(NOTICE_TEXT_SCALE);
     notice->hideButtons();
     PopupStack::open(this, notice, NOTICE_Z);
     return true;

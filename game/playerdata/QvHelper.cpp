@@ -16,6 +16,7 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "game/playerdata/GameFonts.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/ScreenEffects.h"
 #include "game/playerdata/SystemClock.h"
@@ -151,10 +152,7 @@ void QvHelper::removeGuideTouchHand() {
 void QvHelper::riseWord(const std::string& text, const eng::Color3B& colour) {
     eng::Node* effects = ScreenEffects::layer();
     if (!effects) return;
-    eng::Label* label = eng::Label::createWithSystemFont(text, "", 30);
-    label->setDimensions(0, 0);
-    label->setAlignment(eng::TextHAlignment::LEFT, eng::TextVAlignment::TOP);
-    label->enableOutline(eng::Color4B(colour, 255), 2);
+    eng::Label* label = eng::Label::createWithSystemFont(text, GameFonts::SUGAR, 36);
     label->setTextColor(eng::Color4B(colour, 255));
     label->setPosition(screenCentre());
     effects->addChild(label);

@@ -3,6 +3,7 @@
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/CharacterArt.h"
 #include "tools/assetgen/EffectArt.h"
+#include "tools/assetgen/GlyphAtlasArt.h"
 #include "tools/assetgen/EndPopupArt.h"
 #include "tools/assetgen/EndPopupLayout.h"
 #include "tools/assetgen/GuideLayout.h"
@@ -34,6 +35,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     PieceArt::generate(assets);
     ObstructionArt::generate(assets);
     WordArt::generate(assets);
+    GlyphAtlasArt::generate(assets);
     EffectArt::generate(assets);
     ItemArt::generate(assets);
     HudArt::generate(assets);

@@ -93,7 +93,8 @@ XmlElement itemPanel() {
     XmlElement panel = K::panel("panel_item_effect", 640, 1136);
     panel.set("bgColor", "30,5,40,170").set("z", 20.0).set("visible", "false");
     panel.add(K::image("img_item", "public/item_1.png", 110, 1010));
-    panel.add(K::text("des", 340, 1010, 380, 110, 26));
+    panel.add(K::image("des_card", "public/notice_card.png", 340, 1010));
+    panel.add(K::text("des", 340, 1010, 380, 110, 28, GlyphAtlasArt::BERRY_FONT));
     return panel;
 }
 

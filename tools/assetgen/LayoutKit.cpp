@@ -28,10 +28,11 @@ XmlElement LayoutKit::bar(const std::string& name, const std::string& path, doub
     return std::move(e.set("name", name).set("image", path).set("percent", 0.0).set("position", x, y));
 }
 
-XmlElement LayoutKit::text(const std::string& name, double x, double y, double w, double h, double fontSize) {
+XmlElement LayoutKit::text(const std::string& name, double x, double y, double w, double h, double fontSize,
+                           const char* font) {
     XmlElement e("Text");
-    e.set("name", name).set("text", "").set("fontSize", fontSize).set("textColor", "255,255,255");
-    return std::move(e.set("outline", 2.0).set("outlineColor", "110,30,90").set("size", w, h).set("position", x, y));
+    e.set("name", name).set("text", "").set("font", font).set("fontSize", fontSize).set("textColor", "255,255,255");
+    return std::move(e.set("size", w, h).set("position", x, y));
 }
 
 XmlElement LayoutKit::track(const std::string& node, const std::string& property,

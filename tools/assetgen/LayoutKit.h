@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tools/assetgen/GlyphAtlasArt.h"
 #include "tools/assetgen/WordArt.h"
 #include "tools/assetgen/XmlElement.h"
 
@@ -16,7 +17,9 @@ public:
     static XmlElement atlas(const std::string& name, const WordArt::Atlas& atlas, double x, double y,
                             const std::string& text);
     static XmlElement bar(const std::string& name, const std::string& path, double x, double y);
-    static XmlElement text(const std::string& name, double x, double y, double w, double h, double fontSize);
+    // Text in the game's letters (a glyph font, white: as drawn), centred in its box.
+    static XmlElement text(const std::string& name, double x, double y, double w, double h, double fontSize,
+                           const char* font = GlyphAtlasArt::SUGAR_FONT);
     // A timeline track with keys (frame, value, ease).
     static XmlElement track(const std::string& node, const std::string& property,
                             std::initializer_list<std::pair<double, std::string>> keys,

@@ -172,9 +172,6 @@ void dailyArt(AssetSet& assets) {
     add(assets, "DailyLayer/times.png", 28, 28, word("x", 22, WordArt::berry()));
 }
 
-const char* const TASK_WORDS[7] = {"LEVELS WON", "LEVELS WITH 3 STARS", "WHEEL SPINS", "ITEMS USED",
-                                   "BLOCKERS CLEARED", "CHESTS OPENED", "SKILLS USED"};
-
 void taskArt(AssetSet& assets) {
     add(assets, "TaskLayer/bg.png", 600, 1000, card);
     add(assets, "TaskLayer/title.png", 260, 80, word("TASKS", 52, WordArt::honey()));
@@ -200,10 +197,6 @@ void taskArt(AssetSet& assets) {
     add(assets, "TaskLayer/word_levels.png", 120, 36, word("LEVELS", 26, WordArt::berry()));
     add(assets, "TaskLayer/word_to.png", 44, 36, word("TO", 22, WordArt::berry()));
     add(assets, "TaskLayer/times.png", 24, 24, word("x", 18, WordArt::berry()));
-    for (int type = 0; type < 7; ++type)
-        add(assets, MapPopupArt::taskWordPath(type), 270, 40, [type](cairo_t* cr, double w, double h) {
-            fitted(cr, TASK_WORDS[type], 22, WordArt::berry(), w / 2 + 25, h / 2, w - 54);
-        });
 }
 
 const char* const ITEM_NAMES[7] = {"TALISMAN", "BOMB", "SHOVEL", "5 MORE MOVES", "SMALL ENERGY", "BIG ENERGY",
@@ -233,8 +226,6 @@ void bagArt(AssetSet& assets) {
 }
 
 }  // namespace
-
-std::string MapPopupArt::taskWordPath(int type) { return "TaskLayer/task_word_" + std::to_string(type) + ".png"; }
 
 void MapPopupArt::generate(AssetSet& assets) {
     dailyArt(assets);

@@ -4,7 +4,6 @@
 
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/LayoutKit.h"
-#include "tools/assetgen/MapPopupArt.h"
 
 namespace {
 
@@ -58,15 +57,14 @@ XmlElement basicRow(int task) {
     return r;
 }
 
-// Daily rows 1 and 8 have their number 80 units right of its place and row 9 30 units:
-// the popup moves them there when it opens.
+// The row's words ("3 LEVELS WON") are set when the popup opens, from the target that
+// "number" holds; the number itself is not shown.
 XmlElement dailyRow(int task) {
     XmlElement r = row("task_" + num(task), 460, 104, "TaskLayer/row_daily.png");
-    XmlElement word = K::image("word", MapPopupArt::taskWordPath((task - 1) % 7), 146, 72);
-    double shift = task == 1 || task == 8 ? 80 : task == 9 ? 30 : 0;
-    word.set("scale", task == 1 || task == 8 ? 0.9 : 1.0);
-    word.add(std::move(K::atlas("number", WordArt::kBerryDigits, 44 + shift, 20, num(MapPopupLayout::dailyTarget(task)))
-                           .set("anchor", 1.0, 0.5)));
+    XmlElement word = K::node("word", 146, 72);
+    word.add(std::move(K::atlas("number", WordArt::kBerryDigits, 0, 0, num(MapPopupLayout::dailyTarget(task)))
+                           .set("visible", "false")));
+    word.add(K::text("words", 0, 0, 280, 40, 24, GlyphAtlasArt::BERRY_FONT));
     r.add(std::move(word));
     r.add(K::image("bar_bg", "TaskLayer/bar_bg.png", 150, 30));
     r.add(K::bar("bar", "TaskLayer/bar.png", 150, 30));

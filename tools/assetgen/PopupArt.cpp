@@ -76,6 +76,7 @@ void emptyPurse(cairo_t* cr, double w, double h) {
 
 void PopupArt::generate(AssetSet& assets) {
     add(assets, "public/popup_bg.png", 520, 360, card);
+    add(assets, "public/notice_card.png", 440, 150, card);  // behind one-line notices and instructions
     add(assets, "public/multiply3.png", 64, 64, closeCross);
     add(assets, "public/bt_sure.png", 180, 72, sureButton);
     add(assets, "public/noCoin.png", 300, 190, emptyPurse);

@@ -17,9 +17,7 @@ XmlElement card() {
 
 void tipLayer(AssetSet& assets) {
     XmlElement root = card();
-    XmlElement text = K::text("text", 320, 604, 440, 160, 30);
-    text.set("textColor", "110,30,90").set("outline", 0.0);
-    root.add(std::move(text));
+    root.add(K::text("text", 320, 604, 440, 160, 30, GlyphAtlasArt::BERRY_FONT));
     assets.add("TipLayer/TipLayer.csb", K::document(root, nullptr));
 }
 

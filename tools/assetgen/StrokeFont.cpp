@@ -36,7 +36,7 @@ Stroke withArc(std::initializer_list<Pt> before, double cx, double cy, double rx
     return s;
 }
 
-std::map<char, std::pair<double, std::vector<Stroke>>> letters() {
+std::map<char32_t, std::pair<double, std::vector<Stroke>>> letters() {
     return {
         {'A', {0.66, {line({{0, 1}, {0.33, 0}, {0.66, 1}}), line({{0.16, 0.64}, {0.5, 0.64}})}}},
         {'B', {0.56, {line({{0, 0}, {0, 1}}), withArc({{0, 0}, {0.26, 0}}, 0.26, 0.24, 0.24, 0.24, -90, 90, {{0, 0.48}}),
@@ -73,7 +73,7 @@ std::map<char, std::pair<double, std::vector<Stroke>>> letters() {
     };
 }
 
-std::map<char, std::pair<double, std::vector<Stroke>>> digits() {
+std::map<char32_t, std::pair<double, std::vector<Stroke>>> digits() {
     return {
         {'0', {0.56, {arcStroke(0.28, 0.5, 0.28, 0.5, 0, 360)}}},
         {'1', {0.26, {line({{0, 0.2}, {0.26, 0}, {0.26, 1}})}}},
@@ -89,6 +89,27 @@ std::map<char, std::pair<double, std::vector<Stroke>>> digits() {
     };
 }
 
+Stroke dot(double x, double y) { return line({{x, y}, {x, y + 0.001}}); }
+
+// The signs of running text: punctuation, brackets, dashes and the ellipsis.
+std::map<char32_t, std::pair<double, std::vector<Stroke>>> signs() {
+    return {
+        {'.', {0.0, {dot(0, 1)}}},
+        {',', {0.08, {line({{0.08, 0.92}, {0, 1.16}})}}},
+        {';', {0.08, {dot(0.08, 0.36), line({{0.08, 0.92}, {0, 1.16}})}}},
+        {':', {0.0, {dot(0, 0.36), dot(0, 1)}}},
+        {'\'', {0.0, {line({{0, 0}, {0, 0.28}})}}},
+        {'"', {0.2, {line({{0, 0}, {0, 0.28}}), line({{0.2, 0}, {0.2, 0.28}})}}},
+        {'-', {0.36, {line({{0, 0.56}, {0.36, 0.56}})}}},
+        {U'\u2014', {0.8, {line({{0, 0.56}, {0.8, 0.56}})}}},
+        {U'\u2026', {0.6, {dot(0, 1), dot(0.3, 1), dot(0.6, 1)}}},
+        {'(', {0.16, {arcStroke(0.32, 0.5, 0.32, 0.56, 120, 240)}}},
+        {')', {0.16, {arcStroke(-0.16, 0.5, 0.32, 0.56, -60, 60)}}},
+        {'%', {0.6, {line({{0.6, 0}, {0, 1}}), arcStroke(0.1, 0.16, 0.1, 0.16, 0, 360),
+                     arcStroke(0.5, 0.84, 0.1, 0.16, 0, 360)}}},
+    };
+}
+
 void strokeAll(cairo_t* cr, const std::vector<Stroke>& strokes, double x, double y, double height) {
     for (const Stroke& s : strokes) {
         for (size_t i = 0; i < s.size(); ++i) {
@@ -101,10 +122,10 @@ void strokeAll(cairo_t* cr, const std::vector<Stroke>& strokes, double x, double
 
 }  // namespace
 
-const StrokeFont::Glyph* StrokeFont::glyph(char c) {
-    static const std::map<char, Glyph> table = [] {
-        std::map<char, Glyph> all;
-        for (auto* part : {letters, digits})
+const StrokeFont::Glyph* StrokeFont::glyph(char32_t c) {
+    static const std::map<char32_t, Glyph> table = [] {
+        std::map<char32_t, Glyph> all;
+        for (auto* part : {letters, digits, signs})
             for (auto& [key, value] : part()) all[key] = Glyph{value.first, value.second};
         return all;
     }();
@@ -112,12 +133,16 @@ const StrokeFont::Glyph* StrokeFont::glyph(char c) {
     return it == table.end() ? nullptr : &it->second;
 }
 
+bool StrokeFont::has(char32_t c) { return glyph(c) != nullptr; }
+
+double StrokeFont::advance(char32_t c, double height) {
+    const Glyph* g = glyph(c);
+    return (g ? g->width + kWeight : 0.4) * height + kGap * height;
+}
+
 double StrokeFont::measure(const std::string& text, double height) {
     double width = 0;
-    for (char c : text) {
-        const Glyph* g = glyph(c);
-        width += (g ? g->width + kWeight : 0.4) * height + kGap * height;
-    }
+    for (char c : text) width += advance(static_cast<unsigned char>(c), height);
     return width > 0 ? width - kGap * height : 0;
 }
 
@@ -152,15 +177,18 @@ void StrokeFont::draw(cairo_t* cr, const std::string& text, double x, double y, 
                       double bounce) {
     int index = 0;
     for (char c : text) {
-        const Glyph* g = glyph(c);
         double lift = (index++ % 2 ? -bounce : bounce) * height * 0.5;
-        if (g) drawGlyph(cr, *g, x, y + lift, height, style);
-        x += (g ? g->width + kWeight : 0.4) * height + kGap * height;
+        drawChar(cr, static_cast<unsigned char>(c), x, y + lift, height, style);
+        x += advance(static_cast<unsigned char>(c), height);
     }
 }
 
+void StrokeFont::drawChar(cairo_t* cr, char32_t c, double x, double y, double height, const Style& style) {
+    if (const Glyph* g = glyph(c)) drawGlyph(cr, *g, x, y, height, style);
+}
+
 void StrokeFont::drawCentred(cairo_t* cr, char c, double x, double y, double w, double h, const Style& style) {
-    const Glyph* g = glyph(c);
+    const Glyph* g = glyph(static_cast<unsigned char>(c));
     if (!g) return;
     double height = std::min(h * 0.8, w / 1.04);  // the widest digit and its outline fit
     double width = (g->width + kWeight) * height;

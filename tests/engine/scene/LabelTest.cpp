@@ -142,3 +142,33 @@ TEST_F(LabelTest, WithoutItsFontTheSizeIsEstimatedAndNothingDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LabelTest, AGlyphFontDrawsAQuadAGlyphFromOnePicture) {
+    Label* label = Label::createWithSystemFont("No more moves", "fonts/letters_sugar.glyphs", 28);
+    label->setDimensions(150, 0);
+    label->setAlignment(eng::TextHAlignment::CENTER);
+    ASSERT_EQ(label->getLineCount(), 2u);
+    EXPECT_EQ(label->getContentSize().width, 150);
+    ASSERT_EQ(label->getGlyphs().size(), 11u);
+    drawn(label);
+    ASSERT_NE(label->getTexture(), nullptr);
+    EXPECT_EQ(renderer->lastQuadCount(), 11u);
+    EXPECT_EQ(renderer->lastDrawCalls(), 1u);
+    for (const auto& call : renderer->calls) EXPECT_EQ(call.texture, label->getTexture());
+}
+
+TEST_F(LabelTest, AGlyphFontThatCannotBeReadFallsBackToTheDefaultFont) {
+    sftest::TempDir dir;
+    dir.write("broken.glyphs", "picture\n");
+    sftest::LogCapture log;
+    Label* label = Label::createWithSystemFont("abcd", dir / "broken.glyphs", 20);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(label->getGlyphs().empty());
+    EXPECT_NE(drawn(label), nullptr);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("broken.glyphs: line 1"), std::string::npos);
+}
+
+}  // namespace

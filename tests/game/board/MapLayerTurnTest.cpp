@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/menus/TipLayer.h"
+#include "game/playerdata/GameFonts.h"
 #include "tests/game/board/RecordingHost.h"
 #include "tests/game/board/TurnTest.h"
 
@@ -158,7 +159,9 @@ TEST_F(TurnFlowTest, ReshuffleNoticeFadesThenShuffles) {
     ASSERT_NE(notice, nullptr);
     EXPECT_FALSE(notice->_sure->isVisible());
     EXPECT_FALSE(notice->_close->isVisible());
-    EXPECT_FLOAT_EQ(notice->_text->getScale(), 0.8f);
+    // In the game's letters, at full size.
+    EXPECT_EQ(notice->_text->getFontName(), GameFonts::BERRY);
+    EXPECT_FLOAT_EQ(notice->_text->getScale(), 1.0f);
     platform.runFor(2.9f);
     EXPECT_EQ(board->_elements[1][1], plain);
     platform.runFor(0.2f);

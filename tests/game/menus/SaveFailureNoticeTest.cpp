@@ -45,7 +45,7 @@ TEST_F(SaveFailureNoticeTest, ShownOnceForARunOfFailedSavesAndAgainOnlyAfterOneW
     const auto* text = dynamic_cast<const eng::Label*>(notice->getChildren().front());
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "progress can't be saved \xE2\x80\x94 free some space");
-    EXPECT_GT(text->getOutlineWidth(), 0);
+    EXPECT_FALSE(text->getGlyphs().empty());  // in the game's letters
 
     EXPECT_EQ(noticesWhileSaving(10), 0);  // retried every second, still failing: not again
     EXPECT_EQ(scene->getChildByName(SaveFailureNotice::NAME), nullptr);  // it faded and went
