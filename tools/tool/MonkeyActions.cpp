@@ -7,6 +7,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "tools/tool/DriveGame.h"
 #include "tools/tool/DriveNodes.h"
 #include "tools/tool/DrivePath.h"
 
@@ -59,7 +60,10 @@ bool MonkeyActions::boardIsFree() {
            !eng::Director::getInstance()->isInTransition();
 }
 
+// A game that ended itself (its quit question answered yes) takes nothing more: the player
+// launches it again.
 MonkeyStep MonkeyActions::next(bool killDue) {
+    if (DriveGame::hasEnded()) return make(MonkeyStep::Kind::RESTART, {"restart"});
     if (killDue) return kill();
     const int roll = _random.below(1000);
     if (boardIsFree() && roll < 550) return boardMove();
