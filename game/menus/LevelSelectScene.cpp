@@ -224,6 +224,8 @@ void LevelSelectScene::openSignInOfTheDay(bool advanceMarker) {
 
 void LevelSelectScene::touchLevelCallback(eng::Ref* sender, TouchType type) {
     if (type == TouchType::BEGAN) closeSetAndRole();
+    // One start popup at a time: a second one, opened while the first is paid and on its way
+    // into the level, would sell boosters that nothing then pays for or gives back.
     if (!eng::Widget::released(type) || !sender || isStartPopupOpen()) return;
     QvHelper::getInstance()->playButtonSound();
     LevelStartLayer* popup = LevelStartLayer::create(static_cast<eng::Node*>(sender)->getTag());

@@ -113,6 +113,14 @@ bool DriveGame::waitForFade(double seconds) {
     return true;
 }
 
+void DriveGame::background() {
+    if (!hasEnded()) _host.enterBackground();
+}
+
+void DriveGame::foreground() {
+    if (!hasEnded()) _host.enterForeground();
+}
+
 bool DriveGame::restart() {
     _host.endApplication();
     stop();

@@ -34,9 +34,11 @@ public:
     void frame();
     static bool hasEnded();
     void runFor(double seconds);
-    void background() { _host.enterBackground(); }
-    void foreground() { _host.enterForeground(); }
-    // The end hook (a save) runs, then the game starts again.
+    // Nothing once the game has ended: its process is gone, so no trip away reaches it.
+    void background();
+    void foreground();
+    // The end hook (a save) runs, once (not again if the game ended itself), then the game
+    // starts again.
     bool restart();
     // No hook, no save: what the game held in memory and had not saved is gone.
     bool kill();

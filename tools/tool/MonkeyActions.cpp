@@ -7,6 +7,8 @@
 #include "engine/ui/Widget.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "game/play/TurnReplay.h"
+#include "tools/tool/DriveGame.h"
 #include "tools/tool/DriveNodes.h"
 #include "tools/tool/DrivePath.h"
 
@@ -53,16 +55,22 @@ MonkeyStep MonkeyActions::make(MonkeyStep::Kind kind, std::vector<std::string> l
     return step;
 }
 
-bool MonkeyActions::boardIsFree() {
+// The board of an undecided attempt with nothing over it, armed with an item or the skill
+// (which then takes the board's touches) or not.
+bool MonkeyActions::boardIsPlayable(bool armed) {
     const GameScene* game = GameScene::getRunningGameScene();
-    return game && game->_board && game->_board->_gameState == 0 && DriveNodes::popupNames().empty() &&
-           !eng::Director::getInstance()->isInTransition();
+    return game && game->_board && game->_board->_gameState == 0 && game->_board->isArmed() == armed &&
+           DriveNodes::popupNames().empty() && !eng::Director::getInstance()->isInTransition();
 }
 
+// A game that ended itself (its quit question answered yes) takes nothing more: the player
+// launches it again.
 MonkeyStep MonkeyActions::next(bool killDue) {
+    if (DriveGame::hasEnded()) return make(MonkeyStep::Kind::RESTART, {"restart"});
     if (killDue) return kill();
     const int roll = _random.below(1000);
-    if (boardIsFree() && roll < 550) return boardMove();
+    if (roll < 550 && boardIsPlayable(false)) return boardMove();
+    if (roll < 550 && boardIsPlayable(true)) return applyOnCell();
     if (roll < 820 || roll >= 1000) return tapWidget();
     if (roll < 870) return tapPoint();
     if (roll < 910) return make(MonkeyStep::Kind::BACK, {"key back"});
@@ -101,6 +109,17 @@ MonkeyStep MonkeyActions::boardMove() {
     if (across) std::snprintf(text, sizeof text, "swap %d %d %d %d", row, column, row, column + 1);
     else std::snprintf(text, sizeof text, "swap %d %d %d %d", column, row, column + 1, row);
     return make(MonkeyStep::Kind::SWAP, {text});
+}
+
+// An armed item or skill goes where a finger lands on the board; the other taps may cancel it.
+MonkeyStep MonkeyActions::applyOnCell() {
+    TurnReplay cells;
+    cells.adopt(GameScene::getRunningGameScene());
+    const int row = _random.below(BOARD_CELLS);
+    const int column = _random.below(BOARD_CELLS);
+    const eng::Vec2 at = cells.cellCentre(row, column);
+    const std::string cell = "  # cell " + std::to_string(row) + " " + std::to_string(column);
+    return make(MonkeyStep::Kind::TAP, {point("tap", at.x, at.y) + cell});
 }
 
 MonkeyStep MonkeyActions::background() {

@@ -13,8 +13,9 @@ class Node;
 
 // Draws a monkey run's next action from its own generator (the game's lrand48 is left to
 // the game). The weights make a run get around: mostly taps on widgets a finger can reach,
-// on any screen or popup, and bot moves on a board left free to play; now and then a tap
-// anywhere, the back key, a trip to the background, the clock moved on, a restart or a kill.
+// on any screen or popup, and bot moves on a board left free to play (taps on its cells
+// while an item or the skill is armed); now and then a tap anywhere, the back key, a trip
+// to the background, the clock moved on, a restart or a kill.
 class MonkeyActions {
 public:
     static constexpr const char* STEP_WAIT = "wait 0.5";
@@ -29,11 +30,12 @@ private:
     MonkeyStep tapWidget();
     MonkeyStep tapPoint();
     MonkeyStep boardMove();
+    MonkeyStep applyOnCell();
     MonkeyStep background();
     MonkeyStep clockMove();
     MonkeyStep kill();
     static MonkeyStep make(MonkeyStep::Kind kind, std::vector<std::string> lines);
-    static bool boardIsFree();
+    static bool boardIsPlayable(bool armed);
     double between(double low, double high) { return low + (high - low) * _random.uniform(); }
 
     BotRandom _random;
