@@ -153,6 +153,7 @@ private:
     void setUpRoleCards();
     void startCountdown(int countdown);
     void showCountdown(int seconds);
+    void showCountdownPill(bool shown);
     void flyIn(QvItem item, int index);
     void landReward(QvItem item, eng::Node* target);
     void landAllRewards();

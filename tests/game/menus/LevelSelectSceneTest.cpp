@@ -33,7 +33,12 @@ protected:
     static eng::Vec2 marker(LevelSelectScene* map) { return widget(map->_rootNode, "head_tip")->getPosition(); }
     static eng::Vec2 levelSpot(LevelSelectScene* map, int n) { return level(map, n)->getPosition(); }
     static std::string timeText(LevelSelectScene* map) { return widget<eng::Text>(map->_rootNode, "time_text")->getString(); }
-    static bool timeShown(LevelSelectScene* map) { return widget(map->_rootNode, "time_text")->isVisible(); }
+    // The countdown's text and its pill show and hide together.
+    static bool timeShown(LevelSelectScene* map) {
+        const bool text = widget(map->_rootNode, "time_text")->isVisible();
+        EXPECT_EQ(widget(map->_rootNode, "time_bg")->isVisible(), text);
+        return text;
+    }
     static std::string label(LevelSelectScene* map, const std::string& name) {
         return widget<eng::TextAtlas>(map->_rootNode, name)->getString();
     }
