@@ -1,35 +1,7 @@
 #include "game/menus/SaveFailureNotice.h"
 
-#include "engine/action/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/io/SettingsStore.h"
-#include "engine/scene/Label.h"
-#include "engine/scene/Scene.h"
-#include "engine/ui/ImageView.h"
-#include "game/menus/ItemManager.h"
-#include "game/playerdata/QvDataManager.h"
-
-namespace {
-constexpr float HOLD_SECONDS = 2.0f;
-constexpr float FADE_SECONDS = 2.0f;
-// The popup card at the size of the no-gold notice; the text is set at the card's scale.
-constexpr float CARD_SCALE = 0.6f;
-constexpr float TEXT_SIZE = 50;
-constexpr int OUTLINE_WIDTH = 4;
-const eng::Color3B TEXT_COLOUR(255, 255, 255);
-const eng::Color3B OUTLINE_COLOUR(110, 30, 90);
-
-eng::Label* noticeText(const eng::Size& card) {
-    const std::string& text = QvDataManager::getInstance()->_texts[SaveFailureNotice::TEXT_KEY];
-    eng::Label* label = eng::Label::createWithSystemFont(text, "", TEXT_SIZE);
-    label->setDimensions(card.width * 0.84f, card.height * 0.74f);
-    label->setAlignment(eng::TextHAlignment::CENTER, eng::TextVAlignment::CENTER);
-    label->setTextColor(eng::Color4B(TEXT_COLOUR, 255));
-    label->enableOutline(eng::Color4B(OUTLINE_COLOUR, 255), OUTLINE_WIDTH);
-    label->setPosition(card.width / 2, card.height / 2);
-    return label;
-}
-}  // namespace
+#include "game/menus/TextNotice.h"
 
 void SaveFailureNotice::install() {
     eng::SettingsStore::getInstance()->setFailingHook([](bool failing) {
@@ -37,18 +9,4 @@ void SaveFailureNotice::install() {
     });
 }
 
-eng::Node* SaveFailureNotice::show() {
-    eng::Scene* running = eng::Director::getInstance()->getRunningScene();
-    eng::ImageView* card = running ? eng::ImageView::create(CARD_PICTURE) : nullptr;
-    if (!card) return nullptr;
-    card->setName(NAME);
-    card->setScale(CARD_SCALE);
-    card->setCascadeOpacityEnabled(true);
-    card->addChild(noticeText(card->getContentSize()));
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    card->setPosition(visible.width / 2, visible.height / 2);
-    card->runAction(eng::Sequence::create(eng::DelayTime::create(HOLD_SECONDS), eng::FadeOut::create(FADE_SECONDS),
-                                          eng::RemoveSelf::create()));
-    running->addChild(card, ItemManager::NOTICE_Z);
-    return card;
-}
+eng::Node* SaveFailureNotice::show() { return TextNotice::show(NAME, TEXT_KEY); }

@@ -4,15 +4,13 @@ namespace eng {
 class Node;
 }
 
-// Tells the player that progress cannot be saved, once for each run of failed saves: a card
-// like the popups' in the middle of the running scene, with the game's outlined text, held
-// and faded as the no-gold notice is. The settings store keeps trying by itself; a save that
+// Tells the player that progress cannot be saved, once for each run of failed saves (a
+// TextNotice). The settings store keeps trying by itself; a save that
 // works again ends the run, so only a new failure after it shows the notice again.
 class SaveFailureNotice {
 public:
     static constexpr const char* NAME = "SaveFailureNotice";
     static constexpr const char* TEXT_KEY = "save_failed";
-    static constexpr const char* CARD_PICTURE = "public/popup_bg.png";
 
     // Has the settings store call show() when saving starts to fail.
     static void install();
