@@ -157,7 +157,11 @@ XmlElement roleCard(int role, double y) {
     name.add(K::image("img_role_word", "LevelSelect/role_word_" + num(role) + ".png", 75, 18));
     card.add(std::move(name));
     card.add(K::button("bt_fight", "LevelSelect/bt_fight.png", 210, 30));
-    card.add(std::move(K::button("bt_unlock", "LevelSelect/bt_unlock.png", 210, 30).set("visible", "false")));
+    XmlElement unlock = K::button("bt_unlock", "LevelSelect/bt_unlock.png", 218, 30);
+    unlock.set("visible", "false");
+    unlock.add(std::move(K::image("coin", "public/goldss.png", 146, 26).set("scale", 0.42)));
+    unlock.add(std::move(K::atlas("price", WordArt::kSmallDigits, 160, 26, "0").set("anchor", 0.0, 0.5).set("scale", 0.8)));
+    card.add(std::move(unlock));
     card.add(std::move(K::image("have_fight", "LevelSelect/have_fight.png", 210, 30).set("visible", "false")));
     return card;
 }

@@ -87,7 +87,7 @@ XmlElement packRoot(const Pack& pack, XmlElement goods) {
     root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494 + lift));
     root.add(priceButton(pack.price, lift));
     if (pack.ownMoves) addOwnMoves(root);
-    root.add(K::button("bt_close", "public/multiply3.png", 562, 872));
+    root.add(K::button("bt_close", "public/multiply3.png", 582, 890));  // on the corner, clear of the title
     return root;
 }
 
@@ -105,8 +105,12 @@ XmlElement energyGoods() {
     goods.add(std::move(K::image("pack", "public/item_6.png", 96, 10).set("scale", 1.0)));
     goods.add(K::image("times", "TipLayer/times.png", 150, -38));
     goods.add(std::move(K::atlas("pack_num", WordArt::kBerryDigits, 170, -38, "2").set("anchor", 0.0, 0.5).set("scale", 1.3)));
-    goods.add(std::move(K::image("pack_coin", "public/goldss.png", 60, -92).set("scale", 0.6)));
-    goods.add(std::move(K::atlas("pack_price", WordArt::kBerryDigits, 84, -92, "20").set("anchor", 0.0, 0.5).set("scale", 1.2)));
+    // The packs' price on the gold tag the start popup's boosters wear, so it reads as one.
+    XmlElement tag = K::image("pack_tag", "LevelStartLayer/price_bg.png", 110, -96);
+    tag.set("scale", 1.2);
+    tag.add(std::move(K::image("pack_coin", "public/goldss.png", 22, 17).set("scale", 0.45)));
+    tag.add(std::move(K::atlas("pack_price", WordArt::kSmallDigits, 58, 17, "20").set("scale", 0.95)));
+    goods.add(std::move(tag));
     return goods;
 }
 
