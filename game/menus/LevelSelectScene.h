@@ -139,6 +139,9 @@ private:
     void loadLayout();
     void setUpLevels();
     void placeMarker(int focus);
+    float markerSide(int focus) const;
+    eng::Vec2 levelCentre(int n) const;
+    void setMarkerAt(eng::Widget* marker, int focus, float seconds);
     void scrollToLevel(int focus);
     void showRoleMarks();
     void setUpCounters();

@@ -59,8 +59,8 @@ XmlElement mapScroll() {
     scroll.add(roleMark(2, 18, "LevelSelect/pangzi.png"));
     scroll.add(roleMark(3, 33, "LevelSelect/xueli.png"));
     XmlElement marker = K::image("head_tip", "LevelSelect/head_tip.png", first.x + 1.5, first.y + 86);
-    // The pin's tip rests on the top of the level's button.
-    marker.set("anchor", 0.5, 0.46).set("touch", "true");
+    // The map stands the pin beside its level, leaning in, its tip on the button's shoulder.
+    marker.set("anchor", 0.5, 0.46).set("touch", "true").set("scale", 0.8);
     marker.add(std::move(K::image("head", "LevelSelect/roleSelect.png", 44, 62.6).set("scale", 0.44)));
     scroll.add(std::move(marker));
     return scroll;

@@ -168,7 +168,8 @@ void bagLayout(AssetSet& assets) {
     XmlElement root = cardRoot("BagLayer", 580, 946, "close", 566, 968);
     root.add(K::image("empty", "BagLayer/empty.png", 320, 600));
     XmlElement list("ListView");
-    list.set("name", "listview_item").set("size", 480.0, 690.0).set("position", 80.0, 200.0).set("margin", 12.0);
+    // The list stops well above the card's rim, so the row it cuts reads as more below.
+    list.set("name", "listview_item").set("size", 480.0, 660.0).set("position", 80.0, 230.0).set("margin", 12.0);
     list.set("scrollBar", "false").set("bounce", "true");
     XmlElement sample = K::panel("item_sample", 480, 110);
     sample.set("bgImage", "BagLayer/row.png");

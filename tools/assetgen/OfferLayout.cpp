@@ -140,7 +140,9 @@ void packs(AssetSet& assets) {
 
 constexpr double ROW_W = 520;
 constexpr double ROW_STEP = 136;
-constexpr double VIEW_H = 800;
+// Five and a half rows: the view stops clear of the card's rim, in the middle of a row.
+constexpr double VIEW_H = 5.5 * ROW_STEP;
+constexpr double VIEW_Y = 160;
 
 XmlElement offerRow(int n, const ShopOffer& offer, double innerHeight) {
     const double y = innerHeight - 70 - (n - 1) * ROW_STEP;
@@ -162,7 +164,7 @@ void shop(AssetSet& assets) {
     const int count = static_cast<int>(sizeof SHOP_OFFERS / sizeof SHOP_OFFERS[0]);
     const double innerHeight = count * ROW_STEP + 8;
     XmlElement scroll("ScrollView");
-    scroll.set("name", "shop_ScrollView").set("position", 60, 128).set("size", ROW_W, VIEW_H);
+    scroll.set("name", "shop_ScrollView").set("position", 60, VIEW_Y).set("size", ROW_W, VIEW_H);
     scroll.set("innerSize", ROW_W, innerHeight).set("bounce", "true").set("scrollBar", "false");
     for (int n = 1; n <= count; ++n) scroll.add(offerRow(n, SHOP_OFFERS[n - 1], innerHeight));
     root.add(std::move(scroll));

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/SettingsStore.h"
@@ -31,6 +33,12 @@ protected:
         return shown;
     }
     static eng::Vec2 marker(LevelSelectScene* map) { return widget(map->_rootNode, "head_tip")->getPosition(); }
+    // The marker stands beside its level's button, leaning in towards it.
+    static void expectMarkerBeside(LevelSelectScene* map, int n) {
+        const float offset = marker(map).x - (levelSpot(map, n).x + 25);
+        EXPECT_FLOAT_EQ(std::abs(offset), 60) << n;
+        EXPECT_FLOAT_EQ(widget(map->_rootNode, "head_tip")->getRotation(), offset > 0 ? 30 : -30) << n;
+    }
     static eng::Vec2 levelSpot(LevelSelectScene* map, int n) { return level(map, n)->getPosition(); }
     static std::string timeText(LevelSelectScene* map) { return widget<eng::Text>(map->_rootNode, "time_text")->getString(); }
     // The countdown's text and its pill show and hide together.
@@ -58,7 +66,7 @@ TEST_F(LevelSelectSceneTest, LevelsUpToTheNextArePlayableWithTheirStars) {
     EXPECT_EQ(stars(map, 2), 3);
     EXPECT_EQ(stars(map, 5), 1);
     EXPECT_EQ(stars(map, 6), 0);
-    EXPECT_EQ(marker(map).x, levelSpot(map, 6).x + 26.5f);
+    expectMarkerBeside(map, 6);
     EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 6);
     EXPECT_EQ(LevelSelectScene::_selectScene, map);
     EXPECT_TRUE(logLines.empty()) << logText();
@@ -161,7 +169,7 @@ TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOp
     EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 4);
     EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);
     platform.runFor(0.8f);
-    EXPECT_EQ(marker(map).x, levelSpot(map, 4).x + 26.5f);
+    expectMarkerBeside(map, 4);
     auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->_startLevel, 4);
