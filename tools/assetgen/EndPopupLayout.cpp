@@ -18,7 +18,7 @@ XmlElement tallCard(const std::string& titlePicture, double scale) {
 
 XmlElement starHolder(int n, double x, double y) {
     XmlElement holder = K::image("star" + std::to_string(n) + "_bg", "GameWinLayer/star_slot.png", x, y);
-    holder.add(K::image("star", "GameWinLayer/star_big.png", 60, 60));
+    holder.add(std::move(K::image("star", "GameWinLayer/star_big.png", 60, 60).set("scale", 0.25)));
     return holder;
 }
 

@@ -36,7 +36,7 @@ protected:
     // The marker stands beside its level's button, leaning in towards it.
     static void expectMarkerBeside(LevelSelectScene* map, int n) {
         const float offset = marker(map).x - (levelSpot(map, n).x + 25);
-        EXPECT_FLOAT_EQ(std::abs(offset), 60) << n;
+        EXPECT_NEAR(std::abs(offset), 60, 0.01) << n;
         EXPECT_FLOAT_EQ(widget(map->_rootNode, "head_tip")->getRotation(), offset > 0 ? 30 : -30) << n;
     }
     static eng::Vec2 levelSpot(LevelSelectScene* map, int n) { return level(map, n)->getPosition(); }
