@@ -26,9 +26,17 @@ struct Arrow {
 constexpr Arrow COLUMN_ARROWS[] = {{{0, 22}, 0}, {{0, -22}, 180}};
 constexpr Arrow ROW_ARROWS[] = {{{-22, 0}, -90}, {{22, 0}, 90}};
 
-std::string elementPicture(int id, int special) {
+constexpr int GIFT_COLOURS = 9;
+
+// A plain piece of a colour that holds a gift wears its ribbon; specials keep their look
+// (the gift is granted all the same).
+std::string elementPicture(int id, int special, GiftType gift) {
     char path[48];
-    std::snprintf(path, sizeof path, "element/e_%d_%d.png", id, special);
+    if (gift != GIFT_NONE && special == 0 && id >= 1 && id <= GIFT_COLOURS) {
+        std::snprintf(path, sizeof path, "element/gift_%d.png", id);
+    } else {
+        std::snprintf(path, sizeof path, "element/e_%d_%d.png", id, special);
+    }
     return path;
 }
 
@@ -81,7 +89,7 @@ void EliminateElement::refreshSp() {
     int special = _effect > 0 ? 1 : 0;
     setLocalZOrder(special ? SPECIAL_Z : PLAIN_Z);
     if (_effect == 1 || _effect == 2) addArrows();
-    if (_sprite) _sprite->setTexture(elementPicture(_id, special));
+    if (_sprite) _sprite->setTexture(elementPicture(_id, special, static_cast<GiftType>(_giftType)));
 }
 
 void EliminateElement::addArrows() {
@@ -106,7 +114,7 @@ void EliminateElement::moveEmptyCell(int row, int col) {
     setPosition(board::cellPoint(row, col));
 }
 
-std::string EliminateElement::picturePath() const { return elementPicture(_id, _effect < 1 ? 0 : 1); }
+std::string EliminateElement::picturePath() const { return elementPicture(_id, _effect < 1 ? 0 : 1, static_cast<GiftType>(_giftType)); }
 
 eng::Node* EliminateElement::getViewCopy() const {
     eng::Node* copy = eng::Node::create();

@@ -7,6 +7,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/menus/BadgeNumber.h"
 #include "game/menus/ItemInfoLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -52,7 +53,7 @@ bool BagLayer::loadList() {
         if (auto* picture = childAs<eng::ImageView>(row, "img_item"))
             picture->loadTexture(QvDataManager::getInstance()->getItemFileName(item));
         if (auto* number = childAs<eng::TextAtlas>(eng::findChildWidget(row, "number_bg"), "number"))
-            number->setString(std::to_string(count));
+            number->setString(BadgeNumber::text(count, BadgeNumber::BADGE_CHARS));
         if (auto* name = childAs<eng::ImageView>(row, "item_name"))
             name->loadTexture("public/word/item_word_" + std::to_string(id) + ".png");
         list->pushBackCustomItem(row);

@@ -11,7 +11,7 @@
 
 namespace {
 
-const eng::Vec2 SIGN_BUTTON_SPOT(320, 166);
+const eng::Vec2 SIGN_BUTTON_SPOT(320, 216);  // inside the card, under day 7
 constexpr float SIGN_BUTTON_SCALE = 1.2f;
 constexpr float SIGN_WORD_SCALE = 1.5f;
 constexpr float PULSE_SCALE = 1.06f;
@@ -71,6 +71,7 @@ void DailyLayer::showDays() {
         _signDay += done;
         bool open = n <= SignInWeek::DAYS && SignInWeek::canSign(n);
         _dayWidget->setBright(open);
+        if (eng::Widget* today = eng::findChildWidget(_dayWidget, "today")) today->setVisible(open);
         if (open) breathe(_dayWidget, PULSE_SCALE, PULSE_SECONDS);  // the eye finds it among the seven
     }
 }

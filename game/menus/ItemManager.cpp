@@ -7,6 +7,7 @@
 #include "game/menus/GiftLayer.h"
 #include "game/menus/PlayScreen.h"
 #include "game/menus/ShopLayer.h"
+#include "game/menus/NoticeCard.h"
 #include "game/menus/TipBuyLayer.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -47,6 +48,7 @@ void ItemManager::useItem(QvItem item, int count, Callback onSuccess, Callback o
 void ItemManager::buyItem(QvItem item, int count, int price, bool confirm, Callback onSuccess, Callback onFail,
                           bool toLevelStock) {
     if (item == QvItem::ENERGY) {
+        NoticeCard::show(eng::Director::getInstance()->getRunningScene(), NO_ENERGY_NAME, NO_ENERGY_TEXT);
         addToRunningScene(GiftLayer::create(PayType::ENERGY, std::move(onSuccess), std::move(onFail)), POPUP_Z);
         return;
     }

@@ -20,6 +20,8 @@ public:
     using Callback = std::function<void()>;
     static constexpr const char* NO_GOLD_PICTURE = "public/noCoin.png";
     static constexpr const char* NO_GOLD_NAME = "NoGoldNotice";
+    static constexpr const char* NO_ENERGY_NAME = "NoEnergyNotice";
+    static constexpr const char* NO_ENERGY_TEXT = "no_energy";
     static constexpr int POPUP_Z = 9999;
     static constexpr int NOTICE_Z = 10000;
     static constexpr int SHOP_Z = 100;

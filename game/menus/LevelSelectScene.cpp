@@ -25,9 +25,14 @@
 namespace {
 
 const eng::Vec2 HIGHLIGHT_OFFSET(25, 19);
-const eng::Vec2 MARKER_OFFSET(26.5f, 105);
 // The marker picture's size: what a finger can press when the picture is missing.
 const eng::Size MARKER_SIZE(88, 112);
+// The marker leans in from beside its level, its tip on the button's shoulder, so it
+// hides neither the level's stars nor the next level's lock.
+constexpr float MARKER_SIDE = 60;
+constexpr float MARKER_RISE = 40;
+constexpr float MARKER_LEAN = 30;
+constexpr float MARKER_REACH = 110;  // how far beside its level the marker takes room
 constexpr float MARKER_BOB = 10;
 constexpr float MARKER_BOB_SECONDS = 0.5f;
 constexpr float DROP_SECONDS = 1.0f;
@@ -144,7 +149,7 @@ void LevelSelectScene::placeMarker(int focus) {
     QvDataManager* data = QvDataManager::getInstance();
     if (auto* head = dynamic_cast<eng::ImageView*>(eng::findChildWidget(marker, "head")))
         head->loadTexture(data->getRoleFileName(data->getCurRole()));
-    marker->setPosition(spot + MARKER_OFFSET);
+    setMarkerAt(marker, focus, 0);
     auto* bob = eng::Sequence::create(eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, MARKER_BOB)),
                                       eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, -MARKER_BOB)));
     marker->runAction(eng::RepeatForever::create(bob));
@@ -152,6 +157,35 @@ void LevelSelectScene::placeMarker(int focus) {
     if (marker->getContentSize().width <= 0 || marker->getContentSize().height <= 0) marker->setContentSize(MARKER_SIZE);
     marker->setTouchEnabled(true);
     marker->addTouchEventListener([this](eng::Ref* sender, TouchType type) { touchLevelCallback(sender, type); });
+}
+
+// The side away from the levels before and after it, unless that runs off the map.
+float LevelSelectScene::markerSide(int focus) const {
+    const float x = levelCentre(focus).x;
+    float lean = 0;
+    for (int other : {focus - 1, focus + 1}) {
+        if (other >= 1 && other <= lastLevel()) lean += levelCentre(other).x - x;
+    }
+    float side = lean > 0 ? -1.0f : 1.0f;
+    const float width = _mapScroll ? _mapScroll->getInnerContainerSize().width : 0;
+    if (x + side * MARKER_REACH < 0 || x + side * MARKER_REACH > width) side = -side;
+    return side;
+}
+
+eng::Vec2 LevelSelectScene::levelCentre(int n) const {
+    eng::Widget* level = _mapScroll ? eng::findWidget(_mapScroll, "level_" + std::to_string(n)) : nullptr;
+    return level ? level->getPosition() + HIGHLIGHT_OFFSET : eng::Vec2::ZERO;
+}
+
+void LevelSelectScene::setMarkerAt(eng::Widget* marker, int focus, float seconds) {
+    const float side = markerSide(focus);
+    const eng::Vec2 spot = levelCentre(focus) + eng::Vec2(side * MARKER_SIDE, MARKER_RISE);
+    marker->setRotation(side * MARKER_LEAN);
+    if (seconds > 0) {
+        marker->runAction(eng::MoveTo::create(seconds, spot));
+    } else {
+        marker->setPosition(spot);
+    }
 }
 
 void LevelSelectScene::showRoleMarks() {
@@ -203,7 +237,7 @@ void LevelSelectScene::advanceMarker(int next) {
     if (!level) return;
     eng::Vec2 spot = level->getPosition();
     if (eng::Widget* marker = widget("head_tip")) {
-        marker->runAction(eng::MoveTo::create(MARKER_SECONDS, spot + MARKER_OFFSET));
+        setMarkerAt(marker, next, MARKER_SECONDS);
         marker->setTag(next);
     }
     eng::Widget* background = eng::findChildWidget(_mapScroll, "bg");

@@ -141,6 +141,9 @@ private:
     void loadLayout();
     void setUpLevels();
     void placeMarker(int focus);
+    float markerSide(int focus) const;
+    eng::Vec2 levelCentre(int n) const;
+    void setMarkerAt(eng::Widget* marker, int focus, float seconds);
     void scrollToLevel(int focus);
     void showRoleMarks();
     void setUpCounters();
@@ -155,6 +158,7 @@ private:
     void setUpRoleCards();
     void startCountdown(int countdown);
     void showCountdown(int seconds);
+    void showCountdownPill(bool shown);
     void flyIn(QvItem item, int index);
     void landReward(QvItem item, eng::Node* target);
     void landAllRewards();

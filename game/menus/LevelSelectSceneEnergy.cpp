@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/menus/BadgeNumber.h"
 #include "game/menus/EnergyRecovery.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/LevelSelectScene.h"
@@ -35,14 +36,19 @@ int energy() { return QvDataManager::getInstance()->getItemNumber(QvItem::ENERGY
 }  // namespace
 
 void LevelSelectScene::updateEnergy() {
-    if (energy() >= ENERGY_CAP) {
-        if (eng::Widget* time = eng::findWidget(_rootNode, "time_text")) time->setVisible(false);
-    }
-    if (_energyLabel) _energyLabel->setString(std::to_string(shownNumber(QvItem::ENERGY)));
+    if (energy() >= ENERGY_CAP) showCountdownPill(false);
+    if (_energyLabel) _energyLabel->setString(BadgeNumber::text(shownNumber(QvItem::ENERGY)));
 }
 
 void LevelSelectScene::updateGold() {
-    if (_goldLabel) _goldLabel->setString(std::to_string(shownNumber(QvItem::GOLD)));
+    if (_goldLabel) _goldLabel->setString(BadgeNumber::text(shownNumber(QvItem::GOLD)));
+}
+
+// The countdown's pill goes with its text: an empty pill under full energy reads as broken.
+void LevelSelectScene::showCountdownPill(bool shown) {
+    for (const char* name : {"time_bg", "time_text"}) {
+        if (eng::Widget* part = eng::findWidget(_rootNode, name)) part->setVisible(shown);
+    }
 }
 
 int LevelSelectScene::shownNumber(QvItem item) const {
@@ -60,9 +66,8 @@ void LevelSelectScene::setUpCounters() {
 }
 
 void LevelSelectScene::updateEnergyRecover() {
-    eng::Widget* time = eng::findWidget(_rootNode, "time_text");
     if (energy() >= ENERGY_CAP) {
-        if (time) time->setVisible(false);
+        showCountdownPill(false);
         return;
     }
     int now = QvHelper::getInstance()->getOnlineSecond();
@@ -73,15 +78,15 @@ void LevelSelectScene::updateEnergyRecover() {
     data->_energyTimeStart = due.timeStart;
     if (energy() < ENERGY_CAP) {
         startCountdown(due.countdown);
-    } else if (time) {
-        time->setVisible(false);
+    } else {
+        showCountdownPill(false);
     }
 }
 
 // The text shows the second about to run until the first tick, so it is never stale.
 void LevelSelectScene::startCountdown(int countdown) {
     _energyCountdown = countdown;
-    if (eng::Widget* time = eng::findWidget(_rootNode, "time_text")) time->setVisible(true);
+    showCountdownPill(true);
     showCountdown(countdown + 1);
     if (!isScheduled(ENERGY_TIMER)) schedule([this](float dt) { scheduleEnergy(dt); }, TICK_SECONDS, ENERGY_TIMER);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/LevelSelectScene.h"
@@ -36,6 +37,13 @@ void show(eng::Widget* card, const char* name, bool visible) {
     if (eng::Widget* part = card ? eng::findChildWidget(card, name) : nullptr) part->setVisible(visible);
 }
 
+// A locked character keeps its name; its button says what unlocking costs.
+void showUnlockPrice(eng::Widget* card) {
+    eng::Widget* button = eng::findChildWidget(card, "bt_unlock");
+    if (auto* price = button ? dynamic_cast<eng::TextAtlas*>(eng::findChildWidget(button, "price")) : nullptr)
+        price->setString(std::to_string(GiftLayer::ROLE_PRICE));
+}
+
 std::string bodyPicture(int role) { return "public/role_body_" + std::to_string(role) + ".png"; }
 
 }  // namespace
@@ -49,7 +57,7 @@ void LevelSelectScene::updateRole() {
         bool chosen = unlocked && n == data->getCurRole();
         show(card, "lock", !unlocked);
         show(card, "bt_unlock", !unlocked);
-        if (eng::Widget* name = eng::findChildWidget(card, "img_role_bg")) show(name, "img_role_word", unlocked);
+        showUnlockPrice(card);
         show(card, "bt_fight", unlocked && !chosen);
         show(card, "have_fight", chosen);
     }

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/menus/BadgeNumber.h"
 #include "game/menus/GiftLayer.h"
 #include "game/menus/ItemManager.h"
 #include "game/menus/LevelSelectScene.h"
@@ -92,7 +93,7 @@ void LevelStartLayer::showTargets() {
         picture->setVisible(true);
         picture->loadTexture(targetPicture(key));
         if (auto* number = dynamic_cast<eng::TextAtlas*>(eng::findChildWidget(picture, "number")))
-            number->setString(std::to_string(count));
+            number->setString(BadgeNumber::text(count, BadgeNumber::BADGE_CHARS));
     }
     for (int i = k + 1; i <= TARGET_PICTURES; ++i)
         if (eng::Widget* picture = eng::findChildWidget(panel, "target_" + std::to_string(i))) picture->setVisible(false);

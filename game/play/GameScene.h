@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -260,10 +261,11 @@ private:
 
     // Items and the skill (GameSceneItems.cpp).
     void showItemPanel(const std::string& picture, const std::string& text);
-    void addCancelButton(int id);
+    void addCancelButton(std::function<void()> onCancel);
     void removeCancelButton();
     void reshuffleSkill();
     void armCrossSkill();
+    void cancelCrossSkill();
     void movesArrived();
     // A sound of the sound table by its key, through playSoundEffect_2.
     void playSoundKey(const std::string& key);

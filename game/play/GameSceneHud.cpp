@@ -17,6 +17,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/board/MapLayer.h"
+#include "game/menus/BadgeNumber.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
@@ -286,11 +287,12 @@ void GameScene::placeTargetIcons() {
     }
 }
 
+// The counter stays up at 0 (under the end popups, the offer and during the bonus); a
+// bonus run that overspends never shows a negative count.
 void GameScene::updateStepInfo() {
     if (!_stepLabel) return;
-    const int left = getMovesLeft();
-    _stepLabel->setVisible(left > 0);
-    _stepLabel->setString(std::to_string(left));
+    _stepLabel->setVisible(true);
+    _stepLabel->setString(std::to_string(std::max(getMovesLeft(), 0)));
 }
 
 void GameScene::updateScoreInfo() {
@@ -331,7 +333,7 @@ void GameScene::showItemCount(int slotNumber) {
     eng::TextAtlas* number = _itemNumbers[slotNumber - 1];
     if (!number) return;
     number->setVisible(count >= 1);
-    if (count >= 1) number->setString(std::to_string(count));
+    if (count >= 1) number->setString(BadgeNumber::text(count, BadgeNumber::BADGE_CHARS));
 }
 
 void GameScene::updateTargetInfo() { refreshTargets(true); }

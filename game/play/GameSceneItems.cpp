@@ -35,7 +35,8 @@ constexpr float ARRIVAL_FADE_SECONDS = 0.4f;
 constexpr float GAIN_SCALE = 1.3f;
 constexpr float GAIN_SECONDS = 0.6f;
 constexpr float GAIN_PERIOD = 0.3f;
-const eng::Vec2 CANCEL_OFFSET(200, 100);
+// Right of the instruction and below it, clear of the pause button.
+const eng::Vec2 CANCEL_OFFSET(170, -60);
 const eng::Color3B GOLD_COLOUR(255, 194, 31);
 
 const char* descriptionKey(int id) {
@@ -75,7 +76,7 @@ void GameScene::itemGranted(int id, const eng::Vec2& buttonWorld) {
     }
     QvDataManager* data = QvDataManager::getInstance();
     showItemPanel(data->getItemFileName(static_cast<QvItem>(id)), data->_texts[descriptionKey(id)]);
-    addCancelButton(id);
+    addCancelButton([this, id] { cancelItem(id); });
 }
 
 // An empty picture hides the panel's item picture (the cross skill shows only its text).
@@ -92,15 +93,15 @@ void GameScene::showItemPanel(const std::string& picture, const std::string& tex
 }
 
 // One cancel button at a time: a stale one would give back an item already used.
-void GameScene::addCancelButton(int id) {
+void GameScene::addCancelButton(std::function<void()> onCancel) {
     removeCancelButton();
     eng::Widget* des = _itemPanel ? eng::findWidget(_itemPanel, "des") : nullptr;
     if (!des) return;
     _cancelButton = eng::Button::create(CANCEL_PICTURE);
     _cancelButton->setName(CANCEL_NAME);
     _cancelButton->setPosition(des->getPosition() + CANCEL_OFFSET);
-    _cancelButton->addTouchEventListener([this, id](eng::Ref*, eng::Widget::TouchEventType type) {
-        if (type == eng::Widget::TouchEventType::ENDED) cancelItem(id);
+    _cancelButton->addTouchEventListener([onCancel](eng::Ref*, eng::Widget::TouchEventType type) {
+        if (type == eng::Widget::TouchEventType::ENDED) onCancel();
     });
     des->getParent()->addChild(_cancelButton);
 }
@@ -171,9 +172,22 @@ void GameScene::reshuffleSkill() {
 }
 
 void GameScene::armCrossSkill() {
-    removeCancelButton();
     showItemPanel("", QvDataManager::getInstance()->_texts["person_2_skill_des"]);
     _board->_selectedSkill = MapLayer::SKILL_CROSS;
+    addCancelButton([this] { cancelCrossSkill(); });
+}
+
+// The skill was not used after all: the bar is full again and the day's count of skills
+// used forgets it, so arming and cancelling cannot run up the daily task.
+void GameScene::cancelCrossSkill() {
+    if (!_board || _board->_selectedSkill != MapLayer::SKILL_CROSS) return;
+    QvHelper::getInstance()->playButtonSound();
+    _board->_selectedSkill = -1;
+    closeItemPanel();
+    QvDataManager* data = QvDataManager::getInstance();
+    if (data->getDailyTaskCount(TaskType::SKILL_USED) > 0) data->addDailyTaskCount(TaskType::SKILL_USED, -1);
+    _skillEnergy = _skillPoints;
+    updateSkillInfo();
 }
 
 void GameScene::useAddStep(const eng::Vec2& start, int n) {

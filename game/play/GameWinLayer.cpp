@@ -20,7 +20,8 @@ namespace {
 constexpr float FIRST_STAR_SECONDS = 1.0f;
 constexpr float STAR_GAP_SECONDS = 0.5f;
 constexpr float STAR_LAND_SECONDS = 0.4f;
-constexpr float STAR_START_SCALE = 10.0f;
+// The star's picture is drawn for this scale, so it lands sharp from its largest.
+constexpr float STAR_START_SCALE = 4.0f;
 constexpr float BUTTONS_BASE_SECONDS = 1.3f;
 constexpr float BUTTONS_PER_STAR_SECONDS = 0.3f;
 

@@ -47,25 +47,25 @@
   <properties>
    <property name="id" type="int" value="8"/>
   </properties>
-  <image width="80" height="80" source="../obstruction/ob_8.png"/>
+  <image width="96" height="96" source="../obstruction/ob_8.png"/>
  </tile>
  <tile id="9">
   <properties>
    <property name="id" type="int" value="9"/>
   </properties>
-  <image width="80" height="80" source="../obstruction/ob_9.png"/>
+  <image width="96" height="96" source="../obstruction/ob_9.png"/>
  </tile>
  <tile id="10">
   <properties>
    <property name="id" type="int" value="10"/>
   </properties>
-  <image width="80" height="80" source="../obstruction/ob_10.png"/>
+  <image width="96" height="96" source="../obstruction/ob_10.png"/>
  </tile>
  <tile id="11">
   <properties>
    <property name="id" type="int" value="11"/>
   </properties>
-  <image width="80" height="80" source="../obstruction/ob_11.png"/>
+  <image width="96" height="96" source="../obstruction/ob_11.png"/>
  </tile>
  <tile id="12">
   <properties>

@@ -7,10 +7,36 @@
 
 namespace {
 
+// A low wall of chocolate bricks on the cell's edge (y = -1 before the turn): two courses
+// with staggered cream joints, as thick as the picture allows, so it reads as a wall.
+constexpr double WALL_HALF = 0.32;
+
+void wallSlab(cairo_t* cr) { Shapes::roundedRect(cr, -1.04, -1 - WALL_HALF, 2.08, 2 * WALL_HALF, 0.1); }
+
+void wallJoints(cairo_t* cr) {
+    const Rgb mortar = Rgb::hex(0xffe9c4);
+    cairo_move_to(cr, -1.0, -1);
+    cairo_line_to(cr, 1.0, -1);
+    const double upper[] = {-0.5, 0.2, 0.85}, lower[] = {-0.85, -0.15, 0.5};
+    for (double x : upper) {
+        cairo_move_to(cr, x, -1 - WALL_HALF + 0.04);
+        cairo_line_to(cr, x, -1);
+    }
+    for (double x : lower) {
+        cairo_move_to(cr, x, -1);
+        cairo_line_to(cr, x, -1 + WALL_HALF - 0.04);
+    }
+    mortar.stroke(cr, 0.06, 0.9);
+}
+
 void wall(cairo_t* cr, double quarterTurns) {
+    const CandyColour brick{Rgb::hex(0x9b5a32), Rgb::hex(0xdca273), Rgb::hex(0x552a12)};
     cairo_save(cr);
     cairo_rotate(cr, quarterTurns * M_PI / 2);
-    CandyPainter::cane(cr, -0.92, -1.0, 0.92, -1.0, 0.34);
+    CandyPainter::shadow(cr, wallSlab, 0.06);
+    CandyPainter::body(cr, wallSlab, brick);
+    wallJoints(cr);
+    CandyPainter::gloss(cr, wallSlab, 0.5);
     cairo_restore(cr);
 }
 

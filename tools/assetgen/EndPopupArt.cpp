@@ -180,7 +180,9 @@ void buttons(AssetSet& assets) {
 void EndPopupArt::generate(AssetSet& assets) {
     PopupArt::add(assets, "public/popup_tall.png", 540, 700, PopupArt::card);
     PopupArt::add(assets, "GameWinLayer/title.png", 500, 80, title("LEVEL COMPLETE", WordArt::honey(), 38));
-    PopupArt::add(assets, "GameWinLayer/star_big.png", 120, 120, bigStar);
+    // Four times its place on the card: the star lands from four times its size and is
+    // never drawn larger than its picture.
+    PopupArt::add(assets, "GameWinLayer/star_big.png", 480, 480, bigStar);
     PopupArt::add(assets, "GameWinLayer/star_slot.png", 120, 120, starSlot);
     PopupArt::add(assets, "GameLossLayer/title.png", 460, 80, title("LEVEL FAILED", WordArt::berry(), 42));
     PopupArt::add(assets, "GameWinLayer/score_word.png", 160, 44, title("SCORE", WordArt::berry(), 32));

@@ -18,7 +18,7 @@ XmlElement tallCard(const std::string& titlePicture, double scale) {
 
 XmlElement starHolder(int n, double x, double y) {
     XmlElement holder = K::image("star" + std::to_string(n) + "_bg", "GameWinLayer/star_slot.png", x, y);
-    holder.add(K::image("star", "GameWinLayer/star_big.png", 60, 60));
+    holder.add(std::move(K::image("star", "GameWinLayer/star_big.png", 60, 60).set("scale", 0.25)));
     return holder;
 }
 
@@ -47,9 +47,11 @@ void winLayer(AssetSet& assets) {
     assets.add("GameWinLayer/GameWinLayer.csb", K::document(root, &timeline));
 }
 
-// The slots' layout places are those of six targets; fewer are placed by the game.
+// The slots' layout places are those of six targets, a little smaller so the six and
+// their ticks stay inside the tray; fewer are placed by the game.
 XmlElement targetSlot(int n) {
-    XmlElement slot = K::node("target_" + std::to_string(n), 20 + 75 * (n - 1), 0);
+    XmlElement slot = K::node("target_" + std::to_string(n), 42 + 66 * (n - 1), 0);
+    slot.set("scale", 0.85);
     slot.add(std::move(K::image("target", "element/e_1_0.png", 0, 0).set("scale", 0.9)));
     slot.add(std::move(K::image("true", "GameLossLayer/tick.png", 22, -22).set("visible", "false")));
     slot.add(std::move(K::image("false", "GameLossLayer/cross.png", 22, -22).set("visible", "false")));
@@ -64,7 +66,7 @@ void lossLayer(AssetSet& assets) {
     for (int n = 1; n <= 6; ++n) panel.add(targetSlot(n));
     root.add(std::move(panel));
     root.add(std::move(K::button("again", "GameWinLayer/bt_again.png", 320, 500)));
-    root.add(K::button("close", "public/multiply3.png", 536, 856));
+    root.add(K::button("close", "public/multiply3.png", 548, 878));  // on the corner, clear of the title
     assets.add("GameLossLayer/GameLossLayer.csb", K::document(root, nullptr));
 }
 
@@ -79,7 +81,8 @@ void pauseLayer(AssetSet& assets) {
     root.add(K::button("resume", "PauseLayer/bt_resume.png", 320, 700));
     root.add(K::button("exit", "PauseLayer/bt_exit.png", 320, 590));
     root.add(switchButton("music", 250)).add(switchButton("sound", 390));
-    root.add(std::move(K::button("help", "PauseLayer/bt_help.png", 168, 790).set("scale", 0.7)));
+    // On the card's top-left corner, clear of the title.
+    root.add(std::move(K::button("help", "PauseLayer/bt_help.png", 112, 852).set("scale", 0.7)));
     assets.add("PauseLayer/PauseLayer.csb", K::document(root, nullptr));
 }
 

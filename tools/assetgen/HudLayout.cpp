@@ -88,13 +88,14 @@ void addFooter(XmlElement& root) {
 }
 
 // Shown while an item or skill waits for its cell; the play screen lets the board show
-// through it. The cancel button goes at "des" + (200, 100), the top right corner.
+// through it. The item stands right of the portrait, not over it; the cancel button goes
+// at "des" + (170, -60), under the instruction's right end and clear of the pause button.
 XmlElement itemPanel() {
     XmlElement panel = K::panel("panel_item_effect", 640, 1136);
     panel.set("bgColor", "30,5,40,170").set("z", 20.0).set("visible", "false");
-    panel.add(K::image("img_item", "public/item_1.png", 110, 1010));
-    panel.add(K::image("des_card", "public/notice_card.png", 340, 1010));
-    panel.add(K::text("des", 340, 1010, 380, 110, 28, GlyphAtlasArt::BERRY_FONT));
+    panel.add(std::move(K::image("img_item", "public/item_1.png", 196, 1010).set("scale", 0.8)));
+    panel.add(std::move(K::image("des_card", "public/notice_card.png", 420, 1010).set("scale", 0.8)));
+    panel.add(K::text("des", 420, 1010, 300, 100, 26, GlyphAtlasArt::BERRY_FONT));
     return panel;
 }
 

@@ -269,7 +269,11 @@ void roleCards(AssetSet& assets) {
         Rgb::hex(0xff9ccc).stroke(cr, 3);
     });
     add(assets, "LevelSelect/bt_fight.png", 150, 50, wideButton("CHOOSE", Palette::piece(5)));
-    add(assets, "LevelSelect/bt_unlock.png", 150, 50, wideButton("UNLOCK", Palette::gold()));
+    // The word on the left; the layout puts a coin and the price on the right of the pill.
+    add(assets, "LevelSelect/bt_unlock.png", 200, 50, [](cairo_t* cr, double w, double h) {
+        wideButton("", Palette::gold())(cr, w, h);
+        word(cr, "UNLOCK", h * 0.4, WordArt::sugar(), w * 0.36, h / 2 - 2);
+    });
     add(assets, "LevelSelect/have_fight.png", 150, 50, plate("PLAYING", Palette::berry()));
     add(assets, "LevelSelect/name_bg.png", 150, 36, [](cairo_t* cr, double w, double h) {
         Shapes::roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);

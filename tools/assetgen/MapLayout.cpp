@@ -59,8 +59,8 @@ XmlElement mapScroll() {
     scroll.add(roleMark(2, 18, "LevelSelect/pangzi.png"));
     scroll.add(roleMark(3, 33, "LevelSelect/xueli.png"));
     XmlElement marker = K::image("head_tip", "LevelSelect/head_tip.png", first.x + 1.5, first.y + 86);
-    // The pin's tip rests on the top of the level's button.
-    marker.set("anchor", 0.5, 0.46).set("touch", "true");
+    // The map stands the pin beside its level, leaning in, its tip on the button's shoulder.
+    marker.set("anchor", 0.5, 0.46).set("touch", "true").set("scale", 0.8);
     marker.add(std::move(K::image("head", "LevelSelect/roleSelect.png", 44, 62.6).set("scale", 0.44)));
     scroll.add(std::move(marker));
     return scroll;
@@ -157,7 +157,11 @@ XmlElement roleCard(int role, double y) {
     name.add(K::image("img_role_word", "LevelSelect/role_word_" + num(role) + ".png", 75, 18));
     card.add(std::move(name));
     card.add(K::button("bt_fight", "LevelSelect/bt_fight.png", 210, 30));
-    card.add(std::move(K::button("bt_unlock", "LevelSelect/bt_unlock.png", 210, 30).set("visible", "false")));
+    XmlElement unlock = K::button("bt_unlock", "LevelSelect/bt_unlock.png", 218, 30);
+    unlock.set("visible", "false");
+    unlock.add(std::move(K::image("coin", "public/goldss.png", 146, 26).set("scale", 0.42)));
+    unlock.add(std::move(K::atlas("price", WordArt::kSmallDigits, 160, 26, "0").set("anchor", 0.0, 0.5).set("scale", 0.8)));
+    card.add(std::move(unlock));
     card.add(std::move(K::image("have_fight", "LevelSelect/have_fight.png", 210, 30).set("visible", "false")));
     return card;
 }

@@ -156,8 +156,22 @@ void topPanel(cairo_t* cr, double w, double h, const std::string& text, bool sta
     fitted(cr, text, 24, WordArt::berry(), w / 2 + 30, star ? 30 : h / 2, w - 120);
 }
 
+// Today's day wears a thick berry frame with a golden glow round it.
+void todayFrame(cairo_t* cr, double w, double h) {
+    for (int ring = 3; ring >= 1; --ring) {
+        Shapes::roundedRect(cr, 3, 3, w - 6, h - 6, 24);
+        cairo_set_source_rgba(cr, 1.0, 0.78, 0.15, 0.22);
+        cairo_set_line_width(cr, 4.0 * ring);
+        cairo_stroke(cr);
+    }
+    Shapes::roundedRect(cr, 7, 7, w - 14, h - 14, 20);
+    Rgb::hex(0xe8337a).stroke(cr, 6);
+}
+
 void dailyArt(AssetSet& assets) {
-    add(assets, "DailyLayer/bg.png", 600, 760, card);
+    add(assets, "DailyLayer/bg.png", 600, 880, card);
+    add(assets, "DailyLayer/today.png", 176, 196, todayFrame);
+    add(assets, "DailyLayer/today_7.png", 536, 212, todayFrame);
     add(assets, "DailyLayer/title.png", 380, 80, word("DAILY GIFTS", 48, WordArt::honey()));
     add(assets, "DailyLayer/day.png", 164, 184, plate(Rgb::hex(0xfff4fa), Rgb::hex(0xff9ccc), 22));
     add(assets, "DailyLayer/day_7.png", 524, 200, [](cairo_t* cr, double w, double h) {

@@ -148,12 +148,15 @@ XmlElement dayCell(int day, double x, double y) {
                                   {{"public/item_4.png", 2}, {"public/goldss.png", 20}, {"public/item_6.png", 2}}};
     if (last) addRewards(cell, {rewards[6][0], rewards[6][1], rewards[6][2]}, w / 2, 92, 150);
     if (!last) addRewards(cell, {rewards[day - 1][0]}, w / 2, 86, 0);
+    const std::string today = last ? "DailyLayer/today_7.png" : "DailyLayer/today.png";
+    cell.add(std::move(K::image("today", today, w / 2, h / 2 + 2).set("visible", "false").set("z", 1.0)));
     cell.add(std::move(K::image("check", "DailyLayer/check.png", w - 34, h / 2 - 4).set("scale", 0.8).set("visible", "false").set("z", 2.0)));
     return cell;
 }
 
 void dailyLayout(AssetSet& assets) {
-    XmlElement root = cardRoot("DailyLayer", 640, 976, "bt_close", 584, 1000);
+    // The card reaches down round the confirm button the game adds at (320, 216).
+    XmlElement root = cardRoot("DailyLayer", 580, 976, "bt_close", 584, 1000);
     for (int day = 1; day <= 6; ++day) root.add(dayCell(day, 140 + 180.0 * ((day - 1) % 3), day <= 3 ? 824 : 630));
     root.add(dayCell(7, 320, 424));
     assets.add("DailyLayer/DailyLayer.csb", K::document(root, nullptr));
@@ -163,7 +166,8 @@ void bagLayout(AssetSet& assets) {
     XmlElement root = cardRoot("BagLayer", 580, 946, "close", 566, 968);
     root.add(K::image("empty", "BagLayer/empty.png", 320, 600));
     XmlElement list("ListView");
-    list.set("name", "listview_item").set("size", 480.0, 690.0).set("position", 80.0, 200.0).set("margin", 12.0);
+    // The list stops well above the card's rim, so the row it cuts reads as more below.
+    list.set("name", "listview_item").set("size", 480.0, 660.0).set("position", 80.0, 230.0).set("margin", 12.0);
     list.set("scrollBar", "false").set("bounce", "true");
     XmlElement sample = K::panel("item_sample", 480, 110);
     sample.set("bgImage", "BagLayer/row.png");

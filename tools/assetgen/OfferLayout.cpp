@@ -87,7 +87,7 @@ XmlElement packRoot(const Pack& pack, XmlElement goods) {
     root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494 + lift));
     root.add(priceButton(pack.price, lift));
     if (pack.ownMoves) addOwnMoves(root);
-    root.add(K::button("bt_close", "public/multiply3.png", 562, 872));
+    root.add(K::button("bt_close", "public/multiply3.png", 582, 890));  // on the corner, clear of the title
     return root;
 }
 
@@ -105,8 +105,12 @@ XmlElement energyGoods() {
     goods.add(std::move(K::image("pack", "public/item_6.png", 96, 10).set("scale", 1.0)));
     goods.add(K::image("times", "TipLayer/times.png", 150, -38));
     goods.add(std::move(K::atlas("pack_num", WordArt::kBerryDigits, 170, -38, "2").set("anchor", 0.0, 0.5).set("scale", 1.3)));
-    goods.add(std::move(K::image("pack_coin", "public/goldss.png", 60, -92).set("scale", 0.6)));
-    goods.add(std::move(K::atlas("pack_price", WordArt::kBerryDigits, 84, -92, "20").set("anchor", 0.0, 0.5).set("scale", 1.2)));
+    // The packs' price on the gold tag the start popup's boosters wear, so it reads as one.
+    XmlElement tag = K::image("pack_tag", "LevelStartLayer/price_bg.png", 110, -96);
+    tag.set("scale", 1.2);
+    tag.add(std::move(K::image("pack_coin", "public/goldss.png", 22, 17).set("scale", 0.45)));
+    tag.add(std::move(K::atlas("pack_price", WordArt::kSmallDigits, 58, 17, "20").set("scale", 0.95)));
+    goods.add(std::move(tag));
     return goods;
 }
 
@@ -136,7 +140,9 @@ void packs(AssetSet& assets) {
 
 constexpr double ROW_W = 520;
 constexpr double ROW_STEP = 136;
-constexpr double VIEW_H = 800;
+// Five and a half rows: the view stops clear of the card's rim, in the middle of a row.
+constexpr double VIEW_H = 5.5 * ROW_STEP;
+constexpr double VIEW_Y = 160;
 
 XmlElement offerRow(int n, const ShopOffer& offer, double innerHeight) {
     const double y = innerHeight - 70 - (n - 1) * ROW_STEP;
@@ -158,7 +164,7 @@ void shop(AssetSet& assets) {
     const int count = static_cast<int>(sizeof SHOP_OFFERS / sizeof SHOP_OFFERS[0]);
     const double innerHeight = count * ROW_STEP + 8;
     XmlElement scroll("ScrollView");
-    scroll.set("name", "shop_ScrollView").set("position", 60, 128).set("size", ROW_W, VIEW_H);
+    scroll.set("name", "shop_ScrollView").set("position", 60, VIEW_Y).set("size", ROW_W, VIEW_H);
     scroll.set("innerSize", ROW_W, innerHeight).set("bounce", "true").set("scrollBar", "false");
     for (int n = 1; n <= count; ++n) scroll.add(offerRow(n, SHOP_OFFERS[n - 1], innerHeight));
     root.add(std::move(scroll));

@@ -221,6 +221,40 @@ void specialPiece(cairo_t* cr, int id) {
     CandyPainter::sparkle(cr, -0.66, 0.58, 0.18, 0.8);
 }
 
+void bowLoop(cairo_t* cr, double side) {
+    cairo_move_to(cr, 0, -0.66);
+    cairo_curve_to(cr, side * 0.2, -1.0, side * 0.52, -0.96, side * 0.42, -0.7);
+    cairo_curve_to(cr, side * 0.36, -0.56, side * 0.14, -0.6, 0, -0.66);
+    cairo_close_path(cr);
+}
+
+void knot(cairo_t* cr) { Shapes::ellipse(cr, 0, -0.66, 0.12, 0.1); }
+
+// A gift: the colour's own candy, a little smaller, tied with a golden ribbon and a bow,
+// so it keeps its silhouette and still reads as something to win.
+void giftPiece(cairo_t* cr, int id) {
+    Shape shape = silhouette(id);
+    // Gold on the yellow and orange candies would not show: theirs is berry.
+    const CandyColour ribbon = id == 2 || id == 6 ? Palette::berry() : Palette::gold();
+    cairo_save(cr);
+    cairo_translate(cr, 0, 0.08);
+    cairo_scale(cr, 0.86, 0.86);
+    plainPiece(cr, id);
+    cairo_save(cr);
+    shape(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, -0.11, -1.2, 0.22, 2.4);
+    cairo_rectangle(cr, -1.2, -0.11, 2.4, 0.22);
+    ribbon.base.fill(cr);
+    cairo_rectangle(cr, -0.11, -1.2, 0.22, 2.4);
+    cairo_rectangle(cr, -1.2, -0.11, 2.4, 0.22);
+    ribbon.dark.stroke(cr, 0.04);
+    cairo_restore(cr);
+    cairo_restore(cr);
+    for (double side : {-1.0, 1.0}) CandyPainter::candy(cr, [side](cairo_t* c) { bowLoop(c, side); }, ribbon);
+    CandyPainter::candy(cr, knot, ribbon);
+}
+
 }  // namespace
 
 void PieceArt::draw(cairo_t* cr, int id, bool special, double size) {
@@ -240,5 +274,13 @@ void PieceArt::generate(AssetSet& assets) {
             draw(canvas.cr(), id, special == 1, kCell);
             assets.add("element/e_" + std::to_string(id) + "_" + std::to_string(special) + ".png", canvas.png());
         }
+    }
+    for (int id = 1; id <= kColours; ++id) {
+        Canvas canvas(kCell, kCell);
+        cairo_t* cr = canvas.cr();
+        cairo_translate(cr, kCell / 2.0, kCell / 2.0);
+        cairo_scale(cr, kCell * 0.43, kCell * 0.43);
+        giftPiece(cr, id);
+        assets.add("element/gift_" + std::to_string(id) + ".png", canvas.png());
     }
 }

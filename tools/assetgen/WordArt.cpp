@@ -10,8 +10,11 @@
 
 const WordArt::Atlas WordArt::kStepDigits = {"GameLayer/num_step.png", 36, 48, "0123456789"};
 const WordArt::Atlas WordArt::kScoreDigits = {"GameLayer/num_score.png", 24, 32, "0123456789"};
-const WordArt::Atlas WordArt::kSmallDigits = {"public/num_small.png", 20, 26, "0123456789"};
-const WordArt::Atlas WordArt::kBerryDigits = {"public/num_berry.png", 20, 26, "0123456789"};
+// The counts' atlases run from "." to "M" so a shortened count ("1.2K", "3M", "2B") finds
+// its cells; the characters between that a count never uses are left blank.
+static constexpr const char* kCountCells = ". 0123456789        B        K M";
+const WordArt::Atlas WordArt::kSmallDigits = {"public/num_small.png", 20, 26, kCountCells};
+const WordArt::Atlas WordArt::kBerryDigits = {"public/num_berry.png", 20, 26, kCountCells};
 const WordArt::Atlas WordArt::kRatioDigits = {"public/num_ratio.png", 18, 24, "/0123456789"};
 
 namespace {

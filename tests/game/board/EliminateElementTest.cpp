@@ -29,6 +29,30 @@ size_t effectsPlayed(const eng::SilentAudioPlayer* audio, const std::string& pat
     return count;
 }
 
+// A plain coloured piece holding a gift wears its ribbon; specials, the collectable and the
+// colour bomb keep their own look, and a piece that changes colour keeps its gift's look.
+TEST_F(PieceTest, AGiftPieceShowsItsColoursGiftPicture) {
+    struct Case {
+        int id, effect;
+        GiftType gift;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {1, 0, GIFT_1, "element/gift_1.png"}, {9, 0, GIFT_3, "element/gift_9.png"},
+        {4, 0, GIFT_NONE, "element/e_4_0.png"}, {4, 1, GIFT_2, "element/e_4_1.png"},
+        {50, 0, GIFT_1, "element/e_50_0.png"},  {100, 0, GIFT_1, "element/e_100_0.png"},
+    };
+    for (const Case& c : cases) {
+        EliminateElement* piece = EliminateElement::createElement(c.id, c.id, 0, 0, c.effect, false, c.gift);
+        EXPECT_EQ(picture(piece->_sprite), c.shown) << c.id << " gift " << c.gift;
+        eng::Node* copy = piece->getViewCopy();  // what flies when the piece is collected
+        EXPECT_EQ(picture(copy->getChildren().front()), c.shown) << c.id << " gift " << c.gift;
+    }
+    EliminateElement* changing = EliminateElement::createElement(2, 2, 0, 0, 0, false, GIFT_2);
+    changing->changeType(5, 5);
+    EXPECT_EQ(picture(changing->_sprite), "element/gift_5.png");
+}
+
 TEST_F(PieceTest, DelayMovePadsThePathToN) {
     struct Case {
         size_t held;

@@ -54,7 +54,7 @@ TEST_F(ReadTest, PiecesTakeTheirKindsFromTheLevel) {
         {0, 4, 0, 4, 0, false, 101, 0, "element/e_100_1.png"},
         {0, 5, 0, 0, 0, false, 100, 0, ""},
         {1, 0, 0, 0, 0, true, 100, 0, "element/e_50_0.png"},
-        {1, 1, 5, 0, 1, false, 100, 0, "element/e_5_0.png"},
+        {1, 1, 5, 0, 1, false, 100, 0, "element/gift_5.png"},  // its gift shows
     };
     for (const Case& c : cases) {
         const EliminateElement* piece = board->_elements[c.row][c.col];

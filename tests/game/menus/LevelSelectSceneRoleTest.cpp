@@ -37,7 +37,10 @@ TEST_F(LevelSelectSceneRoleTest, NewPlayerPlaysTheFirstCharacterAndSeesTheOthers
     for (int role : {2, 3}) {
         EXPECT_TRUE(shown(map, role, "lock")) << role;
         EXPECT_TRUE(shown(map, role, "bt_unlock")) << role;
-        EXPECT_FALSE(shown(map, role, "img_role_word")) << role;
+        EXPECT_TRUE(shown(map, role, "img_role_word")) << role << ": a locked character keeps its name";
+        EXPECT_EQ(widget<eng::TextAtlas>(card(map, role), "bt_unlock/price")->getString(),
+                  std::to_string(GiftLayer::ROLE_PRICE))
+            << role;
         EXPECT_FALSE(shown(map, role, "bt_fight")) << role;
         EXPECT_TRUE(widget(map->_rootNode, "head_unlock_" + std::to_string(role))->isVisible()) << role;
     }

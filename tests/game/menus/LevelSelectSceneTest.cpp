@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,9 +62,20 @@ protected:
         return shown;
     }
     static eng::Vec2 marker(LevelSelectScene* map) { return widget(map->_rootNode, "head_tip")->getPosition(); }
+    // The marker stands beside its level's button, leaning in towards it.
+    static void expectMarkerBeside(LevelSelectScene* map, int n) {
+        const float offset = marker(map).x - (levelSpot(map, n).x + 25);
+        EXPECT_NEAR(std::abs(offset), 60, 0.01) << n;
+        EXPECT_FLOAT_EQ(widget(map->_rootNode, "head_tip")->getRotation(), offset > 0 ? 30 : -30) << n;
+    }
     static eng::Vec2 levelSpot(LevelSelectScene* map, int n) { return level(map, n)->getPosition(); }
     static std::string timeText(LevelSelectScene* map) { return widget<eng::Text>(map->_rootNode, "time_text")->getString(); }
-    static bool timeShown(LevelSelectScene* map) { return widget(map->_rootNode, "time_text")->isVisible(); }
+    // The countdown's text and its pill show and hide together.
+    static bool timeShown(LevelSelectScene* map) {
+        const bool text = widget(map->_rootNode, "time_text")->isVisible();
+        EXPECT_EQ(widget(map->_rootNode, "time_bg")->isVisible(), text);
+        return text;
+    }
     static std::string label(LevelSelectScene* map, const std::string& name) {
         return widget<eng::TextAtlas>(map->_rootNode, name)->getString();
     }
@@ -82,7 +95,7 @@ TEST_F(LevelSelectSceneTest, LevelsUpToTheNextArePlayableWithTheirStars) {
     EXPECT_EQ(stars(map, 2), 3);
     EXPECT_EQ(stars(map, 5), 1);
     EXPECT_EQ(stars(map, 6), 0);
-    EXPECT_EQ(marker(map).x, levelSpot(map, 6).x + 26.5f);
+    expectMarkerBeside(map, 6);
     EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 6);
     EXPECT_EQ(LevelSelectScene::_selectScene, map);
     EXPECT_TRUE(logLines.empty()) << logText();
@@ -185,7 +198,7 @@ TEST_F(LevelSelectSceneTest, ReturnSequenceFliesRewardsInThenMovesTheMarkerAndOp
     EXPECT_EQ(widget(map->_rootNode, "head_tip")->getTag(), 4);
     EXPECT_EQ(map->getChildByName("LevelStartLayer"), nullptr);
     platform.runFor(0.8f);
-    EXPECT_EQ(marker(map).x, levelSpot(map, 4).x + 26.5f);
+    expectMarkerBeside(map, 4);
     auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->_startLevel, 4);

@@ -171,15 +171,19 @@ TEST_F(HudTest, TheStarBarFillsToFortyPercentWithTheTargetsAndThenWithTheBonus) 
     }
 }
 
-TEST_F(HudTest, TheMoveCounterHidesWithoutMovesLeft) {
+TEST_F(HudTest, TheMoveCounterShowsZeroWithoutMovesLeft) {
     GameScene* game = play(110);
     auto* steps = widget<eng::TextAtlas>(game, "step_left");
     EXPECT_EQ(steps->getString(), "20");
-    for (int used : {19, 20, 23, 15}) {
-        game->_movesUsed = used;
+    const struct {
+        int used;
+        const char* shown;
+    } cases[] = {{19, "1"}, {20, "0"}, {23, "0"}, {15, "5"}};
+    for (const auto& c : cases) {
+        game->_movesUsed = c.used;
         game->updateStepInfo();
-        EXPECT_EQ(steps->isVisible(), used < 20) << used;
-        EXPECT_EQ(steps->getString(), std::to_string(20 - used));
+        EXPECT_TRUE(steps->isVisible()) << c.used;
+        EXPECT_EQ(steps->getString(), c.shown) << c.used;
     }
 }
 

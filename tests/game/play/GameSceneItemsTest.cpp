@@ -74,7 +74,7 @@ TEST_F(ItemsInPlayTest, ArmingShowsThePanelAndCancelGivesTheItemBack) {
     EXPECT_EQ(des->getString(), QvDataManager::getInstance()->_texts["bomb_des"]);
     EXPECT_TRUE(eng::findWidget(game->_itemPanel, "img_item")->isVisible());
     ASSERT_NE(game->_cancelButton, nullptr);
-    EXPECT_EQ(game->_cancelButton->getPosition(), des->getPosition() + eng::Vec2(200, 100));
+    EXPECT_EQ(game->_cancelButton->getPosition(), des->getPosition() + eng::Vec2(170, -60));
 
     tapSlot(game, 3);
     tapSkill(game);
@@ -175,14 +175,26 @@ TEST_F(ItemsInPlayTest, ChargeOfferFillsTheBarAndTheNextTapReshuffles) {
     EXPECT_NE(game->_board->printElement(), before);
 }
 
-TEST_F(ItemsInPlayTest, CrossSkillArmsWithoutACancelButton) {
+TEST_F(ItemsInPlayTest, CrossSkillArmsWithACancelThatGivesTheChargeBack) {
     GameScene* game = begin(201, 2);
+    QvDataManager* data = QvDataManager::getInstance();
+    const int usedBefore = data->getDailyTaskCount(TaskType::SKILL_USED);
     game->_skillEnergy = game->_skillPoints;
     tapSkill(game);
     EXPECT_EQ(game->_board->_selectedSkill, 2);
+    EXPECT_EQ(game->_skillEnergy, 0);
     EXPECT_TRUE(panelShown(game));
     EXPECT_FALSE(eng::findWidget(game->_itemPanel, "img_item")->isVisible());
+    ASSERT_NE(game->_cancelButton, nullptr);
+    press(game->_cancelButton);
+    EXPECT_EQ(game->_board->_selectedSkill, -1);
+    EXPECT_FALSE(panelShown(game));
     EXPECT_EQ(game->_cancelButton, nullptr);
+    EXPECT_EQ(game->_skillEnergy, game->_skillPoints) << "the charge is given back";
+    EXPECT_EQ(data->getDailyTaskCount(TaskType::SKILL_USED), usedBefore) << "a cancelled skill is not counted";
+
+    tapSkill(game);
+    EXPECT_EQ(game->_board->_selectedSkill, 2);
     tapSlot(game, 2);
     EXPECT_EQ(game->_board->_selectedItem, -1);
     EXPECT_EQ(count(QvItem::BOMB), 1);
@@ -191,6 +203,8 @@ TEST_F(ItemsInPlayTest, CrossSkillArmsWithoutACancelButton) {
     EXPECT_GE(game->_score - scoreBefore, 500);
     EXPECT_EQ(game->_board->_selectedSkill, -1);
     EXPECT_FALSE(panelShown(game));
+    EXPECT_EQ(game->_cancelButton, nullptr);
+    EXPECT_EQ(data->getDailyTaskCount(TaskType::SKILL_USED), usedBefore + 1);
 }
 
 TEST_F(ItemsInPlayTest, ThirdCharactersSkillGrantsThreeMoves) {
