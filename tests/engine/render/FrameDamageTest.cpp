@@ -95,6 +95,29 @@ TEST_F(FrameDamageTest, AReorderMarksTheSpritesThatMoved) {
     EXPECT_FALSE(touches(far->getBoundingBox(), result.regions));
 }
 
+// A change of opacity alone, the node's own or one cascading from its parent (a popup's
+// backdrop going clear or dark as popups come and go over it), marks all the node draws.
+TEST_F(FrameDamageTest, AnOpacityChangeAloneMarksWhatTheNodeDraws) {
+    struct Case {
+        uint8_t from;
+        uint8_t to;
+        bool throughParent;
+    };
+    for (const Case& c : {Case{0, 200, false}, Case{200, 0, false}, Case{255, 100, true}}) {
+        SCOPED_TRACE(testing::Message() << int(c.from) << " to " << int(c.to) << (c.throughParent ? " (parent)" : ""));
+        scene->removeAllChildrenWithCleanup(true);
+        eng::Node* holder = eng::Node::create();
+        holder->setCascadeOpacityEnabled(true);
+        scene->addChild(holder);
+        eng::LayerColor* backdrop = eng::LayerColor::create(eng::Color4B(0, 0, 0, c.throughParent ? 200 : c.from), 640, 1136);
+        holder->addChild(backdrop);
+        eng::Node* changed = c.throughParent ? holder : static_cast<eng::Node*>(backdrop);
+        changed->setOpacity(c.from);
+        auto result = changeAndCompare([&] { changed->setOpacity(c.to); });
+        EXPECT_TRUE(result.whole || inside(Rect(0, 0, 640, 1136), result.regions));
+    }
+}
+
 // A clip's settings change everything it holds, its mask's shape only the mask's boxes.
 TEST_F(FrameDamageTest, AClipTurnedInsideOutRedrawsTheWholeWindow) {
     eng::Sprite* mask = eng::Sprite::create("star.png");

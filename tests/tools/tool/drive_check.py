@@ -10,6 +10,10 @@ The expectations are comments of the script itself, which the drive skips:
                       lines are found in this order
   #> err TEXT         standard error holds TEXT
   #> picture NAME W H the run wrote NAME.png of W x H pixels in its --out folder
+  #> dimmed CLEAR SHOT X Y [X Y ...]
+                      at each pixel (from the top left) SHOT.png shows CLEAR.png under one
+                      popup backdrop (black at alpha 200), give or take rounding: dimmed
+                      once, neither clear nor twice
 """
 import json
 import os
@@ -18,6 +22,10 @@ import struct
 import subprocess
 import sys
 import tempfile
+import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "web"))
+from webdriver import read_png  # noqa: E402  (the tests' own PNG reader)
 
 
 FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "fixtures")
@@ -30,7 +38,7 @@ def holds(actual, expected):
 
 
 def expectations(script):
-    found = {"args": [], "exit": 0, "out": [], "err": [], "picture": []}
+    found = {"args": [], "exit": 0, "out": [], "err": [], "picture": [], "dimmed": []}
     with open(script, encoding="utf-8") as lines:
         for line in lines:
             if not line.startswith("#> "):
@@ -42,7 +50,7 @@ def expectations(script):
                 found["exit"] = int(rest)
             elif kind == "out":
                 found["out"].append(json.loads(rest))
-            elif kind in ("err", "picture"):
+            elif kind in ("err", "picture", "dimmed"):
                 found[kind].append(rest)
             else:
                 sys.exit(f"{script}: unknown expectation {kind!r}")
@@ -55,6 +63,34 @@ def png_size(path):
     with open(path, "rb") as picture:
         head = picture.read(24)
     return struct.unpack(">II", head[16:24]) if head[:8] == b"\x89PNG\r\n\x1a\n" else None
+
+
+BACKDROP_ALPHA = 200
+DIM_SLACK = 3
+
+
+def picture(path):
+    """The PNG at `path` as RGB, or None when it is missing or not a plain 8-bit picture."""
+    try:
+        with open(path, "rb") as file:
+            return read_png(file.read())
+    except (OSError, ValueError, zlib.error):
+        return None
+
+
+def dim_problems(folder, expectation):
+    clear, shot, *spots = expectation.split()
+    under, over = (picture(f"{folder}/{name}.png") for name in (clear, shot))
+    if under is None or over is None:
+        return [f"{clear}.png or {shot}.png: missing or not an 8-bit RGB(A) picture"]
+    problems = []
+    for x, y in zip(map(int, spots[0::2]), map(int, spots[1::2])):
+        was, now = under.pixel(x, y), over.pixel(x, y)
+        want = [v * (255 - BACKDROP_ALPHA) / 255 for v in was]
+        if any(abs(n - w) > DIM_SLACK for n, w in zip(now, want)):
+            problems.append(f"{shot}.png at ({x}, {y}): {tuple(now)}, expected {clear}.png's {tuple(was)} "
+                            f"dimmed once, about {tuple(round(w) for w in want)}")
+    return problems
 
 
 def check(tool, script):
@@ -87,6 +123,8 @@ def check(tool, script):
             size = png_size(f"{scratch}/out/{name}.png")
             if size != (int(width), int(height)):
                 problems.append(f"{name}.png: {size or 'missing'}, expected {width} x {height}")
+        for expectation in want["dimmed"]:
+            problems += dim_problems(f"{scratch}/out", expectation)
     if problems:
         print(run.stdout + run.stderr)
         print("\n".join(f"{script}: {p}" for p in problems))
