@@ -9,9 +9,9 @@
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
-// The popup card at the size of the no-gold notice; the text is set at the card's scale.
-constexpr float CARD_SCALE = 0.6f;
-constexpr float TEXT_SIZE = 50;
+// The one-line notices' card, as the armed item's instruction has it.
+constexpr float CARD_SCALE = 1.0f;
+constexpr float TEXT_SIZE = 30;
 
 eng::Label* noticeText(const std::string& textKey, const eng::Size& card) {
     const std::string& text = QvDataManager::getInstance()->_texts[textKey];

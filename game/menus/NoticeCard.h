@@ -10,7 +10,7 @@ class Node;
 // of the game's texts in its outlined letters, held for HOLD_SECONDS and then faded out.
 class NoticeCard {
 public:
-    static constexpr const char* CARD_PICTURE = "public/popup_bg.png";
+    static constexpr const char* CARD_PICTURE = "public/notice_card.png";
     static constexpr float HOLD_SECONDS = 2.0f;
     static constexpr float FADE_SECONDS = 2.0f;
 
