@@ -56,10 +56,14 @@ bool DriveBot::play(DriveGame& game, int moves, std::string& problem) {
             return false;
         }
         const int usedBefore = scene->_movesUsed;
+        // With a piece already selected, a press on its neighbour swaps those two instead
+        // of starting the drag, which also clears the selection: the chosen swap was not
+        // tried and stays open.
+        const bool held = scene->_board->_selected != nullptr;
         if (!swap(game, chosen.r1, chosen.c1, chosen.r2, chosen.c2, problem)) return false;
         if (GameScene::getRunningGameScene() != scene) return true;
         if (scene->_movesUsed == usedBefore && !decided()) {
-            refused.push_back(chosen);
+            if (!held) refused.push_back(chosen);
             continue;
         }
         refused.clear();

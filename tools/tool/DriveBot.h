@@ -9,7 +9,8 @@ class DriveGame;
 
 // The autoplay bot's policy (docs/bot.md) playing the running play screen of a drive run:
 // each move is a drag from one cell to its neighbour, after which frames run until the
-// board is quiet. A swap the game undoes is not tried again on the same board.
+// board is quiet. A swap the game undoes is not tried again on the same board, unless a
+// piece selected before the drag took the press.
 class DriveBot {
 public:
     // Generous: a quiet board is a matter of seconds.

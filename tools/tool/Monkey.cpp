@@ -10,6 +10,12 @@ Monkey::Result Monkey::run(const NextStep& next, bool echoLog) {
     return std::move(run.result());
 }
 
+bool Monkey::sameBreak(const Result& a, const Result& b) {
+    if (a.breakKind != b.breakKind || a.problem != b.problem || a.breakPlace != b.breakPlace) return false;
+    if (a.steps.empty() || b.steps.empty()) return a.steps.empty() && b.steps.empty();
+    return a.steps.back().kind == b.steps.back().kind && a.steps.back().lines.front() == b.steps.back().lines.front();
+}
+
 std::string Monkey::script(const std::vector<MonkeyStep>& steps, const std::vector<std::string>& heading) {
     std::string out;
     for (const std::string& line : heading) out += "# " + line + "\n";

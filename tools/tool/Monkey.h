@@ -24,6 +24,7 @@ public:
         std::vector<MonkeyStep> steps;  // what ran, the breaking step last
         std::string breakKind;          // "" for none
         std::string problem;
+        std::string breakPlace;         // the screen and open popups when it broke
         std::set<std::string> screens;
         std::set<std::string> popups;
         int kills = 0;
@@ -33,6 +34,9 @@ public:
 
     Monkey(std::string dataDir, std::uint64_t seed, std::time_t clock) : _dataDir(std::move(dataDir)), _seed(seed), _clock(clock) {}
     Result run(const NextStep& next, bool echoLog);
+    // The same break: kind, problem, the breaking step's action and where it broke. A bot
+    // that fails on an open popup gives the same problem as one that fails on the board.
+    static bool sameBreak(const Result& a, const Result& b);
     // The steps of a run as a drive script, with a heading of comments.
     static std::string script(const std::vector<MonkeyStep>& steps, const std::vector<std::string>& heading);
 

@@ -26,6 +26,7 @@ struct MonkeyOptions {
     long killEvery = 0;
     std::string out = ".";
     std::string data;
+    std::string dataAtStart;  // a copy of --data as the run found it; replays start from it
 };
 
 int usage() {
@@ -74,9 +75,18 @@ std::time_t defaultClock() {
     return clock;
 }
 
-// A recorded run played again on a fresh scratch folder.
+// What `from` holds copied into `to`; false (nothing needed) when `from` is empty.
+bool copyFolder(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (from.empty() || to.empty()) return false;
+    std::filesystem::copy(from, to, std::filesystem::copy_options::recursive, error);
+    return !error;
+}
+
+// A recorded run played again on a fresh scratch folder (a copy of --data as it was).
 Monkey::Result replay(const MonkeyOptions& options, const std::vector<MonkeyStep>& steps) {
     const std::string folder = scratchFolder();
+    copyFolder(options.dataAtStart, folder);
     size_t next = 0;
     auto recorded = [&](MonkeyStep& step) {
         if (next == steps.size()) return false;
@@ -90,8 +100,8 @@ Monkey::Result replay(const MonkeyOptions& options, const std::vector<MonkeyStep
 }
 
 // Drops ever smaller runs of steps from the front (the start step stays) while the same
-// break still comes, within SHRINK_TRIES and SHRINK_SECONDS.
-std::vector<MonkeyStep> shrink(const MonkeyOptions& options, std::vector<MonkeyStep> steps, const std::string& problem) {
+// break still comes (Monkey::sameBreak), within SHRINK_TRIES and SHRINK_SECONDS.
+std::vector<MonkeyStep> shrink(const MonkeyOptions& options, std::vector<MonkeyStep> steps, const Monkey::Result& broken) {
     const auto began = std::chrono::steady_clock::now();
     size_t chunk = steps.size() / 2;
     for (int tries = 0; tries < SHRINK_TRIES && chunk > 0; ++tries) {
@@ -103,7 +113,7 @@ std::vector<MonkeyStep> shrink(const MonkeyOptions& options, std::vector<MonkeyS
         std::vector<MonkeyStep> shorter(steps.begin(), steps.begin() + 1);
         shorter.insert(shorter.end(), steps.begin() + 1 + static_cast<long>(chunk), steps.end());
         Monkey::Result again = replay(options, shorter);
-        if (again.problem == problem) steps = again.steps;
+        if (Monkey::sameBreak(again, broken)) steps = again.steps;
         else chunk /= 2;
     }
     return steps;
@@ -121,23 +131,31 @@ struct Breakage {
     size_t scriptSteps = 0;
 };
 
-// Writes DIR/monkey-SEED.drive; without --data the run is played again to see that the
-// script repeats the break, and shrunk.
+// The script's heading: the break and the command that repeats it.
+std::vector<std::string> heading(const MonkeyOptions& options, const Monkey::Result& result) {
+    const std::string seed = std::to_string(options.seed);
+    const std::string data = options.data.empty() ? "" : " --data COPY";
+    std::vector<std::string> lines{"sugarfall-tool monkey --seed " + seed + ": " + result.problem + " (on " + result.breakPlace + ")"};
+    if (!data.empty()) lines.push_back("COPY: a copy of " + options.data + " as the run found it");
+    lines.push_back("repeat: sugarfall-tool drive --seed " + seed + data + " --script monkey-" + seed + ".drive");
+    return lines;
+}
+
+// Writes DIR/monkey-SEED.drive after playing the run again (from a copy of --data as it was)
+// to see that the script repeats the break, and shrinking it.
 Breakage writeScript(const MonkeyOptions& options, const Monkey::Result& result) {
     Breakage breakage;
     std::vector<MonkeyStep> steps = result.steps;
-    if (options.data.empty()) {
-        breakage.repeats = replay(options, steps).problem == result.problem;
-        if (breakage.repeats) steps = shrink(options, steps, result.problem);
+    if (options.data.empty() || !options.dataAtStart.empty()) {
+        breakage.repeats = Monkey::sameBreak(replay(options, steps), result);
+        if (breakage.repeats) steps = shrink(options, steps, result);
     }
     breakage.scriptSteps = steps.size();
-    const std::string seed = std::to_string(options.seed);
     std::error_code error;
     std::filesystem::create_directories(options.out, error);
-    breakage.script = options.out + "/monkey-" + seed + ".drive";
+    breakage.script = options.out + "/monkey-" + std::to_string(options.seed) + ".drive";
     std::ofstream file(breakage.script);
-    file << Monkey::script(steps, {"sugarfall-tool monkey --seed " + seed + ": " + result.problem,
-                                   "repeat: sugarfall-tool drive --seed " + seed + " --script monkey-" + seed + ".drive"});
+    file << Monkey::script(steps, heading(options, result));
     if (!file) breakage.script = "";
     return breakage;
 }
@@ -149,6 +167,7 @@ void printSummary(const MonkeyOptions& options, const Monkey::Result& result, co
     out += ",\"wins\":" + std::to_string(result.wins) + ",\"breaks\":" + (breakage ? "1" : "0");
     if (breakage) {
         out += ",\"break\":{\"kind\":" + JsonText::quote(result.breakKind) + ",\"problem\":" + JsonText::quote(result.problem);
+        out += ",\"place\":" + JsonText::quote(result.breakPlace);
         out += ",\"script\":" + JsonText::quote(breakage->script) + ",\"repeats\":" + (breakage->repeats ? "true" : "false");
         out += ",\"scriptSteps\":" + std::to_string(breakage->scriptSteps) + "}";
     }
@@ -168,6 +187,32 @@ Monkey::Result playAtRandom(const MonkeyOptions& options, const std::string& fol
     return Monkey(folder, options.seed, defaultClock()).run(drawn, false);
 }
 
+// A scratch copy of the --data folder as the run finds it (empty when it is not there yet),
+// or "" without --data or when it cannot be copied.
+std::string snapshot(const std::string& data) {
+    std::error_code error;
+    if (data.empty()) return "";
+    std::string copy = scratchFolder();
+    if (std::filesystem::exists(data, error) && !copyFolder(data, copy)) {
+        std::filesystem::remove_all(copy, error);
+        copy.clear();
+    }
+    return copy;
+}
+
+int playAndReport(const MonkeyOptions& options, const std::string& folder) {
+    const Monkey::Result result = playAtRandom(options, folder);
+    if (result.breakKind.empty()) {
+        printSummary(options, result, nullptr);
+        return 0;
+    }
+    std::fprintf(stderr, "monkey: step %zu (%s) broke: %s\n", result.steps.size(), result.steps.back().lines[0].c_str(),
+                 result.problem.c_str());
+    const Breakage breakage = writeScript(options, result);
+    printSummary(options, result, &breakage);
+    return 1;
+}
+
 }  // namespace
 
 int runMonkeyCommand(int argc, char** argv) {
@@ -178,16 +223,10 @@ int runMonkeyCommand(int argc, char** argv) {
         std::fprintf(stderr, "monkey: no scratch folder for the player's data\n");
         return 1;
     }
-    const Monkey::Result result = playAtRandom(options, folder);
+    options.dataAtStart = snapshot(options.data);
+    const int status = playAndReport(options, folder);
     std::error_code ignored;
     if (options.data.empty()) std::filesystem::remove_all(folder, ignored);
-    if (result.breakKind.empty()) {
-        printSummary(options, result, nullptr);
-        return 0;
-    }
-    std::fprintf(stderr, "monkey: step %zu (%s) broke: %s\n", result.steps.size(), result.steps.back().lines[0].c_str(),
-                 result.problem.c_str());
-    const Breakage breakage = writeScript(options, result);
-    printSummary(options, result, &breakage);
-    return 1;
+    if (!options.dataAtStart.empty()) std::filesystem::remove_all(options.dataAtStart, ignored);
+    return status;
 }

@@ -10,6 +10,8 @@ MonkeyRun::MonkeyRun(const std::string& dataDir, std::uint64_t seed, std::time_t
 bool MonkeyRun::fail(const char* kind, const std::string& problem) {
     _result.breakKind = kind;
     _result.problem = problem;
+    _result.breakPlace = DriveNodes::screenName();
+    for (const std::string& popup : DriveNodes::popupNames()) _result.breakPlace += "/" + popup;
     return false;
 }
 
