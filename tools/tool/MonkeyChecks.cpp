@@ -51,7 +51,10 @@ bool MonkeyChecks::isPrice(long long gold) {
 
 void MonkeyChecks::before(const MonkeyStep& step) {
     _popupsBefore = openPopups();
-    if (!step.reloads()) return;
+    if (step.reloads()) beforeReload();
+}
+
+void MonkeyChecks::beforeReload() {
     _fileBefore = eng::SettingsStore::getInstance()->getEntries();
     _memoryBefore = DriveState::memoryEntries();
 }

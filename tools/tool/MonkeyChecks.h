@@ -15,6 +15,9 @@ class MonkeyChecks {
 public:
     // Snapshots taken before the step runs.
     void before(const MonkeyStep& step);
+    // Right before a kill or a restart line runs: what the file and the game hold then. A
+    // save may come within the step's own wait before it (a win popup opening).
+    void beforeReload();
     std::string after(const MonkeyStep& step);
     // Right after the game started again, once the player data is read and before the first
     // frame runs.

@@ -36,8 +36,9 @@ bool MonkeyRun::runLines(MonkeyStep& step) {
             if (problem.empty()) continue;
             return fail("script", "\"" + text + "\": " + problem);
         }
-        if (!_runner.runLine(line, problem)) return fail("stuck", "\"" + text + "\": " + problem);
         const bool reload = line.kind == DriveLine::Kind::RESTART || line.kind == DriveLine::Kind::KILL;
+        if (reload) _checks.beforeReload();
+        if (!_runner.runLine(line, problem)) return fail("stuck", "\"" + text + "\": " + problem);
         const std::string broken = reload ? _checks.reloaded(step) : "";
         if (!broken.empty()) return fail("promise", broken);
     }
