@@ -4,12 +4,13 @@
 
 namespace eng {
 
-// Counts are 32-bit; a sum that would wrap stops at the nearer limit instead.
-inline int saturatingAdd(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    if (sum > INT_MAX) return INT_MAX;
-    if (sum < INT_MIN) return INT_MIN;
-    return static_cast<int>(sum);
+// Counts are 32-bit; a value worked out wider stops at the nearer limit instead of wrapping.
+inline int saturatingInt(long long value) {
+    if (value > INT_MAX) return INT_MAX;
+    if (value < INT_MIN) return INT_MIN;
+    return static_cast<int>(value);
 }
+
+inline int saturatingAdd(int a, int b) { return saturatingInt(static_cast<long long>(a) + b); }
 
 }  // namespace eng

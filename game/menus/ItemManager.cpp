@@ -5,9 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "game/menus/GiftLayer.h"
+#include "game/menus/NoticeCard.h"
 #include "game/menus/PlayScreen.h"
 #include "game/menus/ShopLayer.h"
-#include "game/menus/NoticeCard.h"
 #include "game/menus/TipBuyLayer.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -15,8 +15,6 @@ ItemManager* ItemManager::_instance = nullptr;
 
 namespace {
 
-constexpr float NOTICE_HOLD_SECONDS = 2.0f;
-constexpr float NOTICE_FADE_SECONDS = 2.0f;
 
 bool isLevelItem(QvItem item) {
     const int id = toId(item);
@@ -113,11 +111,7 @@ void ItemManager::showNoGoldNotice() {
     auto* notice = eng::ImageView::create(NO_GOLD_PICTURE);
     if (!notice) return;
     notice->setName(NO_GOLD_NAME);
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    notice->setPosition(visible.width / 2, visible.height / 2);
-    notice->runAction(eng::Sequence::create(eng::DelayTime::create(NOTICE_HOLD_SECONDS),
-                                            eng::FadeOut::create(NOTICE_FADE_SECONDS), eng::RemoveSelf::create()));
-    addToRunningScene(notice, NOTICE_Z);
+    if (eng::Scene* running = eng::Director::getInstance()->getRunningScene()) NoticeCard::present(running, notice);
 }
 
 void ItemManager::addToRunningScene(eng::Node* popup, int z) {

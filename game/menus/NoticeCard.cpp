@@ -30,10 +30,14 @@ eng::Node* NoticeCard::show(eng::Node* parent, const std::string& name, const st
     card->setScale(CARD_SCALE);
     card->setCascadeOpacityEnabled(true);
     card->addChild(noticeText(textKey, card->getContentSize()));
-    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
-    card->setPosition(visible.width / 2, visible.height / 2);
-    card->runAction(eng::Sequence::create(eng::DelayTime::create(HOLD_SECONDS), eng::FadeOut::create(FADE_SECONDS),
-                                          eng::RemoveSelf::create()));
-    parent->addChild(card, ItemManager::NOTICE_Z);
+    present(parent, card);
     return card;
+}
+
+void NoticeCard::present(eng::Node* parent, eng::Node* notice) {
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    notice->setPosition(visible.width / 2, visible.height / 2);
+    notice->runAction(eng::Sequence::create(eng::DelayTime::create(HOLD_SECONDS), eng::FadeOut::create(FADE_SECONDS),
+                                            eng::RemoveSelf::create()));
+    parent->addChild(notice, ItemManager::NOTICE_Z);
 }

@@ -1,6 +1,5 @@
 #include "game/playerdata/QvDataManager.h"
 
-#include <climits>
 #include <cstdio>
 #include <variant>
 
@@ -8,6 +7,7 @@
 #include "engine/action/DelayTime.h"
 #include "engine/action/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/base/Saturating.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/io/TmxParser.h"
 #include "engine/scene/Node.h"
@@ -64,13 +64,6 @@ std::string key(const char* pattern, int number) {
 }
 
 eng::SettingsStore* store() { return eng::SettingsStore::getInstance(); }
-
-// Counts are 32-bit; sums that would wrap stop at the limit instead.
-int clampToInt(long long value) {
-    if (value > INT_MAX) return INT_MAX;
-    if (value < INT_MIN) return INT_MIN;
-    return static_cast<int>(value);
-}
 
 // Flag n (from `first` up to the array's size) under pattern with n; index n - 1.
 template <size_t N>
@@ -235,13 +228,13 @@ void QvDataManager::addSignIn(SaveEntries& entries) const {
 }
 
 int QvDataManager::getItemNumber(QvItem item) {
-    return clampToInt(static_cast<long long>(_items[item]) + _levelItems[item]);
+    return eng::saturatingAdd(_items[item], _levelItems[item]);
 }
 
 float QvDataManager::addItem(QvItem item, int count, bool animate) {
     if (count == 0) return 0;
     int& owned = _items[item];
-    owned = clampToInt(static_cast<long long>(owned) + count);
+    owned = eng::saturatingAdd(owned, count);
     if (item == QvItem::ENERGY && owned > ENERGY_CAP) owned = ENERGY_CAP;
     const float wait = animate ? flyInPaidReward(item, count) : 0;
     if (wait == 0) updateLevelSelectScene(item);
@@ -257,7 +250,7 @@ float QvDataManager::flyInPaidReward(QvItem item, int count) {
 
 // Rewards added in the same frame fly in together, one picture per item, on the next frame.
 void QvDataManager::queueFlyIn(QvItem item, int count) {
-    _pendingRewards[item] = clampToInt(static_cast<long long>(_pendingRewards[item]) + count);
+    _pendingRewards[item] = eng::saturatingAdd(_pendingRewards[item], count);
     auto* flyIn = eng::CallFunc::create([] { QvDataManager::getInstance()->flyInPendingRewards(); });
     LevelMapHook::getCurrent()->getFlyInNode()->runAction(eng::Sequence::create(eng::DelayTime::create(0), flyIn));
 }
@@ -276,10 +269,10 @@ bool QvDataManager::cutItem(QvItem item, int count) {
     if (owned + level - count < 0) return false;
     _lastCut = Armed{item, level > 0};
     if (level - count >= 0) {
-        _levelItems[item] = clampToInt(level - count);
+        _levelItems[item] = eng::saturatingInt(level - count);
     } else {
         _levelItems[item] = 0;
-        _items[item] = clampToInt(owned + level - count);
+        _items[item] = eng::saturatingInt(owned + level - count);
     }
     updateLevelSelectScene(item);
     return true;
@@ -289,7 +282,7 @@ bool QvDataManager::cutItem(QvItem item, int count) {
 int QvDataManager::savedCount(QvItem item, int owned) const {
     const bool armedFromOwned = _armed.item == item && !_armed.fromLevelStock;
     const long long unspent = item == QvItem::GOLD ? _startPurchaseGold : 0;
-    return clampToInt(static_cast<long long>(owned) + (armedFromOwned ? 1 : 0) + unspent);
+    return eng::saturatingInt(static_cast<long long>(owned) + (armedFromOwned ? 1 : 0) + unspent);
 }
 
 void QvDataManager::armItem(QvItem item) {
@@ -358,7 +351,7 @@ std::string QvDataManager::getRoleFileName(int role) const {
 
 void QvDataManager::addDailyTaskCount(TaskType type, int count) {
     int& counter = _dailyTaskCounts[type];
-    counter = clampToInt(static_cast<long long>(counter) + count);
+    counter = eng::saturatingAdd(counter, count);
 }
 
 int QvDataManager::getDailyTaskCount(TaskType type) const {

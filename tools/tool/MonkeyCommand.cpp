@@ -1,6 +1,5 @@
 #include "tools/tool/MonkeyCommand.h"
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include "tools/tool/JsonText.h"
 #include "tools/tool/Monkey.h"
 #include "tools/tool/MonkeyActions.h"
+#include "tools/tool/ToolArguments.h"
 
 namespace {
 
@@ -34,21 +34,13 @@ int usage() {
     return 2;
 }
 
-bool parseWhole(const std::string& text, unsigned long long high, unsigned long long& number) {
-    char* end = nullptr;
-    errno = 0;
-    if (text.empty() || text[0] == '-') return false;
-    number = std::strtoull(text.c_str(), &end, 10);
-    return errno == 0 && *end == '\0' && number <= high;
-}
-
 bool parseFlag(const std::string& flag, const std::string& value, MonkeyOptions& options) {
-    unsigned long long number = 0;
+    long long number = 0;
     if (flag == "--out") options.out = value;
     else if (flag == "--data") options.data = value;
-    else if (flag == "--seed" && parseWhole(value, ~0ull, number)) options.seed = number;
-    else if (flag == "--steps" && parseWhole(value, MAX_STEPS, number) && number > 0) options.steps = static_cast<long>(number);
-    else if (flag == "--kill-every" && parseWhole(value, MAX_STEPS, number)) options.killEvery = static_cast<long>(number);
+    else if (flag == "--seed") return ToolArguments::seed(value.c_str(), options.seed);
+    else if (flag == "--steps" && ToolArguments::wholeNumber(value.c_str(), 1, MAX_STEPS, number)) options.steps = static_cast<long>(number);
+    else if (flag == "--kill-every" && ToolArguments::wholeNumber(value.c_str(), 0, MAX_STEPS, number)) options.killEvery = static_cast<long>(number);
     else return false;
     return true;
 }
@@ -218,6 +210,12 @@ int playAndReport(const MonkeyOptions& options, const std::string& folder) {
 int runMonkeyCommand(int argc, char** argv) {
     MonkeyOptions options;
     if (!parseOptions(argc, argv, options)) return usage();
+    std::string problem = ToolArguments::outputFolder("--out", options.out);
+    if (problem.empty() && !options.data.empty()) problem = ToolArguments::outputFolder("--data", options.data);
+    if (!problem.empty()) {
+        std::fprintf(stderr, "monkey: %s\n", problem.c_str());
+        return 2;
+    }
     const std::string folder = options.data.empty() ? scratchFolder() : options.data;
     if (folder.empty()) {
         std::fprintf(stderr, "monkey: no scratch folder for the player's data\n");

@@ -54,6 +54,11 @@ done <<EOF_CASES
 usage: sugarfall-tool drive              | drive --script "$s/ok.drive" --seed 1e3
 usage: sugarfall-tool drive              | drive --script "$s/ok.drive" --seed 99999999999999999999
 usage: sugarfall-tool drive              | drive --script "$s/ok.drive" --seed +4
+# monkey: whole numbers within range, folders that are folders
+usage: sugarfall-tool monkey             | monkey --seed 1 --steps 0
+usage: sugarfall-tool monkey             | monkey --seed 1e3 --steps 5
+--out "$s/ok.drive": not a folder        | monkey --seed 1 --steps 5 --out "$s/ok.drive"
+--data "$s/ok.drive": not a folder       | monkey --seed 1 --steps 5 --data "$s/ok.drive"
 # shot: whole numbers read whole and within range, a level that exists, a picture it can write
 usage: sugarfall-tool shot               | shot --frames 1e3 --out "$s/a.png"
 usage: sugarfall-tool shot               | shot --frames 99999999999 --out "$s/a.png"
