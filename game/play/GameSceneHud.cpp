@@ -123,6 +123,7 @@ void GameScene::addBottleMouth() {
 
 void GameScene::addHelpButton() {
     _helpButton = eng::Button::create(HELP_PICTURE);
+    _helpButton->setName("bt_help");
     _helpButton->setPosition(580, 885);
     _helpButton->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
     _helpButton->setScale(1.5f);

@@ -362,7 +362,9 @@ XmlElement board(const GuideDemo& demo) {
 }
 
 void lessonLayout(AssetSet& assets, const GuideLesson& lesson, const GuideDemo& demo) {
-    XmlElement root = K::panel("root", 640, 1136);
+    const std::string file = lesson.layout;
+    const std::string stem = file.substr(file.find('/') + 1, file.rfind('.') - file.find('/') - 1);
+    XmlElement root = K::panel("lesson_" + stem, 640, 1136);  // names the lesson on screen
     root.add(std::move(K::image("card", "public/popup_tall.png", 320, 580).set("scale", 0.9)));
     root.add(K::image("caption", "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 320, 820));
     root.add(board(demo));
