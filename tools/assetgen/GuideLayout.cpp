@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -86,8 +87,7 @@ std::string toward(const Cell& a, const Cell& b, double share) {
 std::string token(const GuideDemo& demo, const Cell& cell) {
     std::istringstream tokens(demo.rows[static_cast<size_t>(cell.first)]);
     std::string t;
-    for (int c = 0; c <= cell.second && tokens >> t; ++c) {
-    }
+    for (int c = 0; c <= cell.second; ++c) tokens >> t;
     return t;
 }
 
@@ -121,16 +121,20 @@ std::string nodeAfterMove(const GuideDemo& demo, const Cell& cell) {
     return pieceName(cell);
 }
 
-// What a cell is for the fall: a hole to fill, a piece that may fall, or something that
-// holds up what is above it (a cover that stays over its cell, the special left behind
-// counts as a piece).
+// Crates, ice, cages and chocolate hold up what stands above them while they stay. The
+// demonstrations put no wall where pieces fall, so walls hold nothing up here.
+bool holdsUp(const GuideCover& cover) {
+    static const std::set<int> BLOCKERS = {1, 2, 3, 4, 5, 7, 18, 19};
+    return !cover.breaks && BLOCKERS.count(cover.id);
+}
+
+// What a cell is for the fall: a hole to fill, a piece that may fall (the special left
+// behind counts as one), or something that holds up what is above it.
 enum class Slot { HOLE, PIECE, HOLDS };
 
 Slot slotOf(const GuideDemo& demo, const Cell& cell) {
     for (const GuideCover& cover : demo.covers) {
-        if (cover.cell == cell && !cover.breaks && !under(cover.id) && cover.hopTo.first < 0 && cover.recolour.empty() &&
-            cover.id != 13 && cover.id != 14)
-            return Slot::HOLDS;
+        if (cover.cell == cell && holdsUp(cover)) return Slot::HOLDS;
     }
     if (!demo.result.empty() && cell == demo.to) return Slot::PIECE;
     if (demo.removed.count(cell)) return Slot::HOLE;
