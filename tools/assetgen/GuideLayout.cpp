@@ -13,6 +13,7 @@
 #include "tools/assetgen/AssetSet.h"
 #include "tools/assetgen/GuideDemos.h"
 #include "tools/assetgen/LayoutKit.h"
+#include "tools/assetgen/LayoutMotion.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/Shapes.h"
@@ -34,42 +35,6 @@ constexpr double BOARD_Y = 560 - ROWS * CELL / 2;
 // waits and jumps back to the start for the next round.
 constexpr double HOP_START = 2, HOP_END = 22, HAND_IN = 10, MOVE_START = 30, MOVE_END = 60, POP = 70, GONE = 90,
                  RESULT = 100, FALLEN = 116, AFTER = 124, AFTER_END = 144, RESET = 180;
-
-struct Key {
-    double frame;
-    std::string value;
-    std::string ease;
-};
-
-// Every animated property of the lesson, by node and property; each track ends with the
-// jump back to its first value at RESET.
-class Motion {
-public:
-    void key(const std::string& node, const std::string& property, double frame, const std::string& value,
-             const std::string& ease = "easeInOut") {
-        std::vector<Key>& keys = _tracks[{node, property}];
-        for (const Key& k : keys) {
-            if (k.frame == frame) return;
-        }
-        keys.push_back({frame, value, ease});
-    }
-    void write(XmlElement& timeline) const {
-        for (auto [id, keys] : _tracks) {
-            std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.frame < b.frame; });
-            if (keys.back().frame < RESET) {
-                keys.push_back({RESET, keys.back().value, "linear"});
-                keys.push_back({RESET + 1, keys.front().value, "linear"});
-            }
-            XmlElement t("Track");
-            t.set("node", id.first).set("property", id.second);
-            for (const Key& k : keys) t.add(std::move(XmlElement("Key").set("frame", k.frame).set("value", k.value).set("ease", k.ease)));
-            timeline.add(std::move(t));
-        }
-    }
-
-private:
-    std::map<std::pair<std::string, std::string>, std::vector<Key>> _tracks;
-};
 
 std::string point(double x, double y) {
     std::ostringstream out;
@@ -146,7 +111,7 @@ Slot slotOf(const GuideDemo& demo, const Cell& cell) {
 }
 
 
-void swapMotion(Motion& m, const GuideDemo& demo) {
+void swapMotion(LayoutMotion& m, const GuideDemo& demo) {
     const std::string mover = pieceName(demo.from), other = pieceName(demo.to);
     const double reached = demo.refused ? MOVE_END - 16 : MOVE_END;
     const double share = demo.refused ? 0.4 : 1.0;
@@ -163,7 +128,7 @@ void swapMotion(Motion& m, const GuideDemo& demo) {
 
 // A piece falls from `from` to `to`; across the gap it sinks into the entrance gate under
 // its cell and comes out of the exit over the first cell below the gap.
-void fallMotion(Motion& m, const GuideDemo& demo, const std::string& node, const Cell& from, const Cell& to) {
+void fallMotion(LayoutMotion& m, const GuideDemo& demo, const std::string& node, const Cell& from, const Cell& to) {
     m.key(node, "position", RESULT, at(from));
     m.key(node, "position", FALLEN, at(to));
     int exitRow = -1;
@@ -185,7 +150,7 @@ using Places = std::map<std::string, Cell>;
 
 // Where each piece ends: the pieces fall into the holes under them, lowest hole first, and
 // nothing falls past what holds.
-void columnFall(Motion& m, const GuideDemo& demo, int col, Places& places) {
+void columnFall(LayoutMotion& m, const GuideDemo& demo, int col, Places& places) {
     std::deque<Cell> holes;
     for (int r = ROWS - 1; r >= 0; --r) {
         const Cell cell{r, col};
@@ -212,7 +177,7 @@ Places startPlaces() {
     return places;
 }
 
-void popMotion(Motion& m, const GuideDemo& demo) {
+void popMotion(LayoutMotion& m, const GuideDemo& demo) {
     for (const Cell& cell : demo.removed) {
         const std::string node = nodeAfterMove(demo, cell);
         m.key(node, "scale", 0, "1", "easeOut");
@@ -227,7 +192,7 @@ void popMotion(Motion& m, const GuideDemo& demo) {
     m.key("result", "scale", RESULT + 10, "1", "easeOut");
 }
 
-void hopMotion(Motion& m, const std::string& node, const GuideCover& cover) {
+void hopMotion(LayoutMotion& m, const std::string& node, const GuideCover& cover) {
     const double middle = (HOP_START + HOP_END) / 2;
     m.key(node, "position", 0, at(cover.cell));
     m.key(node, "position", HOP_START, at(cover.cell), "easeOut");
@@ -241,7 +206,7 @@ void hopMotion(Motion& m, const std::string& node, const GuideCover& cover) {
 }
 
 // It shakes as the pieces swell and flies apart (the removal picture) as they vanish.
-void breakMotion(Motion& m, const std::string& node, const std::string& burst) {
+void breakMotion(LayoutMotion& m, const std::string& node, const std::string& burst) {
     const std::vector<std::pair<double, std::string>> shake = {{0, "0"}, {POP, "0"}, {POP + 4, "-12"}, {POP + 8, "12"}, {POP + 12, "0"}};
     for (const auto& [frame, angle] : shake) m.key(node, "rotation", frame, angle, "linear");
     m.key(node, "opacity", 0, "255");
@@ -257,7 +222,7 @@ void breakMotion(Motion& m, const std::string& node, const std::string& burst) {
 }
 
 // After the turn the piece shrinks away and one of the new colour springs up in its place.
-void recolourMotion(Motion& m, const std::string& ring, const std::string& piece, const std::string& fresh) {
+void recolourMotion(LayoutMotion& m, const std::string& ring, const std::string& piece, const std::string& fresh) {
     for (const auto& [node, from, to] : {std::tuple{piece, "1", "0"}, std::tuple{ring, "1", "0.6"}}) {
         m.key(node, "scale", 0, from);
         m.key(node, "scale", AFTER, from);
@@ -270,7 +235,7 @@ void recolourMotion(Motion& m, const std::string& ring, const std::string& piece
     m.key(fresh, "scale", AFTER_END, "1");
 }
 
-void coverMotion(Motion& m, const GuideDemo& demo) {
+void coverMotion(LayoutMotion& m, const GuideDemo& demo) {
     for (size_t i = 0; i < demo.covers.size(); ++i) {
         const GuideCover& cover = demo.covers[i];
         if (cover.hopTo.first >= 0) hopMotion(m, coverName(i), cover);
@@ -280,7 +245,7 @@ void coverMotion(Motion& m, const GuideDemo& demo) {
 }
 
 // A cupcake that has come down onto a basket drops into it.
-void basketMotion(Motion& m, const GuideDemo& demo, const Places& places) {
+void basketMotion(LayoutMotion& m, const GuideDemo& demo, const Places& places) {
     for (int col : demo.baskets) {
         for (const auto& [node, cell] : places) {
             if (cell != Cell{ROWS - 1, col} || node == "result") continue;
@@ -302,7 +267,7 @@ std::string handAt(const Cell& from, const Cell& to, double share) {
                  BOARD_Y + yOf(from) + (yOf(to) - yOf(from)) * share - SHIFT);
 }
 
-void handMotion(Motion& m, const GuideDemo& demo) {
+void handMotion(LayoutMotion& m, const GuideDemo& demo) {
     const double share = demo.refused ? 0.4 : 1.0;
     m.key("hand", "position", 0, handAt(demo.from, demo.to, 0));
     m.key("hand", "position", MOVE_START, handAt(demo.from, demo.to, 0));
@@ -315,8 +280,8 @@ void handMotion(Motion& m, const GuideDemo& demo) {
     m.key("tap", "scale", GuideLayout::LOOP_FRAMES, "1");
 }
 
-Motion motion(const GuideDemo& demo) {
-    Motion m;
+LayoutMotion motion(const GuideDemo& demo) {
+    LayoutMotion m;
     swapMotion(m, demo);
     popMotion(m, demo);
     coverMotion(m, demo);
@@ -376,7 +341,7 @@ void lessonLayout(AssetSet& assets, const GuideLesson& lesson, const GuideDemo& 
     root.add(K::image("tap", "GuideLayer/tap.png", 320, 296));
     XmlElement t("Timeline");
     t.set("fps", 60.0).set("duration", static_cast<double>(GuideLayout::LOOP_FRAMES));
-    motion(demo).write(t);
+    motion(demo).write(t, RESET);
     assets.add(lesson.layout, K::document(root, &t));
 }
 
