@@ -125,6 +125,18 @@ float MapLayer::getMapMidY() const {
     return static_cast<float>(((first + last) * 64) >> 1);
 }
 
+bool MapLayer::coversWorldRect(const eng::Rect& rect) const {
+    constexpr float HALF = 32;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (!_elements[row][col]) continue;
+            const eng::Vec2 low = convertToWorldSpace(eng::Vec2(col * 64 - HALF, row * 64 - HALF));
+            if (eng::Rect(low.x, low.y, 2 * HALF, 2 * HALF).intersectsRect(rect)) return true;
+        }
+    }
+    return false;
+}
+
 bool MapLayer::canTouchMap() const {
     return !_touching && !_swapping && !_settling && !_eliminating && !_effectRunning;
 }

@@ -82,6 +82,8 @@ public:
     static int getColByX(float x);
     float getMapMidX() const;
     float getMapMidY() const;
+    // Does a cell of the board lie under this rectangle of the screen (world space)?
+    bool coversWorldRect(const eng::Rect& rect) const;
 
     bool canTouchMap() const;
     // False once the attempt is decided: the board then takes no swap.

@@ -246,6 +246,7 @@ private:
     void placeBoard();
     void addBottleMouth();
     void addHelpButton();
+    void keepHelpBesideBoard();
     void setUpTopCounters();
     void setUpItemSlots();
     void showItemCount(int slotNumber);

@@ -19,6 +19,7 @@
 #include "game/board/MapLayer.h"
 #include "game/menus/BadgeNumber.h"
 #include "game/play/GameScene.h"
+#include "game/play/GuideLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 constexpr const char* BOTTLE_MOUTH_PICTURE = "res/GameLayer/glass_bottle_mouth.png";
 constexpr const char* HELP_PICTURE = "res/GameLayer/helpButton.png";
+constexpr eng::Vec2 HELP_RAISED_POINT(487, 1112);
 // The board's middle sits this high on the screen, centred across "panel_map".
 constexpr float BOARD_MIDDLE_Y = 553;
 
@@ -121,6 +123,7 @@ void GameScene::addBottleMouth() {
 
 void GameScene::addHelpButton() {
     _helpButton = eng::Button::create(HELP_PICTURE);
+    _helpButton->setName("bt_help");
     _helpButton->setPosition(580, 885);
     _helpButton->setAnchorPoint(eng::Vec2(0.5f, 1.0f));
     _helpButton->setScale(1.5f);
@@ -130,9 +133,22 @@ void GameScene::addHelpButton() {
     eng::Widget* bg = need(_root, "bg");
     eng::Node* parent = bg ? static_cast<eng::Node*>(bg) : this;
     parent->addChild(_helpButton, 0);
+    keepHelpBesideBoard();
     auto* swing = eng::Sequence::create(eng::RotateTo::create(1.0f, 10), eng::RotateTo::create(1.0f, 0),
                                         eng::RotateTo::create(1.0f, -10), eng::RotateTo::create(1.0f, 0));
     _helpButton->runAction(eng::RepeatForever::create(swing));
+}
+
+// The bubble hangs under the jar, beside a board of up to 7 columns; a wider board would
+// cover it, so it then hangs from the top band, between the moves and the pause button.
+void GameScene::keepHelpBesideBoard() {
+    if (!_board || !_helpButton->getParent()) return;
+    eng::Node* parent = _helpButton->getParent();
+    const eng::Rect box = _helpButton->getBoundingBox();
+    const eng::Vec2 low = parent->convertToWorldSpace(box.origin);
+    const eng::Rect bubble(low.x, low.y, box.size.width, box.size.height);
+    if (!_board->coversWorldRect(bubble)) return;
+    _helpButton->setPosition(parent->convertToNodeSpace(HELP_RAISED_POINT));
 }
 
 void GameScene::setUpTopCounters() {
@@ -216,10 +232,10 @@ void GameScene::setUpSkillAndHead() {
     if (eng::Widget* frame = need(_root, "ex_skill")) frame->setScale(0.8f);
 }
 
-// The first levels and level 10 open with their tutorial; the character starts when it
-// closes. The other levels start the character at once.
+// A level with a lesson opens with it; the character starts when it closes. The other
+// levels start the character at once.
 void GameScene::startGuideOrCharacter() {
-    const bool guided = _curLevel <= 6 || _curLevel == 10;
+    const bool guided = GuideLayer::hasGuide(_curLevel);
     _helpButton->setVisible(guided);
     _helpButton->setTouchEnabled(guided);
     if (guided) {

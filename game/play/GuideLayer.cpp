@@ -3,27 +3,11 @@
 #include "engine/ui/LayoutReader.h"
 #include "engine/ui/LayoutTimeline.h"
 #include "game/play/GameScene.h"
-
-namespace {
-
-struct Lesson {
-    int level;
-    const char* layout;
-};
-
-constexpr Lesson LESSONS[] = {
-    {1, "GuideLayer/3X.csb"},           {2, "GuideLayer/4X.csb"},          {3, "GuideLayer/Lxiao.csb"},
-    {4, "GuideLayer/5xiao-hecheng.csb"}, {5, "GuideLayer/4x_TX_HH.csb"},   {6, "GuideLayer/4_5TX_hz.csb"},
-    {10, "GuideLayer/XC-DJ.csb"},
-};
-
-}  // namespace
+#include "game/play/GuideLesson.h"
 
 const char* GuideLayer::layoutFor(int level) {
-    for (const Lesson& lesson : LESSONS) {
-        if (lesson.level == level) return lesson.layout;
-    }
-    return nullptr;
+    const GuideLesson* lesson = guideLessonFor(level);
+    return lesson ? lesson->layout : nullptr;
 }
 
 GuideLayer* GuideLayer::create(int level) { return eng::createWith(&GuideLayer::initGuide, level); }

@@ -2,8 +2,9 @@
 
 #include "game/menus/MyBaseLayer.h"
 
-// A tutorial level's lesson ("GuideLayer/*.csb", one for each of levels 1 to 6 and 10): a
-// small looping scene over the board that shows the move to make; any touch closes it.
+// A level's lesson (the table in GuideLesson.h: the moves of levels 1 to 6 and 10, and each
+// obstruction on the level that brings it): a card with a small looping board that shows
+// the move that deals with it; any touch closes it.
 // When it leaves the play screen that holds it, while that screen and its board stay, the
 // character starts and the board shows its tutorial move once.
 class GuideLayer : public MyBaseLayer {

@@ -1,14 +1,19 @@
 #include "tools/assetgen/GuideLayout.h"
 
+#include <algorithm>
+#include <deque>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/GuideDemos.h"
 #include "tools/assetgen/LayoutKit.h"
+#include "tools/assetgen/LayoutMotion.h"
 #include "tools/assetgen/Palette.h"
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/Shapes.h"
@@ -16,7 +21,7 @@
 namespace {
 
 using K = LayoutKit;
-using Cell = std::pair<int, int>;  // row from the top, column
+using Cell = GuideCell;
 
 constexpr double CELL = 64;
 constexpr int ROWS = 5;
@@ -24,193 +29,320 @@ constexpr int COLS = 5;
 constexpr double BOARD_X = 320 - COLS * CELL / 2;
 constexpr double BOARD_Y = 560 - ROWS * CELL / 2;
 
-// One lesson: the board (rows from the top; a piece picture per cell, "1" a plain piece,
-// "1s" its special, "B" the colour bomb), the move, what it removes and what it leaves.
-// With `tool` the glove brings that picture from below the board instead of swapping.
-struct Lesson {
-    int level;
-    const char* file;
-    const char* title;
-    const char* line;
-    std::vector<std::string> rows;
-    Cell from, to;
-    std::set<Cell> removed;
-    std::string result;  // picture left at `to`, or ""
-    std::string tool;
-};
+// Frames of the loop: a monster hops (2 to 22), the glove comes, moves, the pieces swap and
+// match while what the match reaches cracks, the pieces above fall into the holes, then
+// what acts after a turn acts (a cupcake drops into its basket, a colour changes), all
+// waits and jumps back to the start for the next round.
+constexpr double HOP_START = 2, HOP_END = 22, HAND_IN = 10, MOVE_START = 30, MOVE_END = 60, POP = 70, GONE = 90,
+                 RESULT = 100, FALLEN = 116, AFTER = 124, AFTER_END = 144, RESET = 180;
 
-std::string picture(const std::string& token) {
-    if (token == "B") return "element/e_100_0.png";
-    const bool special = token.back() == 's';
-    return "element/e_" + token.substr(0, token.size() - (special ? 1 : 0)) + (special ? "_1.png" : "_0.png");
-}
-
-std::string at(const Cell& cell) {
+std::string point(double x, double y) {
     std::ostringstream out;
-    out << cell.second * CELL + CELL / 2 << "," << (ROWS - 1 - cell.first) * CELL + CELL / 2;
+    out << x << "," << y;
     return out.str();
 }
 
-std::string pieceName(const Cell& cell) { return "p_" + std::to_string(cell.first) + "_" + std::to_string(cell.second); }
+double xOf(const Cell& cell) { return cell.second * CELL + CELL / 2; }
+double yOf(const Cell& cell) { return (ROWS - 1 - cell.first) * CELL + CELL / 2; }
+std::string at(const Cell& cell, double dy = 0) { return point(xOf(cell), yOf(cell) + dy); }
+std::string toward(const Cell& a, const Cell& b, double share) {
+    return point(xOf(a) + (xOf(b) - xOf(a)) * share, yOf(a) + (yOf(b) - yOf(a)) * share);
+}
 
-XmlElement track(const std::string& node, const std::string& property,
-                 const std::vector<std::pair<double, std::string>>& keys, const std::string& ease) {
-    XmlElement t("Track");
-    t.set("node", node).set("property", property);
-    for (const auto& [frame, value] : keys) t.add(std::move(XmlElement("Key").set("frame", frame).set("value", value).set("ease", ease)));
+std::string token(const GuideDemo& demo, const Cell& cell) {
+    std::istringstream tokens(demo.rows[static_cast<size_t>(cell.first)]);
+    std::string t;
+    for (int c = 0; c <= cell.second; ++c) tokens >> t;
     return t;
 }
 
-// Frames of the loop: the glove comes, moves, the pieces swap and match, the pieces above
-// fall into the holes, then all waits and jumps back to the start for the next round.
-constexpr double HAND_IN = 10, MOVE_START = 30, MOVE_END = 60, POP = 70, GONE = 90, RESULT = 100, FALLEN = 116,
-                 RESET = 180;
+bool hasPiece(const GuideDemo& demo, const Cell& cell) {
+    const std::string t = token(demo, cell);
+    return t != "_" && t != ".";
+}
 
-using Keys = std::vector<std::pair<double, std::string>>;
+bool isGap(const GuideDemo& demo, int row) { return token(demo, {row, 0}) == "."; }
+
+std::string picture(const std::string& t) {
+    if (t == "B") return "element/e_100_0.png";
+    if (t == "C") return "element/e_50_0.png";
+    const bool special = t.back() == 's';
+    return "element/e_" + t.substr(0, t.size() - (special ? 1 : 0)) + (special ? "_1.png" : "_0.png");
+}
+
+std::string coverPicture(int id) { return "obstruction/ob_" + std::to_string(id) + (id == 12 ? "_1.png" : ".png"); }
+std::string burstPicture(int id) { return "effect/remove_ani_" + std::to_string(id == 12 ? 23 : id) + "_2.png"; }
+// Jelly lies under its piece and the gates sit on the cell edges under the pieces that pass.
+bool under(int id) { return id == 6 || id == 20 || id == 13 || id == 14; }
+
+std::string pieceName(const Cell& cell) { return "p_" + std::to_string(cell.first) + "_" + std::to_string(cell.second); }
+std::string coverName(size_t i) { return "cover_" + std::to_string(i); }
 
 // The node that is at `cell` once the move is made.
-std::string nodeAfterMove(const Lesson& lesson, const Cell& cell, const std::string& mover) {
-    if (cell == lesson.to) return mover;
-    if (cell == lesson.from && lesson.tool.empty()) return pieceName(lesson.to);
+std::string nodeAfterMove(const GuideDemo& demo, const Cell& cell) {
+    if (demo.refused) return pieceName(cell);
+    if (cell == demo.to) return pieceName(demo.from);
+    if (cell == demo.from) return pieceName(demo.to);
     return pieceName(cell);
 }
 
-// Where each moving node goes: the swap, then the fall of what stands above a hole (the
-// special left behind in the moved piece's cell falls with the rest).
-std::map<std::string, Keys> movements(const Lesson& lesson, const std::string& mover, const std::string& other) {
-    std::map<std::string, Keys> keys;
-    keys[mover] = {{0, at(lesson.from)}, {MOVE_START, at(lesson.from)}, {MOVE_END, at(lesson.to)}};
-    if (!other.empty()) keys[other] = {{0, at(lesson.to)}, {MOVE_START, at(lesson.to)}, {MOVE_END, at(lesson.from)}};
-    for (int c = 0; c < COLS; ++c) {
-        int holes = 0;
-        for (int r = ROWS - 1; r >= 0; --r) {
-            const Cell cell{r, c};
-            const bool special = !lesson.result.empty() && cell == lesson.to;
-            if (lesson.removed.count(cell) && !special) {
-                ++holes;
-                continue;
-            }
-            if (holes == 0) continue;
-            Keys& node = keys[special ? "result" : nodeAfterMove(lesson, cell, mover)];
-            if (node.empty()) node.push_back({0, at(cell)});
-            node.push_back({RESULT, at(cell)});
-            node.push_back({FALLEN, at({r + holes, c})});
-        }
-    }
-    return keys;
+// Crates, ice, cages and chocolate hold up what stands above them while they stay. The
+// demonstrations put no wall where pieces fall, so walls hold nothing up here.
+bool holdsUp(const GuideCover& cover) {
+    static const std::set<int> BLOCKERS = {1, 2, 3, 4, 5, 7, 18, 19};
+    return !cover.breaks && BLOCKERS.count(cover.id);
 }
 
-void moveTracks(XmlElement& t, const Lesson& lesson, const std::string& mover, const std::string& other) {
-    for (auto& [node, keys] : movements(lesson, mover, other)) {
-        const std::string start = keys.front().second;
-        keys.push_back({RESET, keys.back().second});
-        keys.push_back({RESET + 1, start});
-        t.add(track(node, "position", keys, "easeInOut"));
+// What a cell is for the fall: a hole to fill, a piece that may fall (the special left
+// behind counts as one), or something that holds up what is above it.
+enum class Slot { HOLE, PIECE, HOLDS };
+
+Slot slotOf(const GuideDemo& demo, const Cell& cell) {
+    for (const GuideCover& cover : demo.covers) {
+        if (cover.cell == cell && holdsUp(cover)) return Slot::HOLDS;
     }
-    const double shift = 26;
-    auto handAt = [&](const Cell& c) {
-        std::ostringstream out;
-        out << BOARD_X + c.second * CELL + CELL / 2 + shift << "," << BOARD_Y + (ROWS - 1 - c.first) * CELL + CELL / 2 - shift;
-        return out.str();
-    };
-    t.add(track("hand", "position", {{0, handAt(lesson.from)}, {MOVE_START, handAt(lesson.from)}, {MOVE_END, handAt(lesson.to)}},
-                "easeInOut"));
-    t.add(track("hand", "opacity", {{0, "0"}, {HAND_IN, "255"}, {MOVE_END + 6, "255"}, {POP + 6, "0"}}, "linear"));
+    if (!demo.result.empty() && cell == demo.to) return Slot::PIECE;
+    if (demo.removed.count(cell)) return Slot::HOLE;
+    if (hasPiece(demo, cell)) return Slot::PIECE;
+    for (const GuideCover& cover : demo.covers) {
+        if (cover.cell == cell && cover.breaks) return Slot::HOLE;
+    }
+    return Slot::HOLDS;
 }
 
-void matchTracks(XmlElement& t, const Lesson& lesson, const std::string& mover) {
-    std::set<std::string> gone;
-    for (const Cell& cell : lesson.removed) gone.insert(nodeAfterMove(lesson, cell, mover));
-    if (!lesson.tool.empty()) gone.insert(mover);
-    for (const std::string& name : gone) {
-        t.add(track(name, "scale", {{0, "1"}, {POP, "1"}, {POP + 8, "1.25"}, {GONE, "0"}, {RESET, "0"}, {RESET + 1, "1"}}, "easeOut"));
-    }
-    if (lesson.result.empty()) return;
-    t.add(track("result", "scale", {{0, "0"}, {GONE, "0"}, {RESULT, "1.15"}, {RESULT + 10, "1"}, {RESET, "1"}, {RESET + 1, "0"}},
-                "easeOut"));
+
+void swapMotion(LayoutMotion& m, const GuideDemo& demo) {
+    const std::string mover = pieceName(demo.from), other = pieceName(demo.to);
+    const double reached = demo.refused ? MOVE_END - 16 : MOVE_END;
+    const double share = demo.refused ? 0.4 : 1.0;
+    m.key(mover, "position", 0, at(demo.from));
+    m.key(mover, "position", MOVE_START, at(demo.from));
+    m.key(mover, "position", reached, toward(demo.from, demo.to, share));
+    m.key(other, "position", 0, at(demo.to));
+    m.key(other, "position", MOVE_START, at(demo.to));
+    m.key(other, "position", reached, toward(demo.to, demo.from, share));
+    if (!demo.refused) return;
+    m.key(mover, "position", MOVE_END, at(demo.from));
+    m.key(other, "position", MOVE_END, at(demo.to));
 }
 
-XmlElement board(const Lesson& lesson) {
-    XmlElement node = K::node("board", BOARD_X, BOARD_Y);
+// A piece falls from `from` to `to`; across the gap it sinks into the entrance gate under
+// its cell and comes out of the exit over the first cell below the gap.
+void fallMotion(LayoutMotion& m, const GuideDemo& demo, const std::string& node, const Cell& from, const Cell& to) {
+    m.key(node, "position", RESULT, at(from));
+    m.key(node, "position", FALLEN, at(to));
+    int exitRow = -1;
+    for (int r = from.first + 1; r < to.first; ++r) {
+        if (isGap(demo, r)) exitRow = r + 1;
+    }
+    if (exitRow < 0) return;
+    const Cell exit{exitRow, from.second};
+    m.key(node, "position", RESULT + 6, at(from, -CELL / 2), "linear");
+    m.key(node, "position", RESULT + 7, at(exit, CELL / 2));
+    m.key(node, "opacity", 0, "255");
+    m.key(node, "opacity", RESULT + 1, "255");
+    m.key(node, "opacity", RESULT + 6, "0");
+    m.key(node, "opacity", RESULT + 8, "0");
+    m.key(node, "opacity", RESULT + 12, "255");
+}
+
+using Places = std::map<std::string, Cell>;
+
+// Where each piece ends: the pieces fall into the holes under them, lowest hole first, and
+// nothing falls past what holds.
+void columnFall(LayoutMotion& m, const GuideDemo& demo, int col, Places& places) {
+    std::deque<Cell> holes;
+    for (int r = ROWS - 1; r >= 0; --r) {
+        const Cell cell{r, col};
+        if (isGap(demo, r)) continue;
+        const Slot slot = slotOf(demo, cell);
+        if (slot == Slot::HOLDS) holes.clear();
+        if (slot == Slot::HOLE) holes.push_back(cell);
+        if (slot != Slot::PIECE || holes.empty()) continue;
+        const std::string node = !demo.result.empty() && cell == demo.to ? "result" : nodeAfterMove(demo, cell);
+        const Cell start = node == "result" ? demo.to : places[node];
+        m.key(node, "position", 0, at(start));
+        fallMotion(m, demo, node, cell, holes.front());
+        places[node] = holes.front();
+        holes.pop_front();
+        holes.push_back(cell);
+    }
+}
+
+Places startPlaces() {
+    Places places;
     for (int r = 0; r < ROWS; ++r) {
-        std::istringstream tokens(lesson.rows[static_cast<size_t>(r)]);
-        std::string token;
-        for (int c = 0; c < COLS && tokens >> token; ++c) {
-            node.add(std::move(K::image("cell_" + std::to_string(r) + "_" + std::to_string(c),
-                                        (r + c) % 2 ? "GuideLayer/cell_light.png" : "GuideLayer/cell_dark.png", 0, 0)
-                                   .set("position", at({r, c}))));
-            node.add(std::move(K::image(pieceName({r, c}), picture(token), 0, 0).set("position", at({r, c})).set("z", 1.0)));
+        for (int c = 0; c < COLS; ++c) places[pieceName({r, c})] = {r, c};
+    }
+    return places;
+}
+
+void popMotion(LayoutMotion& m, const GuideDemo& demo) {
+    for (const Cell& cell : demo.removed) {
+        const std::string node = nodeAfterMove(demo, cell);
+        m.key(node, "scale", 0, "1", "easeOut");
+        m.key(node, "scale", POP, "1", "easeOut");
+        m.key(node, "scale", POP + 8, "1.25", "easeOut");
+        m.key(node, "scale", GONE, "0", "easeOut");
+    }
+    if (demo.result.empty()) return;
+    m.key("result", "scale", 0, "0", "easeOut");
+    m.key("result", "scale", GONE, "0", "easeOut");
+    m.key("result", "scale", RESULT, "1.15", "easeOut");
+    m.key("result", "scale", RESULT + 10, "1", "easeOut");
+}
+
+void hopMotion(LayoutMotion& m, const std::string& node, const GuideCover& cover) {
+    const double middle = (HOP_START + HOP_END) / 2;
+    m.key(node, "position", 0, at(cover.cell));
+    m.key(node, "position", HOP_START, at(cover.cell), "easeOut");
+    m.key(node, "position", middle, point((xOf(cover.cell) + xOf(cover.hopTo)) / 2,
+                                          std::max(yOf(cover.cell), yOf(cover.hopTo)) + CELL / 2), "easeIn");
+    m.key(node, "position", HOP_END, at(cover.hopTo));
+    m.key(node, "scale", 0, "1");
+    m.key(node, "scale", HOP_START, "0.85");
+    m.key(node, "scale", HOP_END, "1.15", "easeOut");
+    m.key(node, "scale", HOP_END + 8, "1");
+}
+
+// It shakes as the pieces swell and flies apart (the removal picture) as they vanish.
+void breakMotion(LayoutMotion& m, const std::string& node, const std::string& burst) {
+    const std::vector<std::pair<double, std::string>> shake = {{0, "0"}, {POP, "0"}, {POP + 4, "-12"}, {POP + 8, "12"}, {POP + 12, "0"}};
+    for (const auto& [frame, angle] : shake) m.key(node, "rotation", frame, angle, "linear");
+    m.key(node, "opacity", 0, "255");
+    m.key(node, "opacity", POP + 10, "255");
+    m.key(node, "opacity", GONE - 6, "0");
+    m.key(burst, "opacity", 0, "0", "linear");
+    m.key(burst, "opacity", POP + 8, "0", "linear");
+    m.key(burst, "opacity", POP + 12, "255", "linear");
+    m.key(burst, "opacity", GONE + 8, "0", "linear");
+    m.key(burst, "scale", 0, "0.8", "easeOut");
+    m.key(burst, "scale", POP + 8, "0.8", "easeOut");
+    m.key(burst, "scale", GONE + 8, "1.4", "easeOut");
+}
+
+// After the turn the piece shrinks away and one of the new colour springs up in its place.
+void recolourMotion(LayoutMotion& m, const std::string& ring, const std::string& piece, const std::string& fresh) {
+    for (const auto& [node, from, to] : {std::tuple{piece, "1", "0"}, std::tuple{ring, "1", "0.6"}}) {
+        m.key(node, "scale", 0, from);
+        m.key(node, "scale", AFTER, from);
+        m.key(node, "scale", AFTER + 8, to);
+    }
+    m.key(ring, "scale", AFTER_END, "1", "easeOut");
+    m.key(fresh, "scale", 0, "0", "easeOut");
+    m.key(fresh, "scale", AFTER + 8, "0", "easeOut");
+    m.key(fresh, "scale", AFTER + 16, "1.15", "easeOut");
+    m.key(fresh, "scale", AFTER_END, "1");
+}
+
+void coverMotion(LayoutMotion& m, const GuideDemo& demo) {
+    for (size_t i = 0; i < demo.covers.size(); ++i) {
+        const GuideCover& cover = demo.covers[i];
+        if (cover.hopTo.first >= 0) hopMotion(m, coverName(i), cover);
+        if (cover.breaks) breakMotion(m, coverName(i), "burst_" + std::to_string(i));
+        if (!cover.recolour.empty()) recolourMotion(m, coverName(i), pieceName(cover.cell), "recolour_" + std::to_string(i));
+    }
+}
+
+// A cupcake that has come down onto a basket drops into it.
+void basketMotion(LayoutMotion& m, const GuideDemo& demo, const Places& places) {
+    for (int col : demo.baskets) {
+        for (const auto& [node, cell] : places) {
+            if (cell != Cell{ROWS - 1, col} || node == "result") continue;
+            const Cell start = startPlaces().at(node);
+            if (token(demo, start) != "C") continue;
+            m.key(node, "position", 0, at(start));
+            m.key(node, "position", AFTER, at(cell), "easeIn");
+            m.key(node, "position", AFTER_END - 4, at({ROWS, col}));
+            m.key(node, "scale", 0, "1", "easeIn");
+            m.key(node, "scale", AFTER, "1", "easeIn");
+            m.key(node, "scale", AFTER_END - 4, "0");
         }
     }
-    if (!lesson.tool.empty()) {
-        node.add(std::move(K::image("tool", lesson.tool, 0, 0).set("position", at(lesson.from)).set("z", 2.0)));
+}
+
+std::string handAt(const Cell& from, const Cell& to, double share) {
+    constexpr double SHIFT = 26;
+    return point(BOARD_X + xOf(from) + (xOf(to) - xOf(from)) * share + SHIFT,
+                 BOARD_Y + yOf(from) + (yOf(to) - yOf(from)) * share - SHIFT);
+}
+
+void handMotion(LayoutMotion& m, const GuideDemo& demo) {
+    const double share = demo.refused ? 0.4 : 1.0;
+    m.key("hand", "position", 0, handAt(demo.from, demo.to, 0));
+    m.key("hand", "position", MOVE_START, handAt(demo.from, demo.to, 0));
+    m.key("hand", "position", demo.refused ? MOVE_END - 16 : MOVE_END, handAt(demo.from, demo.to, share));
+    for (const auto& [frame, value] : {std::pair{0.0, "0"}, {HAND_IN, "255"}, {MOVE_END + 6, "255"}, {POP + 6, "0"}}) {
+        m.key("hand", "opacity", frame, value, "linear");
     }
-    if (!lesson.result.empty()) {
-        node.add(std::move(K::image("result", lesson.result, 0, 0).set("position", at(lesson.to)).set("z", 2.0).set("scale", 0.0)));
+    m.key("tap", "scale", 0, "1");
+    m.key("tap", "scale", 100, "1.08");
+    m.key("tap", "scale", GuideLayout::LOOP_FRAMES, "1");
+}
+
+LayoutMotion motion(const GuideDemo& demo) {
+    LayoutMotion m;
+    swapMotion(m, demo);
+    popMotion(m, demo);
+    coverMotion(m, demo);
+    Places places = startPlaces();
+    if (!demo.refused) {
+        for (const Cell& cell : {demo.from, demo.to}) places[nodeAfterMove(demo, cell)] = cell;
     }
+    for (int c = 0; c < COLS; ++c) columnFall(m, demo, c, places);
+    basketMotion(m, demo, places);
+    handMotion(m, demo);
+    return m;
+}
+
+XmlElement picturedAt(const std::string& name, const std::string& path, const Cell& cell, int z) {
+    XmlElement node = K::image(name, path, 0, 0);
+    node.set("position", at(cell)).set("z", static_cast<double>(z));
     return node;
 }
 
-void lessonLayout(AssetSet& assets, const Lesson& lesson) {
-    XmlElement root = K::panel("root", 640, 1136);
-    root.add(std::move(K::image("card", "public/popup_tall.png", 320, 580).set("scale", 0.9)));
-    root.add(K::image("caption", "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 320, 820));
-    root.add(board(lesson));
-    root.add(std::move(K::image("hand", "GuideLayer/27.png", 0, 0).set("anchor", 0.1, 0.9).set("z", 3.0)));
-    root.add(K::image("tap", "GuideLayer/tap.png", 320, 340));
-    const std::string mover = lesson.tool.empty() ? pieceName(lesson.from) : "tool";
-    const std::string other = lesson.tool.empty() ? pieceName(lesson.to) : "";
-    XmlElement t("Timeline");
-    t.set("fps", 60.0).set("duration", static_cast<double>(GuideLayout::LOOP_FRAMES));
-    moveTracks(t, lesson, mover, other);
-    matchTracks(t, lesson, mover);
-    t.add(track("tap", "scale", {{0, "1"}, {100, "1.08"}, {200, "1"}}, "easeInOut"));
-    assets.add(lesson.file, K::document(root, &t));
-}
-
-std::set<Cell> rowAndColumns(int row, std::initializer_list<int> cols) {
-    std::set<Cell> cells;
-    for (int c = 0; c < COLS; ++c) cells.insert({row, c});
-    for (int c : cols) {
-        for (int r = 0; r < ROWS; ++r) cells.insert({r, c});
-    }
-    return cells;
-}
-
-std::vector<Lesson> lessons() {
-    const std::vector<std::string> calm = {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 6 5", "4 2 5 3 3", "5 3 2 6 4"};
-    std::vector<Lesson> all;
-    all.push_back({1, "GuideLayer/3X.csb", "MATCH 3", "LINE UP 3 OF A KIND", calm, {1, 2}, {2, 2},
-                   {{2, 0}, {2, 1}, {2, 2}}, "", ""});
-    all.push_back({2, "GuideLayer/4X.csb", "MATCH 4", "GET A STRIPED CANDY",
-                   {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 1 5", "4 2 5 3 3", "5 3 2 6 4"}, {1, 2}, {2, 2},
-                   {{2, 0}, {2, 1}, {2, 2}, {2, 3}}, "element/e_1_1.png", ""});
-    all.push_back({3, "GuideLayer/Lxiao.csb", "L OR T SHAPE", "GET A WRAPPED CANDY",
-                   {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 6 5", "4 2 1 3 3", "5 3 1 6 4"}, {1, 2}, {2, 2},
-                   {{2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 2}}, "element/e_1_1.png", ""});
-    all.push_back({4, "GuideLayer/5xiao-hecheng.csb", "MATCH 5", "GET A COLOUR BOMB",
-                   {"3 4 2 5 6", "2 5 1 4 2", "1 1 4 1 1", "4 2 5 3 3", "5 3 2 6 4"}, {1, 2}, {2, 2},
-                   {{2, 0}, {2, 1}, {2, 2}, {2, 3}, {2, 4}}, "element/e_100_0.png", ""});
-    all.push_back({5, "GuideLayer/4x_TX_HH.csb", "COMBINE", "SWAP TWO SPECIALS",
-                   {"3 4 2 5 6", "2 5 1 4 2", "1 2s 3s 6 5", "4 2 5 3 3", "5 3 2 6 4"}, {2, 1}, {2, 2},
-                   rowAndColumns(2, {1, 2}), "", ""});
-    std::set<Cell> fours = {{2, 2}, {2, 3}};
-    for (int r = 0; r < ROWS; ++r) {
-        std::istringstream tokens(calm[static_cast<size_t>(r)]);
-        std::string token;
-        for (int c = 0; tokens >> token; ++c) {
-            if (token == "4") fours.insert({r, c});
+void addCovers(XmlElement& board, const GuideDemo& demo) {
+    for (size_t i = 0; i < demo.covers.size(); ++i) {
+        const GuideCover& cover = demo.covers[i];
+        board.add(picturedAt(coverName(i), coverPicture(cover.id), cover.cell, under(cover.id) ? 1 : 3));
+        const Cell popsAt = cover.hopTo.first >= 0 ? cover.hopTo : cover.cell;
+        if (cover.breaks) board.add(picturedAt("burst_" + std::to_string(i), burstPicture(cover.id), popsAt, 4));
+        if (!cover.recolour.empty()) {
+            board.add(std::move(picturedAt("recolour_" + std::to_string(i), cover.recolour, cover.cell, 2).set("scale", 0.0)));
         }
     }
-    all.push_back({6, "GuideLayer/4_5TX_hz.csb", "COLOUR BOMB", "SWAP IT WITH A SPECIAL",
-                   {"3 4 2 5 6", "2 5 1 4 2", "1 1 B 4s 5", "4 2 5 3 3", "5 3 2 6 4"}, {2, 3}, {2, 2}, fours, "", ""});
-    std::set<Cell> blast;
-    for (int r = 1; r <= 3; ++r) {
-        for (int c = 1; c <= 3; ++c) blast.insert({r, c});
+    for (int col : demo.baskets) board.add(picturedAt("basket_" + std::to_string(col), "obstruction/ob_16.png", {ROWS, col}, 3));
+}
+
+XmlElement board(const GuideDemo& demo) {
+    XmlElement node = K::node("board", BOARD_X, BOARD_Y);
+    for (int r = 0; r < ROWS; ++r) {
+        for (int c = 0; c < COLS; ++c) {
+            const std::string t = token(demo, {r, c});
+            if (t == ".") continue;
+            node.add(picturedAt("cell_" + std::to_string(r) + "_" + std::to_string(c),
+                                (r + c) % 2 ? "GuideLayer/cell_light.png" : "GuideLayer/cell_dark.png", {r, c}, 0));
+            if (hasPiece(demo, {r, c})) node.add(picturedAt(pieceName({r, c}), picture(t), {r, c}, 2));
+        }
     }
-    all.push_back({10, "GuideLayer/XC-DJ.csb", "ITEMS", "USE AN ITEM ON A CANDY", calm, {ROWS + 1, 2}, {2, 2}, blast, "",
-                   "public/item_2.png"});
-    return all;
+    addCovers(node, demo);
+    if (!demo.result.empty()) node.add(std::move(picturedAt("result", demo.result, demo.to, 3).set("scale", 0.0)));
+    return node;
+}
+
+void lessonLayout(AssetSet& assets, const GuideLesson& lesson, const GuideDemo& demo) {
+    const std::string file = lesson.layout;
+    const std::string stem = file.substr(file.find('/') + 1, file.rfind('.') - file.find('/') - 1);
+    XmlElement root = K::panel("lesson_" + stem, 640, 1136);  // names the lesson on screen
+    root.add(std::move(K::image("card", "public/popup_tall.png", 320, 580).set("scale", 0.9)));
+    root.add(K::image("caption", "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 320, 820));
+    root.add(board(demo));
+    root.add(std::move(K::image("hand", "GuideLayer/27.png", 0, 0).set("anchor", 0.1, 0.9).set("z", 3.0)));
+    root.add(K::image("tap", "GuideLayer/tap.png", 320, 296));
+    XmlElement t("Timeline");
+    t.set("fps", 60.0).set("duration", static_cast<double>(GuideLayout::LOOP_FRAMES));
+    motion(demo).write(t, RESET);
+    assets.add(lesson.layout, K::document(root, &t));
 }
 
 void cellPicture(AssetSet& assets, const std::string& path, const Rgb& colour) {
@@ -220,13 +352,20 @@ void cellPicture(AssetSet& assets, const std::string& path, const Rgb& colour) {
     });
 }
 
-void captions(AssetSet& assets, const Lesson& lesson) {
+void caption(AssetSet& assets, const GuideLesson& lesson) {
     const std::string title = lesson.title, line = lesson.line;
     PopupArt::add(assets, "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 480, 120,
                   [title, line](cairo_t* cr, double w, double) {
-                      WordArt::paintLabel(cr, title, 46, WordArt::honey(), w / 2, 38);
-                      WordArt::paintLabel(cr, line, 26, WordArt::berry(), w / 2, 96);
+                      WordArt::paintFittedLabel(cr, title, 46, WordArt::honey(), w / 2, 38, w - 56);
+                      WordArt::paintFittedLabel(cr, line, 26, WordArt::berry(), w / 2, 96, w - 56);
                   });
+}
+
+const GuideDemo* demoOf(const std::vector<GuideDemo>& demos, GuideKind kind) {
+    for (const GuideDemo& demo : demos) {
+        if (demo.kind == kind) return &demo;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -236,8 +375,9 @@ void GuideLayout::generate(AssetSet& assets) {
     cellPicture(assets, "GuideLayer/cell_light.png", Palette::boardLight());
     PopupArt::add(assets, "GuideLayer/tap.png", 320, 56,
                   [](cairo_t* cr, double w, double h) { WordArt::paintLabel(cr, "TAP TO PLAY", 36, WordArt::sugar(), w / 2, h / 2); });
-    for (const Lesson& lesson : lessons()) {
-        captions(assets, lesson);
-        lessonLayout(assets, lesson);
+    const std::vector<GuideDemo> demos = GuideDemos::all();
+    for (const GuideLesson& lesson : GUIDE_LESSONS) {
+        caption(assets, lesson);
+        if (const GuideDemo* demo = demoOf(demos, lesson.kind)) lessonLayout(assets, lesson, *demo);
     }
 }

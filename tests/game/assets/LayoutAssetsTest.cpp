@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
+#include "game/play/GuideLesson.h"
 #include "tests/game/assets/AssetTest.h"
 
 namespace {
@@ -230,12 +231,9 @@ TEST_F(LayoutAssetsTest, EndOfLevelAndPausePopupsHaveTheirWidgets) {
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 
-// Every tutorial loads and loops its lesson; every track finds its widget.
-TEST_F(LayoutAssetsTest, TutorialsLoopTheirLessons) {
-    for (const char* file : {"GuideLayer/3X.csb", "GuideLayer/4X.csb", "GuideLayer/Lxiao.csb", "GuideLayer/5xiao-hecheng.csb",
-                             "GuideLayer/4x_TX_HH.csb", "GuideLayer/4_5TX_hz.csb", "GuideLayer/XC-DJ.csb"}) {
-        expectLoops(file, 240);
-    }
+// Every lesson of the table loads and loops; every track finds its widget.
+TEST_F(LayoutAssetsTest, LessonsLoop) {
+    for (const GuideLesson& lesson : GUIDE_LESSONS) expectLoops(lesson.layout, 240);
     EXPECT_TRUE(logLines.empty()) << logText();
 }
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -50,10 +52,11 @@ TEST_F(HudTest, TheScreenIsBuiltAroundTheBoardFromTheLayout) {
     EXPECT_EQ(clip->convertToWorldSpace(eng::Vec2()), game->_board->_clipper->convertToWorldSpace(eng::Vec2()));
 }
 
-// The first levels and level 10 come with their tutorial and its help button.
-TEST_F(HudTest, TheHelpButtonBelongsToTheTutorialLevels) {
-    for (int level : {1, 6, 7, 10, 11, 110}) {
-        const bool tutorial = level <= 6 || level == 10;
+// The levels with a lesson (the first ones, level 10, the first of each obstruction) come
+// with its help button.
+TEST_F(HudTest, TheHelpButtonBelongsToTheLevelsWithALesson) {
+    for (const auto& [level, tutorial] : {std::pair{1, true}, {6, true}, {7, true}, {8, false}, {10, true}, {11, false},
+                                          {37, true}, {110, false}}) {
         GameScene* game = play(level);
         EXPECT_EQ(game->_helpButton->isVisible(), tutorial) << level;
         EXPECT_EQ(game->_helpButton->isTouchEnabled(), tutorial) << level;

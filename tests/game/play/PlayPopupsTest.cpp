@@ -7,6 +7,7 @@
 #include "game/menus/MyBaseLayer.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLayer.h"
+#include "game/play/GuideLesson.h"
 #include "game/play/PauseLayer.h"
 #include "tests/game/play/EndTest.h"
 
@@ -182,12 +183,26 @@ TEST_F(PlayPopupsTest, LessonLeavingWithItsScreenActsOnNothing) {
     game->release();
 }
 
-TEST_F(PlayPopupsTest, OnlyTheTutorialLevelsHaveALessonAndAHelpButton) {
-    for (int level : {1, 2, 3, 4, 5, 6, 10}) EXPECT_TRUE(GuideLayer::hasGuide(level)) << level;
-    for (int level : {0, 7, 9, 11, 60}) EXPECT_FALSE(GuideLayer::hasGuide(level)) << level;
+TEST_F(PlayPopupsTest, OnlyLevelsWithALessonHaveTheHelpButton) {
+    for (const GuideLesson& lesson : GUIDE_LESSONS) EXPECT_TRUE(GuideLayer::hasGuide(lesson.level)) << lesson.level;
+    for (int level : {0, 8, 11, 60}) EXPECT_FALSE(GuideLayer::hasGuide(level)) << level;
     GameScene* game = play(12);
     EXPECT_FALSE(game->_helpButton->isVisible());
     EXPECT_EQ(GuideLayer::create(12), nullptr);
+}
+
+// The help button of every level with a lesson stands clear of the board: beside a board of
+// seven columns under the jar, above a wider one.
+TEST_F(PlayPopupsTest, TheHelpButtonIsBesideTheBoard) {
+    for (const GuideLesson& lesson : GUIDE_LESSONS) {
+        GameScene* game = play(lesson.level);
+        eng::Node* button = game->_helpButton;
+        const eng::Rect box = button->getBoundingBox();
+        const eng::Vec2 low = button->getParent()->convertToWorldSpace(box.origin);
+        EXPECT_TRUE(button->isVisible()) << lesson.level;
+        EXPECT_FALSE(game->_board->coversWorldRect(eng::Rect(low.x, low.y, box.size.width, box.size.height))) << lesson.level;
+        game->removeFromParent();
+    }
 }
 
 }  // namespace
