@@ -21,6 +21,7 @@
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
+#include "game/playerdata/RoleSkill.h"
 
 namespace {
 
@@ -214,6 +215,8 @@ void GameScene::setUpSkillAndHead() {
         head->loadTexture(data->getRoleFileName(data->getCurRole()));
     }
     if (eng::Widget* frame = need(_root, "ex_skill")) frame->setScale(0.8f);
+    // The button wears the playing character's skill, as the offer and the hint show it.
+    if (auto* face = dynamic_cast<eng::Button*>(_skillButton)) face->loadTextureNormal(RoleSkill::picture(data->getCurRole()));
 }
 
 // The first levels and level 10 open with their tutorial; the character starts when it
