@@ -93,8 +93,9 @@ void addExplanation(XmlElement& root, int explains) {
     const std::string role = std::to_string(explains);
     root.add(std::move(K::image("name", "LevelSelect/role_word_" + role + ".png", CARD_X, 566).set("scale", 1.3)));
     XmlElement row = K::node("skill_row", CARD_X, 454);
-    row.add(std::move(K::image("skill_picture", "GameLayer/skill_" + role + ".png", -190, 0).set("scale", 0.5)));
-    row.add(K::text("skill", 30, 0, 360, 40, 26, GlyphAtlasArt::BERRY_FONT));
+    // The line starts beside the picture, as an entry of a list does.
+    row.add(std::move(K::image("skill_picture", "GameLayer/skill_" + role + ".png", -158, 0).set("scale", 0.5)));
+    row.add(std::move(K::text("skill", 48, 0, 330, 40, 26, GlyphAtlasArt::BERRY_FONT).set("align", "left")));
     root.add(std::move(row));
 }
 
