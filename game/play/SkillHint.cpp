@@ -57,6 +57,6 @@ eng::Node* SkillHint::show(eng::Node* screen, const eng::Vec2& buttonWorld, int 
 }
 
 void SkillHint::remove(eng::Node* screen) {
-    eng::Node* effects = screen ? ScreenEffects::layerOn(screen) : nullptr;
+    eng::Node* effects = screen ? screen->getChildByName(ScreenEffects::NAME) : nullptr;
     if (eng::Node* bubble = effects ? effects->getChildByName(NAME) : nullptr) bubble->removeFromParent();
 }
