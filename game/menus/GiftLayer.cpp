@@ -5,6 +5,8 @@
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/ItemManager.h"
@@ -14,6 +16,7 @@
 #include "game/menus/TipLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/RoleSkill.h"
 
 namespace {
 
@@ -65,8 +68,23 @@ bool GiftLayer::initGift(PayType type, Callback onSure, Callback onClose) {
         sure->addTouchEventListener([this](eng::Ref* sender, auto phase) { sureCallback(sender, phase); });
     }
     if (type == PayType::ADD_STEP) offerOwnMoves();
+    explainSkill();
     setSwallowLayer(true, false, nullptr);
     return true;
+}
+
+// The charge shows the playing character's skill; an unlock, the skill of the character it
+// buys. A layout without the line shows only its pictures.
+void GiftLayer::explainSkill() {
+    int role = 0;
+    if (_payType == PayType::SKILL) role = QvDataManager::getInstance()->getCurRole();
+    if (_payType == PayType::ROLE_2) role = 2;
+    if (_payType == PayType::ROLE_3) role = 3;
+    if (role == 0) return;
+    if (auto* line = dynamic_cast<eng::Text*>(eng::findWidget(_rootNode, "skill"))) line->setString(RoleSkill::text(role));
+    eng::Widget* goods = _payType == PayType::SKILL ? eng::findWidget(_rootNode, "goods") : nullptr;
+    if (auto* picture = goods ? dynamic_cast<eng::ImageView*>(eng::findWidget(goods, "picture")) : nullptr)
+        picture->loadTexture(RoleSkill::picture(role));
 }
 
 void GiftLayer::closeCallback(eng::Ref* sender, eng::Widget::TouchEventType type) {

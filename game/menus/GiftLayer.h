@@ -58,6 +58,8 @@ private:
     // their "+5 moves" items ("bt_use", with how many they hold) and a charged skill that
     // gives moves ("bt_skill"). Each is shown only when it can be used.
     void offerOwnMoves();
+    // The skill's line and picture on the charge and unlock packs.
+    void explainSkill();
     eng::Widget* wireOwn(const char* name, bool usable, void (GiftLayer::*use)());
     void useOwnMoves();
     void useMovesSkill();

@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/WidgetLookup.h"
 #include "game/menus/GiftLayer.h"
@@ -14,6 +15,7 @@
 #include "game/menus/PopupStack.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/RoleSkill.h"
 #include "game/playerdata/ScreenEffects.h"
 
 namespace {
@@ -44,6 +46,10 @@ void showUnlockPrice(eng::Widget* card) {
         price->setString(std::to_string(GiftLayer::ROLE_PRICE));
 }
 
+void showSkill(eng::Widget* card, int role) {
+    if (auto* line = dynamic_cast<eng::Text*>(eng::findChildWidget(card, "skill"))) line->setString(RoleSkill::text(role));
+}
+
 std::string bodyPicture(int role) { return "public/role_body_" + std::to_string(role) + ".png"; }
 
 }  // namespace
@@ -58,6 +64,7 @@ void LevelSelectScene::updateRole() {
         show(card, "lock", !unlocked);
         show(card, "bt_unlock", !unlocked);
         showUnlockPrice(card);
+        showSkill(card, n);
         show(card, "bt_fight", unlocked && !chosen);
         show(card, "have_fight", chosen);
     }

@@ -127,7 +127,8 @@ public:
     // which shows them when it arrives.
     void useAddStep(const eng::Vec2& start, int n);
     // The charge bar, capped at the skill's points (a skill of 0 points is always full),
-    // with its glow, sound and one-time guide hand when it becomes full.
+    // with its glow, sound, and the one-time guide hand and hint of what the skill does
+    // when it becomes full while the attempt is undecided.
     void updateSkillInfo() override;
     void spendItem(QvItem item, std::function<void()> onUsed, std::function<void()> onFailed) override;
     void closeItemPanel() override;
@@ -265,6 +266,7 @@ private:
     void addCancelButton(std::function<void()> onCancel);
     void removeCancelButton();
     void reshuffleSkill();
+    void guideToSkill();
     void armCrossSkill();
     void cancelCrossSkill();
     void movesArrived();

@@ -22,6 +22,7 @@
 #include "game/play/GuideLayer.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
+#include "game/playerdata/RoleSkill.h"
 
 namespace {
 
@@ -230,6 +231,8 @@ void GameScene::setUpSkillAndHead() {
         head->loadTexture(data->getRoleFileName(data->getCurRole()));
     }
     if (eng::Widget* frame = need(_root, "ex_skill")) frame->setScale(0.8f);
+    // The button wears the playing character's skill, as the offer and the hint show it.
+    if (auto* face = dynamic_cast<eng::Button*>(_skillButton)) face->loadTextureNormal(RoleSkill::picture(data->getCurRole()));
 }
 
 // A level with a lesson opens with it; the character starts when it closes. The other

@@ -20,6 +20,7 @@
 #include "game/menus/ItemManager.h"
 #include "game/menus/PopupStack.h"
 #include "game/play/GameScene.h"
+#include "game/play/SkillHint.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -136,6 +137,7 @@ void GameScene::useSkill() {
         return;
     }
     QvHelper::getInstance()->removeGuideHand();
+    SkillHint::remove(this);
     QvDataManager* data = QvDataManager::getInstance();
     data->addDailyTaskCount(TaskType::SKILL_USED, 1);
     _skillEnergy = 0;
@@ -227,12 +229,24 @@ void GameScene::updateSkillInfo() {
         return;
     }
     if (_skillFull && !_skillFull->isVisible()) playSoundKey("skill_max");
+    if (!_gameOver) guideToSkill();
+    setShown(_skillFull, true);
+}
+
+// Once the attempt is decided (the bonus runs after the targets are met) the player cannot
+// use the skill: the hand and the hint wait for a charge in play.
+void GameScene::guideToSkill() {
     QvDataManager* data = QvDataManager::getInstance();
-    if (!data->_guideSkill && _skillButton) {
+    if (!_skillButton) return;
+    if (!data->_guideSkill) {
         QvHelper::getInstance()->addGuideHand(worldOf(_skillButton));
         data->_guideSkill = true;
     }
-    setShown(_skillFull, true);
+    // Saved at once, so that a kill never brings it back.
+    if (!data->_guideSkillHint && SkillHint::show(this, worldOf(_skillButton), data->getCurRole())) {
+        data->_guideSkillHint = true;
+        data->saveData();
+    }
 }
 
 // The offer's close gives the level up; an offer that cannot be shown gives it up at once,

@@ -3,6 +3,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
+#include "game/play/SkillHint.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
 
@@ -37,6 +38,9 @@ void GameScene::updateInfo() {
         _gameOver = true;
         _stars = starsFor(getMovesLeft(), _moves);
         if (_board) _board->_gameState = TARGETS_MET;
+        // The bonus plays itself: nothing is left for a hand or a hint to point at.
+        QvHelper::getInstance()->removeGuideHand();
+        SkillHint::remove(this);
         return;
     }
     if (getMovesLeft() == 0) {

@@ -153,6 +153,7 @@ void QvDataManager::loadSettings() {
     _energyTimeStart = SavedValue::readInt("energy_time_start", 0);
     readFlags("level_awarded_gift_%d", _levelGiftAwarded);
     _guideSkill = SavedValue::readFlag("guide_skill", false);
+    _guideSkillHint = SavedValue::readFlag("guide_skill_hint", false);
 }
 
 // One atomic write, on disk when this returns: a save point is where the player expects
@@ -195,6 +196,7 @@ void QvDataManager::addSettings(SaveEntries& entries) const {
     entries.emplace_back("energy_time_start", _energyTimeStart);
     addFlags(entries, "level_awarded_gift_%d", _levelGiftAwarded);
     entries.emplace_back("guide_skill", _guideSkill);
+    entries.emplace_back("guide_skill_hint", _guideSkillHint);
 }
 
 // The sign-in's and the bomb hint's keys. "firstSaveData" says a whole save has been made.

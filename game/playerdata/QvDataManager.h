@@ -153,6 +153,8 @@ public:
     int _energyTimeStart = 0;
     std::array<bool, LEVEL_COUNT> _levelGiftAwarded{};
     bool _guideSkill = false;
+    // The skill's first-charge hint (what the skill does) has been shown; saved at once.
+    bool _guideSkillHint = false;
     bool _dailyShownThisRun = false;
 
     // The sign-in week and the start popup's bomb hint, saved with everything else.

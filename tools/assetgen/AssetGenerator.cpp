@@ -24,6 +24,7 @@
 #include "tools/assetgen/PopupArt.h"
 #include "tools/assetgen/PopupLayout.h"
 #include "tools/assetgen/RoleArt.h"
+#include "tools/assetgen/SkillArt.h"
 #include "tools/assetgen/SoundArt.h"
 #include "tools/assetgen/PieceArt.h"
 #include "tools/assetgen/StartArt.h"
@@ -39,6 +40,7 @@ bool AssetGenerator::generate(AssetSet& assets) {
     EffectArt::generate(assets);
     ItemArt::generate(assets);
     HudArt::generate(assets);
+    SkillArt::generate(assets);
     PopupArt::generate(assets);
     OfferArt::generate(assets);
     StartArt::generate(assets);

@@ -261,7 +261,7 @@ void counters(AssetSet& assets) {
 }
 
 void roleCards(AssetSet& assets) {
-    add(assets, "LevelSelect/role_panel.png", 380, 370, PopupArt::card);
+    add(assets, "LevelSelect/role_panel.png", 420, 370, PopupArt::card);
     add(assets, "LevelSelect/role_card.png", 420, 96, [](cairo_t* cr, double w, double h) {
         Shapes::roundedRect(cr, 2, 2, w - 4, h - 4, 22);
         Rgb::hex(0xffe0f0).fill(cr);

@@ -149,20 +149,23 @@ void addUnused(XmlElement& root) {
 }
 
 XmlElement roleCard(int role, double y) {
-    XmlElement card = K::panel("panel_role_" + num(role), 340, 96);
-    card.set("bgImage", "LevelSelect/role_card.png").set("anchor", 0.5, 0.5).set("position", 190.0, y);
+    XmlElement card = K::panel("panel_role_" + num(role), 380, 96);
+    card.set("bgImage", "LevelSelect/role_card.png").set("anchor", 0.5, 0.5).set("position", 210.0, y);
     card.add(std::move(K::image("body", "public/role_body_" + num(role) + ".png", 60, 46).set("scale", 0.4)));
     card.add(std::move(K::image("lock", "LevelSelect/lock.png", 84, 26).set("visible", "false")));
-    XmlElement name = K::image("img_role_bg", "LevelSelect/name_bg.png", 210, 72);
+    XmlElement name = K::image("img_role_bg", "LevelSelect/name_bg.png", 240, 78);
+    name.set("scale", 0.85);
     name.add(K::image("img_role_word", "LevelSelect/role_word_" + num(role) + ".png", 75, 18));
     card.add(std::move(name));
-    card.add(K::button("bt_fight", "LevelSelect/bt_fight.png", 210, 30));
-    XmlElement unlock = K::button("bt_unlock", "LevelSelect/bt_unlock.png", 218, 30);
-    unlock.set("visible", "false");
+    // The skill's line, written by the game from its display texts.
+    card.add(K::text("skill", 244, 52, 260, 26, 20, GlyphAtlasArt::BERRY_FONT));
+    card.add(std::move(K::button("bt_fight", "LevelSelect/bt_fight.png", 240, 22).set("scale", 0.8)));
+    XmlElement unlock = K::button("bt_unlock", "LevelSelect/bt_unlock.png", 248, 22);
+    unlock.set("visible", "false").set("scale", 0.8);
     unlock.add(std::move(K::image("coin", "public/goldss.png", 146, 26).set("scale", 0.42)));
     unlock.add(std::move(K::atlas("price", WordArt::kSmallDigits, 160, 26, "0").set("anchor", 0.0, 0.5).set("scale", 0.8)));
     card.add(std::move(unlock));
-    card.add(std::move(K::image("have_fight", "LevelSelect/have_fight.png", 210, 30).set("visible", "false")));
+    card.add(std::move(K::image("have_fight", "LevelSelect/have_fight.png", 240, 22).set("visible", "false").set("scale", 0.8)));
     return card;
 }
 

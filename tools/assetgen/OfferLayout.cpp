@@ -32,7 +32,13 @@ struct Pack {
     // The extra-moves pack: its content rises by OWN_ROW_LIFT to make room for a row of
     // the player's own ways on at the bottom of the card.
     bool ownMoves = false;
+    // The packs that explain a skill: the charge (SKILL_PACK, for whichever character plays)
+    // and a character's unlock (its number). Their goods rise by EXPLAINED_LIFT for the lines.
+    int explains = 0;
 };
+
+constexpr int SKILL_PACK = -1;
+constexpr double EXPLAINED_LIFT = 40;
 
 constexpr double OWN_ROW_LIFT = 60;
 constexpr double OWN_ROW_Y = 330;
@@ -77,14 +83,33 @@ void addOwnMoves(XmlElement& root) {
     root.add(std::move(skill));
 }
 
+// The game writes the skill's line ("skill") from its display texts, and for the charge
+// loads the playing character's skill picture into the goods.
+void addExplanation(XmlElement& root, int explains) {
+    if (explains == SKILL_PACK) {
+        root.add(K::text("skill", CARD_X, 552, 460, 44, 30, GlyphAtlasArt::BERRY_FONT));
+        return;
+    }
+    const std::string role = std::to_string(explains);
+    root.add(std::move(K::image("name", "LevelSelect/role_word_" + role + ".png", CARD_X, 566).set("scale", 1.3)));
+    XmlElement row = K::node("skill_row", CARD_X, 454);
+    // The line starts beside the picture, as an entry of a list does.
+    row.add(std::move(K::image("skill_picture", "GameLayer/skill_" + role + ".png", -158, 0).set("scale", 0.5)));
+    row.add(std::move(K::text("skill", 48, 0, 330, 40, 26, GlyphAtlasArt::BERRY_FONT).set("align", "left")));
+    root.add(std::move(row));
+}
+
 XmlElement packRoot(const Pack& pack, XmlElement goods) {
     const double lift = pack.ownMoves ? OWN_ROW_LIFT : 0;
+    const double goodsLift = lift + (pack.explains != 0 ? EXPLAINED_LIFT : 0);
+    const double wordY = pack.explains > 0 ? 512 : 494 + lift;
     XmlElement root = K::panel("root", 640, 1136);
     root.add(K::image("card", "GiftLayer/gift_bg.png", CARD_X, 568));
     root.add(K::image("title", std::string("GiftLayer/") + pack.title + ".png", CARD_X, 850));
-    root.add(std::move(K::image("rays", "GiftLayer/rays.png", CARD_X, GOODS_Y + lift).set("opacity", 200.0)));
-    root.add(std::move(goods.set("position", CARD_X, GOODS_Y + lift)));
-    root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, 494 + lift));
+    root.add(std::move(K::image("rays", "GiftLayer/rays.png", CARD_X, GOODS_Y + goodsLift).set("opacity", 200.0)));
+    root.add(std::move(goods.set("position", CARD_X, GOODS_Y + goodsLift)));
+    root.add(K::image("word", std::string("GiftLayer/") + pack.word + ".png", CARD_X, wordY));
+    if (pack.explains != 0) addExplanation(root, pack.explains);
     root.add(priceButton(pack.price, lift));
     if (pack.ownMoves) addOwnMoves(root);
     root.add(K::button("bt_close", "public/multiply3.png", 582, 890));  // on the corner, clear of the title
@@ -116,8 +141,8 @@ XmlElement energyGoods() {
 
 XmlElement skillGoods() {
     XmlElement goods = K::node("goods", CARD_X, GOODS_Y);
-    goods.add(std::move(K::image("glow", "GameLayer/skill_glow.png", 0, 0).set("scale", 1.5)));
-    goods.add(std::move(K::image("picture", "GameLayer/skill_button.png", 0, 0).set("scale", 1.5)));
+    goods.add(std::move(K::image("glow", "GameLayer/skill_glow.png", 0, 0).set("scale", 1.3)));
+    goods.add(std::move(K::image("picture", "GameLayer/skill_1.png", 0, 0).set("scale", 1.3)));
     return goods;
 }
 
@@ -129,9 +154,9 @@ void packs(AssetSet& assets) {
     Entry entries[] = {
         {{"GiftLayer/GiftLayerGold.csb", "title_gold", "word_gold", 0}, goodsOf("public/goldss.png", 3.0)},
         {{"GiftLayer/GiftLayerEnergy.csb", "title_energy", "word_energy", 50}, energyGoods()},
-        {{"GiftLayer/GiftSkill.csb", "title_skill", "word_skill", 200}, skillGoods()},
-        {{"GiftLayer/UnlockHeroWang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/pangzi.png", 2.0)},
-        {{"GiftLayer/UnlockHeroYang.csb", "title_hero", "word_hero", 200}, goodsOf("LevelSelect/xueli.png", 2.0)},
+        {{"GiftLayer/GiftSkill.csb", "title_skill", "word_skill", 200, false, SKILL_PACK}, skillGoods()},
+        {{"GiftLayer/UnlockHeroWang.csb", "title_hero", "word_hero", 200, false, 2}, goodsOf("LevelSelect/pangzi.png", 1.6)},
+        {{"GiftLayer/UnlockHeroYang.csb", "title_hero", "word_hero", 200, false, 3}, goodsOf("LevelSelect/xueli.png", 1.6)},
         {{"GiftLayer/AddStep.csb", "title_step", "word_step", 20, true}, goodsOf("public/item_4.png", 1.7)},
     };
     const XmlElement loop = packTimeline();

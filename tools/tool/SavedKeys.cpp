@@ -21,7 +21,7 @@ constexpr KeyType KEYS[] = {
     {"cur_role", T::INT}, {"role_unlock_%d", T::BOOL}, {"daily_task_point", T::INT},
     {"daily_point_awarded_%d", T::BOOL}, {"background_music_on", T::BOOL}, {"sound_effect_on", T::BOOL},
     {"last_login_date", T::TEXT}, {"energy_time_start", T::INT}, {"level_awarded_gift_%d", T::BOOL},
-    {"guide_skill", T::BOOL}, {"firstSaveData", T::BOOL}, {"lastday", T::INT},
+    {"guide_skill", T::BOOL}, {"guide_skill_hint", T::BOOL}, {"firstSaveData", T::BOOL}, {"lastday", T::INT},
     {"day_%d_signed", T::BOOL}, {"day_%d_canSign", T::BOOL}, {"guideBuyBomb", T::BOOL},
     {"sign_in_date", T::TEXT},
 };

@@ -66,9 +66,9 @@ TEST_F(StartSceneTest, ADeviceWithoutATimeKeepsTheDayAndTheStoredDate) {
 
 // 10 items, 60 stars, 7 task counters, 5 + 14 task flags, 2 levels and roles, 3 unlocks,
 // the points and their 3 flags, 2 switches, the date, the energy clock, 60 gift flags,
-// the skill guide, the sign-in's 7 + 7 day flags (no date before a first sign-in), the
-// bomb hint and the first-save flag itself.
-constexpr size_t SAVED_KEY_COUNT = 186;
+// the skill guide and its hint, the sign-in's 7 + 7 day flags (no date before a first
+// sign-in), the bomb hint and the first-save flag itself.
+constexpr size_t SAVED_KEY_COUNT = 187;
 
 TEST_F(StartSceneTest, AFreshInstallSavesEveryDefaultOnceAtFrame70ThenPlaysLevel1) {
     StartScene* start = open();

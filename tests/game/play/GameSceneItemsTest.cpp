@@ -1,4 +1,5 @@
 #include "engine/io/SettingsStore.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -10,6 +11,8 @@
 #include "game/menus/GiftLayer.h"
 #include "game/menus/ShopLayer.h"
 #include "game/menus/TipBuyLayer.h"
+#include "game/play/SkillHint.h"
+#include "game/playerdata/QvHelper.h"
 #include "tests/game/board/TurnTest.h"
 
 namespace sftest {
@@ -215,6 +218,34 @@ TEST_F(ItemsInPlayTest, ThirdCharactersSkillGrantsThreeMoves) {
     EXPECT_EQ(game->getMovesLeft(), left + 3);
     platform.runFor(1.05f);
     EXPECT_EQ(counterText(game), std::to_string(left + 3));
+}
+
+// A bar that fills once the targets are met (the bonus hits charge it too) points at
+// nothing: the player cannot act. The hand and the hint wait for a charge in play, and the
+// hint, shown then, is saved at once.
+TEST_F(ItemsInPlayTest, SkillGuideAndHintWaitForAChargeInPlay) {
+    GameScene* game = begin(201, 2);
+    QvDataManager* data = QvDataManager::getInstance();
+    game->_gameOver = true;
+    game->_board->_gameState = 1;
+    game->fillSkillCharge();
+    EXPECT_FALSE(QvHelper::getInstance()->hasGuideHand());
+    EXPECT_EQ(eng::WidgetLookup::findNode(eng::Director::getInstance()->getRunningScene(), SkillHint::NAME), nullptr);
+    EXPECT_FALSE(data->_guideSkill);
+    EXPECT_FALSE(data->_guideSkillHint);
+
+    game->_gameOver = false;
+    game->_board->_gameState = 0;
+    game->_skillEnergy = 0;
+    game->updateSkillInfo();
+    game->fillSkillCharge();
+    EXPECT_TRUE(QvHelper::getInstance()->hasGuideHand());
+    const eng::Node* hint = eng::WidgetLookup::findNode(eng::Director::getInstance()->getRunningScene(), SkillHint::NAME);
+    ASSERT_NE(hint, nullptr);
+    const auto* words = dynamic_cast<const eng::Label*>(hint->getChildByName(SkillHint::WORDS_NAME));
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->getString(), "Clear a cross of five");
+    EXPECT_TRUE(eng::SettingsStore::getInstance()->getBoolForKey("guide_skill_hint"));
 }
 
 // A character with no charge to gather has a full bar from the start.

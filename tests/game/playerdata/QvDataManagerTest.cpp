@@ -46,6 +46,7 @@ TEST_F(SavedProgressTest, FreshInstallStartsFromTheDefaults) {
     EXPECT_EQ(d->_energyTimeStart, 0);
     EXPECT_EQ(d->_dailyTaskPoint, 0);
     EXPECT_FALSE(d->_guideSkill);
+    EXPECT_FALSE(d->_guideSkillHint);
     EXPECT_FALSE(d->_dailyShownThisRun);
     EXPECT_TRUE(d->_pendingRewards.empty());
     auto none = [](const auto& flags) { return std::none_of(flags.begin(), flags.end(), [](bool b) { return b; }); };
@@ -88,6 +89,7 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     d->_energyTimeStart = 1709629622;
     d->_levelGiftAwarded = gifts;
     d->_guideSkill = true;
+    d->_guideSkillHint = true;
     d->_dailyShownThisRun = true;
     d->_signInDate = "2024-03-04";
     const std::array<bool, 7> signedDays = {true, true, true, false, false, false, false};
@@ -116,6 +118,7 @@ TEST_F(SavedProgressTest, EverySavedFieldComesBackAfterARestart) {
     EXPECT_EQ(after->_energyTimeStart, 1709629622);
     EXPECT_EQ(after->_levelGiftAwarded, gifts);
     EXPECT_TRUE(after->_guideSkill);
+    EXPECT_TRUE(after->_guideSkillHint);
     EXPECT_FALSE(after->_dailyShownThisRun);  // per run, never saved
     EXPECT_EQ(after->_signInDate, "2024-03-04");
     EXPECT_EQ(after->_signInDays, signedDays);
