@@ -56,7 +56,8 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 5
     sizes(site)
     firsts, boards = [], []
-    with webdriver.serve(site) as url:
+    with webdriver.serve(site) as served:
+        url = served.url
         for n in range(rounds):
             first, board = one_round(url)
             print("round %d first_frame_ms %s level1_ms %s" % (n + 1, first and round(first), board and round(board)))
