@@ -10,11 +10,10 @@ measurements read. Python's standard library only.
 usage: web_server.py SITE_FOLDER [PORT]    (Ctrl-C stops it)
 """
 import contextlib
-import email.utils
-import hashlib
 import http.server
 import os
 import re
+import socket
 import sys
 import threading
 
@@ -57,15 +56,16 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.server.note(self.path, 404, 0)
             return
         sent, encoding = self.encoded(path)
-        with open(sent, "rb") as f:
-            body = f.read()
-        tag = '"%s"' % hashlib.sha256(body).hexdigest()[:20]
+        stat = os.stat(sent)
+        tag = '"%x-%x"' % (stat.st_size, stat.st_mtime_ns)
         if tag in [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]:
             self.send_response(304)
             self.headers_for(path, tag, None)
             self.end_headers()
             self.server.note(self.path, 304, 0)
             return
+        with open(sent, "rb") as f:
+            body = f.read()
         self.send_response(200)
         self.headers_for(path, tag, encoding)
         self.send_header("Content-Length", str(len(body)))
@@ -82,7 +82,6 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
             self.send_header("Cache-Control", "no-cache")
         self.send_header("ETag", tag)
         self.send_header("Vary", "Accept-Encoding")
-        self.send_header("Date", email.utils.formatdate(usegmt=True))
         if encoding:
             self.send_header("Content-Encoding", encoding)
 
@@ -98,7 +97,27 @@ class SiteServer(http.server.ThreadingHTTPServer):
         super().__init__(("127.0.0.1", port), SiteHandler)
         self.folder, self.verbose = folder, verbose
         self.sent = []  # (path, status, body bytes), in the order answered
+        self.connections = set()
         self.lock = threading.Lock()
+
+    def get_request(self):
+        connection, address = super().get_request()
+        with self.lock:
+            self.connections.add(connection)
+        return connection, address
+
+    def shutdown_request(self, request):
+        with self.lock:
+            self.connections.discard(request)
+        super().shutdown_request(request)
+
+    def close_connections(self):
+        """Ends the browser's kept-alive connections too: a stopped server answers nothing."""
+        with self.lock:
+            open_now = list(self.connections)
+        for connection in open_now:
+            with contextlib.suppress(OSError):
+                connection.shutdown(socket.SHUT_RDWR)
 
     def note(self, path, status, size):
         with self.lock:
@@ -131,12 +150,16 @@ class Site:
     def stop(self):
         if self.server is None:
             return
-        self.sent += self.server.answers()
         self.server.shutdown()
+        self.server.close_connections()
         self.server.server_close()
+        self.sent += self.server.answers()
         self.server = None
 
-    def start(self):
+    def start(self, folder=None):
+        """Serves again on the same address, `folder` in place of the old one if given (a
+        new version published)."""
+        self.folder = folder or self.folder
         if self.server is None:
             self.server = SiteServer(self.folder, self.port)
             self._run()

@@ -10,9 +10,10 @@ The service worker's own list of files carries the version, so a new build insta
 and removes the old cache. Each file that compresses is written beside itself as .br
 (brotli, when Debian's brotli is there) and .gz.
 
-usage: web_site.py BUILD_FOLDER RES_FOLDER SITE_FOLDER
-  BUILD_FOLDER  emscripten's output: sugarfall.html, .js, .wasm, .data
-  RES_FOLDER    res/, for the loading page's pictures and the icons (web/)
+usage: web_site.py BUILD_FOLDER RES_FOLDER SITE_FOLDER [--uncompressed]
+  BUILD_FOLDER    emscripten's output: sugarfall.html, .js, .wasm, .data
+  RES_FOLDER      res/, for the loading page's pictures and the icons (web/)
+  --uncompressed  no .br or .gz files (the browser test's quick second version)
 """
 import gzip
 import hashlib
@@ -114,6 +115,7 @@ def write(site, name, text):
 
 def main():
     build, res, site = sys.argv[1:4]
+    uncompressed = "--uncompressed" in sys.argv[4:]
     here = os.path.dirname(os.path.abspath(__file__))
     shutil.rmtree(site, ignore_errors=True)
     os.makedirs(site)
@@ -125,7 +127,8 @@ def main():
     write(site, "manifest.webmanifest", manifest(files))
     with open(os.path.join(here, "..", "engine", "platform", "web", "sw.js")) as f:
         write(site, "sw.js", service_worker(f.read(), files))
-    compress(site)
+    if not uncompressed:
+        compress(site)
     print("web_site: %s holds the page and %d versioned files" % (site, len(files)))
 
 

@@ -2,26 +2,24 @@
 page's progress while a slow network brings the first visit, the bytes of that visit over
 the wire, the answers' compression and cache headers, the service worker that keeps every
 file, a reload that fetches nothing, and a reload with the server gone that still plays.
-The bytes are the server's own count of what it sent (scripts/web_server.py)."""
+Last, a new version published in place of the old: the next start plays it, and its worker
+has replaced the old cache. The bytes are the server's own count of what it sent
+(scripts/web_server.py)."""
 import json
 import os
 import re
+import shutil
+import subprocess
+import sys
+import tempfile
 import time
 import urllib.request
+
+from verdict import check
 
 FIRST_VISIT_LIMIT = 4000000
 # A slow phone network for the first visit, so the loading page is seen filling (bytes/s).
 SLOW_NETWORK = {"offline": False, "latency": 40, "downloadThroughput": 3000000, "uploadThroughput": 500000}
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok: " + what)
 
 
 def slow_first_visit(browser, url):
@@ -59,8 +57,11 @@ def loading_page_shows_progress(fills, shot, spread, region):
 
 
 def site_files(site):
-    """The names the service worker keeps, read from the site's sw.js."""
-    with open(os.path.join(site.folder, "sw.js")) as f:
+    """The names the service worker keeps, read from the site's sw.js (none without one)."""
+    path = os.path.join(site.folder, "sw.js")
+    if not os.path.exists(path):
+        return []
+    with open(path) as f:
         source = f.read()
     return json.loads(re.search(r"const FILES = (\[.*?\]);", source).group(1))
 
@@ -147,3 +148,51 @@ def offline_reload_plays(page, site):
         check(True, "with no network the game takes a touch")
     finally:
         site.start()
+
+
+def kept_caches(browser):
+    return browser.async_script("""
+        const done = arguments[arguments.length - 1];
+        caches.keys().then(done).catch((e) => done(String(e)));""")
+
+
+def another_version(site_folder, work):
+    """The same game with a script that differs by one comment: a new build, as
+    scripts/web_site.py makes it (uncompressed, which is quicker)."""
+    repo = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    build = os.path.join(site_folder, "..", "game", "game")
+    copy = os.path.join(work, "build")
+    os.makedirs(copy)
+    for name in ("sugarfall.html", "sugarfall.js", "sugarfall.wasm", "sugarfall.data"):
+        shutil.copyfile(os.path.join(build, name), os.path.join(copy, name))
+    with open(os.path.join(copy, "sugarfall.js"), "a") as f:
+        f.write("\n// another build\n")
+    site = os.path.join(work, "site")
+    subprocess.run([sys.executable, os.path.join(repo, "scripts", "web_site.py"), copy, os.path.join(repo, "res"),
+                    site, "--uncompressed"], check=True, stdout=subprocess.DEVNULL)
+    with open(os.path.join(site, "sw.js")) as f:
+        return site, "sugarfall-" + re.search(r'const VERSION = "([0-9a-f]+)"', f.read()).group(1)
+
+
+def new_version_replaces_the_old(page, site):
+    old = kept_caches(page.browser)
+    with tempfile.TemporaryDirectory(prefix="sugarfall-site-") as work:
+        folder, cache = another_version(site.folder, work)
+        original = site.folder
+        site.stop()
+        site.start(folder)
+        try:
+            page.browser.refresh()
+            page.wait("the new version", lambda s: s["screen"] == "ItemInfoLayer", 60)
+            deadline = time.monotonic() + 30
+            while kept_caches(page.browser) != [cache] and time.monotonic() < deadline:
+                time.sleep(0.2)
+            script = page.browser.script("return [...document.scripts].map((s) => s.src).join(' ');")
+            check(kept_caches(page.browser) == [cache] and cache != old[0],
+                  "a new version's worker keeps its own cache and deletes the old (%s, then %s)"
+                  % (old, kept_caches(page.browser)))
+            check(re.search(r"sugarfall\.[0-9a-f]{12}\.js", script).group(0) in os.listdir(folder),
+                  "the next start plays the new version's script")
+        finally:
+            site.stop()
+            site.start(original)

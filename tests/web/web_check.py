@@ -19,19 +19,10 @@ import time
 
 import delivery_checks
 import webdriver
+from verdict import Failure, check
 
 DESIGN_RATIO = 640 / 1136
 SAVE_FOLDER = "/home/web_user/.local/share/sugarfall"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok: " + what)
 
 
 class Page:
@@ -280,12 +271,13 @@ def main():
             delivery_checks.reload_fetches_nothing(page, served)
             canvas_keeps_its_shape(page)
             delivery_checks.offline_reload_plays(page, served)
+            delivery_checks.new_version_replaces_the_old(page, served)
             page.console()
             severe = [line for line in page.log if line[0] == "SEVERE"]
             check(not severe, "no errors in the console %s" % severe)
             host = [line for line in page.log if "host calls do nothing" in line[1]]
-            check(1 <= len(host) <= 4, "host calls are logged once per page load (%d lines in 4 loads)" % len(host))
-        except (Failure, delivery_checks.Failure, webdriver.WebDriverError) as failure:
+            check(1 <= len(host) <= 5, "host calls are logged once per page load (%d lines in 5 loads)" % len(host))
+        except (Failure, webdriver.WebDriverError) as failure:
             print("FAIL: %s" % failure)
             for level, message in page.log + browser.console():
                 print("  console %s: %s" % (level, message))
