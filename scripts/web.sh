@@ -87,10 +87,11 @@ web_build_deps() {
   touch "$prefix/.complete"
 }
 
-# Only the web build needs these (emscripten minifies its script with acorn); ./check and
-# ./play without --web never install them. Its test (./check --web) also drives Chromium
+# Only the web build needs these (emscripten minifies its script with acorn; optipng, zopfli,
+# fontTools and brotli make the download small, scripts/web_res.py and web_site.py); ./check
+# and ./play without --web never install them. Its test (./check --web) also drives Chromium
 # through chromedriver.
-SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3)
+SUGARFALL_WEB_PACKAGES=(emscripten node-acorn dpkg-dev python3 optipng zopfli python3-fonttools brotli)
 SUGARFALL_WEB_TEST_PACKAGES=(chromium chromium-driver)
 
 # Installs those of the packages given that are missing.
@@ -105,26 +106,25 @@ web_install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Builds the game for the browser into build-web/ and gathers the page, its script, wasm
-# and data into build-web/site/, the only folder the server shows.
+# Builds the game for the browser into build-web/ and gathers the site into build-web/site/,
+# the only folder the server shows and the one to publish: the page, the service worker, the
+# manifest and the files named by their content, each beside its compressed forms. The data
+# file packs build-web/res, the browser's copy of res/ (same pixels, smaller download).
 web_build() {
   web_install_packages "${SUGARFALL_WEB_PACKAGES[@]}"
   # Debian's node modules, for a node that does not look there by itself.
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
   web_build_deps "$PWD/build-web/deps"
-  emcmake cmake -S . -B build-web/game -DCMAKE_BUILD_TYPE=Release \
+  python3 scripts/web_res.py res build-web/res
+  emcmake cmake -S . -B build-web/game -DCMAKE_BUILD_TYPE=Release -DSUGARFALL_WEB_RES="$PWD/build-web/res" \
     -DCMAKE_PREFIX_PATH="$PWD/build-web/deps/prefix" -DCMAKE_FIND_ROOT_PATH="$PWD/build-web/deps/prefix" >/dev/null
   cmake --build build-web/game -j "$(jobs_count)"
-  mkdir -p build-web/site
-  cp build-web/game/game/sugarfall.{js,wasm,data} build-web/site/
-  cp build-web/game/game/sugarfall.html build-web/site/index.html
+  python3 scripts/web_site.py build-web/game/game res build-web/site
 }
 
 # Serves build-web/site on this machine only and prints the address.
 web_serve() {
-  local port="${SUGARFALL_WEB_PORT:-8021}"
-  echo "play: the game is at http://127.0.0.1:$port/ (Ctrl-C stops the server)"
-  exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web/site
+  exec python3 scripts/web_server.py build-web/site "${SUGARFALL_WEB_PORT:-8021}"
 }
 
 # Plays the built site in headless Chromium (tests/web/web_check.py).

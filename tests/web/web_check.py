@@ -5,7 +5,9 @@ level 1 won with swaps made as real pointer events (touch and mouse in turn), th
 popup's "next" to the level map, the saved progress read back from the browser's storage
 and found again after a reload, sound that waits for the first touch, a quiet console, and
 the canvas's shape in two window sizes, and a full storage quota (the page's storage made
-to refuse every write) that keeps the last stored copy and logs one line. The game's
+to refuse every write) that keeps the last stored copy and logs one line. How the site
+reaches the player (the loading page's progress, the first visit's bytes, the cache, a
+reload with no network) is checked by delivery_checks.py in the same run. The game's
 answers come from the page's test hook (game/WebTestHook.h): where a swap plays and which
 screen runs; it draws no random numbers.
 
@@ -15,20 +17,12 @@ import json
 import sys
 import time
 
+import delivery_checks
 import webdriver
+from verdict import Failure, check
 
 DESIGN_RATIO = 640 / 1136
 SAVE_FOLDER = "/home/web_user/.local/share/sugarfall"
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, what):
-    if not condition:
-        raise Failure(what)
-    print("ok: " + what)
 
 
 class Page:
@@ -259,11 +253,11 @@ def canvas_keeps_its_shape(page):
 
 def main():
     site = sys.argv[1]
-    with webdriver.serve(site) as url:
+    with webdriver.serve(site) as served:
         browser = webdriver.Browser()
         page = Page(browser)
         try:
-            browser.navigate(url)
+            fills, shot = delivery_checks.slow_first_visit(browser, served.url)
             loading_then_level_one(page)
             first_touch_starts_sound(page)
             full = full_storage_keeps_the_last_copy(page)
@@ -271,13 +265,18 @@ def main():
             play_to_the_win(page)
             win_popup_to_the_map(page)
             next(full)
+            delivery_checks.loading_page_shows_progress(fills, shot, spread, region)
+            delivery_checks.first_visit_download(served, browser)
             progress_is_stored_and_survives_a_reload(page)
+            delivery_checks.reload_fetches_nothing(page, served)
             canvas_keeps_its_shape(page)
+            delivery_checks.offline_reload_plays(page, served)
+            delivery_checks.new_version_replaces_the_old(page, served)
             page.console()
             severe = [line for line in page.log if line[0] == "SEVERE"]
             check(not severe, "no errors in the console %s" % severe)
             host = [line for line in page.log if "host calls do nothing" in line[1]]
-            check(1 <= len(host) <= 2, "host calls are logged once per page load (%d lines in 2 loads)" % len(host))
+            check(1 <= len(host) <= 5, "host calls are logged once per page load (%d lines in 5 loads)" % len(host))
         except (Failure, webdriver.WebDriverError) as failure:
             print("FAIL: %s" % failure)
             for level, message in page.log + browser.console():

@@ -1,21 +1,23 @@
 """A small WebDriver client for Debian's chromedriver and headless Chromium, the page server
-and a PNG reader: what the browser test and the web measurements share (Python's standard
-library only)."""
+(the project's own, scripts/web_server.py) and a PNG reader: what the browser test and the
+web measurements share (Python's standard library only)."""
 import base64
 import contextlib
-import functools
-import http.server
 import json
+import os
 import shutil
 import socket
 import struct
 import subprocess
+import sys
 import tempfile
-import threading
 import time
 import urllib.error
 import urllib.request
 import zlib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import web_server  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
@@ -27,23 +29,8 @@ def free_port():
         return sock.getsockname()[1]
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-@contextlib.contextmanager
-def serve(folder):
-    """Serves `folder` on a free port of 127.0.0.1; yields the page's address."""
-    handler = functools.partial(QuietHandler, directory=folder)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", free_port()), handler)
-    thread = threading.Thread(target=server.serve_forever, daemon=True)
-    thread.start()
-    try:
-        yield "http://127.0.0.1:%d/" % server.server_address[1]
-    finally:
-        server.shutdown()
-        server.server_close()
+# Serves a site folder on a free port of 127.0.0.1; yields the Site (.url, .answers()).
+serve = web_server.serve
 
 
 class WebDriverError(Exception):

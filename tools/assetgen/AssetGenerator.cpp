@@ -30,6 +30,7 @@
 #include "tools/assetgen/StartArt.h"
 #include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
+#include "tools/assetgen/WebIconArt.h"
 #include "tools/assetgen/WordArt.h"
 
 bool AssetGenerator::generate(AssetSet& assets) {
@@ -62,5 +63,6 @@ bool AssetGenerator::generate(AssetSet& assets) {
     MapPopupLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
+    WebIconArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);
 }
