@@ -15,6 +15,7 @@ import json
 import sys
 import time
 
+import page_checks
 import webdriver
 
 DESIGN_RATIO = 640 / 1136
@@ -278,6 +279,7 @@ def main():
             check(not severe, "no errors in the console %s" % severe)
             host = [line for line in page.log if "host calls do nothing" in line[1]]
             check(1 <= len(host) <= 2, "host calls are logged once per page load (%d lines in 2 loads)" % len(host))
+            page_checks.run(page, url)
         except (Failure, webdriver.WebDriverError) as failure:
             print("FAIL: %s" % failure)
             for level, message in page.log + browser.console():

@@ -29,6 +29,7 @@
 #include "tools/assetgen/StartArt.h"
 #include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
+#include "tools/assetgen/TurnPhoneArt.h"
 #include "tools/assetgen/WordArt.h"
 
 bool AssetGenerator::generate(AssetSet& assets) {
@@ -60,5 +61,6 @@ bool AssetGenerator::generate(AssetSet& assets) {
     MapPopupLayout::generate(assets);
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
+    TurnPhoneArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);
 }

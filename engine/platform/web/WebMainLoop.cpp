@@ -1,12 +1,22 @@
 #include "engine/platform/web/WebMainLoop.h"
 
+#include <SDL2/SDL.h>
 #include <emscripten.h>
+
+#include <functional>
+#include <utility>
 
 #include "engine/core/Director.h"
 #include "engine/io/FileReader.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/platform/web/WebStorage.h"
+
+// The page's side (page.js).
+extern "C" {
+void sugarfall_page_ready();
+void sugarfall_page_sleep();
+}
 
 namespace eng {
 
@@ -18,7 +28,17 @@ struct LoopState {
     bool launched = false;
     bool drawn = false;
     double lastFrameMs = 0;
+    std::function<void()> heldNotice;
+    // Another tab keeps the player's data: the notice is up and the game stands still.
+    bool held = false;
+    // The page covers the game (a phone held sideways): the game is in the background.
+    bool covered = false;
 };
+
+LoopState& loop() {
+    static LoopState state;
+    return state;
+}
 
 // A frame is due a little early, since animation frames arrive with some jitter.
 constexpr double kEarlyMs = 2.0;
@@ -38,7 +58,27 @@ bool launchWhenLoaded(LoopState& state) {
         return false;
     }
     state.lastFrameMs = emscripten_get_now();
+    sugarfall_page_ready();
     return true;
+}
+
+// In a tab that does not keep the player's data the game shows its notice, draws one frame
+// with it and then stands still until the page loads again.
+bool holdForOtherTab(LoopState& state) {
+    if (state.held) return true;
+    if (!WebStorage::isHeldElsewhere()) return false;
+    state.held = true;
+    if (state.heldNotice) state.heldNotice();
+    state.platform->step(Director::getInstance()->getAnimationInterval());
+    return true;
+}
+
+// The next frame could change nothing (Director::isIdle), no event waits, and no copy of
+// the data folder waits for a retry: the page may stop the animation frames until an
+// event comes.
+bool nothingToDo() {
+    return Director::getInstance()->isIdle() && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) &&
+           !WebStorage::isRetrying();
 }
 
 void onAnimationFrame(void* data) {
@@ -49,6 +89,10 @@ void onAnimationFrame(void* data) {
     Director* director = Director::getInstance();
     if (director->isEnding()) {
         stop(*state);
+        return;
+    }
+    if (holdForOtherTab(*state) || state->covered || nothingToDo()) {
+        sugarfall_page_sleep();
         return;
     }
     const double interval = director->getAnimationInterval();
@@ -71,7 +115,7 @@ int WebMainLoop::run(SdlPlatform& platform, Application& app) {
     }
     WebStorage::open(FileReader::getInstance()->getWritablePath());
     SettingsStore::getInstance()->setSavedHook([](const std::string&) { WebStorage::persist(); });
-    static LoopState state;
+    LoopState& state = loop();
     state.platform = &platform;
     state.app = &app;
     // 0 frames per second: the browser's animation frame paces the calls. Never returns.
@@ -79,4 +123,15 @@ int WebMainLoop::run(SdlPlatform& platform, Application& app) {
     return 0;
 }
 
+void WebMainLoop::setHeldNotice(std::function<void()> show) { loop().heldNotice = std::move(show); }
+
 }  // namespace eng
+
+// Called by the page's script when it covers the game or uncovers it again (page.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void sugarfall_page_covered(int covered) {
+    eng::LoopState& state = eng::loop();
+    if (!state.launched || state.covered == (covered != 0)) return;
+    state.covered = covered != 0;
+    if (state.covered) state.platform->enterBackground();
+    else state.platform->enterForeground();
+}
