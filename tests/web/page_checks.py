@@ -5,6 +5,8 @@ size on the page (a denser screen no more), a phone held sideways sees the turn 
 while the game waits in the background, a second tab of the game keeps nothing until the
 first is closed and then takes over with the first's progress, and the sound that a key
 such as Escape could not open opens on the next tap."""
+import base64
+import os
 import time
 
 import web_check
@@ -24,6 +26,8 @@ def check(condition, what):
 MAX_RATIO = 3
 IDLE_SECONDS = 5
 ESCAPE = "\ue00c"
+# Emscripten's main loop timing that waits for the browser's animation frames.
+RAF_TIMING = 1
 
 # Counts what the page writes to its storage (each put or delete of a stored file), from
 # before the page's own scripts run.
@@ -47,6 +51,14 @@ HIDE_AND_SHOW = """
     };
     tell(true);
     setTimeout(() => tell(false), 1000);"""
+
+
+def keep_shot(page, name):
+    """With SUGARFALL_WEB_SHOTS=FOLDER, the page as it looks now is kept there as NAME.png."""
+    folder = os.environ.get("SUGARFALL_WEB_SHOTS")
+    if folder:
+        with open(os.path.join(folder, name + ".png"), "wb") as out:
+            out.write(base64.b64decode(page.browser.command("GET", "/screenshot")))
 
 
 def metrics(page, width, height, ratio, landscape=False):
@@ -83,10 +95,13 @@ def settle(page, what):
 def idle_map_draws_nothing(page):
     """The map's marker bobs: each frame redraws only the small part of the canvas round it.
     With every node paused nothing moves, and 5 s run no frame of the game and draw nothing."""
-    before = page.state()
+    loop = "return [Browser.mainLoop.timingMode, Browser.mainLoop.currentFrameNumber];"
+    (mode, calls), before = page.browser.script(loop), page.state()
     time.sleep(2)
-    after = page.state()
-    drawn = after["drawn"] - before["drawn"]
+    calls, after = page.browser.script(loop)[1] - calls, page.state()
+    frames, drawn = after["frames"] - before["frames"], after["drawn"] - before["drawn"]
+    check(mode == RAF_TIMING and calls <= frames * 1.1,
+          "the frame loop runs on the animation frame: %d calls for %d frames in 2 s" % (calls, frames))
     check(drawn > 0 and after["redrawn"] < 0.25, "the map with its bobbing marker draws %d frames in 2 s, "
           "each redrawing %.1f %% of the canvas" % (drawn, after["redrawn"] * 100))
     check(page.hook("sugarfall_web_still"), "every node of the map is paused")
@@ -111,6 +126,7 @@ def phone_is_crisp(page):
         check(abs(width - css_w * used) <= 1 and abs(height - css_h * used) <= 1,
               "at pixel ratio %d the %.0fx%.0f canvas is drawn at %dx%d" % (ratio, css_w, css_h, width, height))
     metrics(page, 390, 844, 3)
+    keep_shot(page, "phone_ratio_3")
     shot = page.browser.screenshot()
     left, top, w, h = [v * 3 for v in page.canvas()[:4]]
     corner = web_check.region(shot, (left, top, w, h), (0.55, 0.55, 1, 1))
@@ -120,6 +136,7 @@ def phone_is_crisp(page):
 
 def sideways_shows_the_turn_picture(page):
     metrics(page, 844, 390, 3, landscape=True)
+    keep_shot(page, "phone_sideways")
     shown = page.browser.script("const t = document.getElementById('turn'), r = t.getBoundingClientRect();"
                                 "const c = getComputedStyle(document.getElementById('canvas')).visibility;"
                                 "return [t.complete && t.naturalWidth > 0, r.width, r.height, c];")
@@ -170,6 +187,7 @@ def second_tab_keeps_nothing(page, url):
     notice = page.hook("sugarfall_web_node", "OtherTabNotice")
     check(state["held"] and notice is not None, "the second tab says the game is open in another tab")
     time.sleep(1)
+    keep_shot(page, "second_tab")
     shot = page.browser.screenshot()
     card = web_check.region(shot, page.canvas()[:4], (0.2, 0.45, 0.8, 0.55))
     check(web_check.spread(card) > 100, "the notice card is drawn (spread %.0f)" % web_check.spread(card))

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -27,7 +28,8 @@ struct LoopState {
     Application* app = nullptr;
     bool launched = false;
     bool drawn = false;
-    double lastFrameMs = 0;
+    // When the next frame of the game is due, on the page's clock.
+    double nextFrameMs = 0;
     std::function<void()> heldNotice;
     // Another tab keeps the player's data: the notice is up and the game stands still.
     bool held = false;
@@ -57,7 +59,7 @@ bool launchWhenLoaded(LoopState& state) {
         stop(state);
         return false;
     }
-    state.lastFrameMs = emscripten_get_now();
+    state.nextFrameMs = emscripten_get_now();
     sugarfall_page_ready();
     return true;
 }
@@ -96,8 +98,10 @@ void onAnimationFrame(void* data) {
         return;
     }
     const double interval = director->getAnimationInterval();
-    if (now - state->lastFrameMs < interval * 1000.0 - kEarlyMs) return;
-    state->lastFrameMs = now;
+    // Frames keep their own schedule, so that animation frames that come a little early or
+    // late do not drop one; a frame later than a whole interval is not made up for.
+    if (now < state->nextFrameMs - kEarlyMs) return;
+    state->nextFrameMs = std::max(state->nextFrameMs + interval * 1000.0, now);
     state->platform->step(static_cast<float>(interval));
     if (!state->drawn) {
         state->drawn = true;
