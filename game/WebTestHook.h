@@ -25,7 +25,7 @@ class SdlPlatform;
 //                              separated by "/", front-most first, or null
 // Points are fractions of the canvas from its top left corner, so that the test turns
 // them into page pixels itself and plays them as real pointer events. They read the game
-// and draw no random numbers.
+// (sugarfall_web_still alone pauses it) and draw no random numbers.
 class WebTestHook {
 public:
     static void install(eng::SdlPlatform& platform);
