@@ -35,22 +35,28 @@ mergeInto(LibraryManager.library, {
         err('page: cannot show "' + sugarfallPage.turnPicture + '" (' + error + '); the page is covered without it');
       }
     },
+    // The page is covered from the start, the picture shown and the game told once it runs.
+    running: false,
+    sideways: null,
+    applySideways: function() {
+      var sideways = sugarfallPage.sideways.matches;
+      document.documentElement.classList.toggle('sideways', sideways);
+      if (!sugarfallPage.running) return;
+      if (sideways) sugarfallPage.showTurnPicture();
+      Module.ccall('sugarfall_page_covered', null, ['number'], [sideways ? 1 : 0]);
+      sugarfallPage.wake();
+    },
     watchSideways: function() {
-      var query = matchMedia(sugarfallPage.sidewaysQuery);
-      var apply = function() {
-        document.documentElement.classList.toggle('sideways', query.matches);
-        if (query.matches) sugarfallPage.showTurnPicture();
-        Module.ccall('sugarfall_page_covered', null, ['number'], [query.matches ? 1 : 0]);
-        sugarfallPage.wake();
-      };
-      query.addEventListener('change', apply);
-      apply();
+      sugarfallPage.sideways = matchMedia(sugarfallPage.sidewaysQuery);
+      sugarfallPage.sideways.addEventListener('change', sugarfallPage.applySideways);
+      sugarfallPage.applySideways();
     },
     init: function() {
       sugarfallPage.wakeEvents.forEach(function(name) {
         window.addEventListener(name, sugarfallPage.wake, true);
       });
       sugarfallPage.watchRatio();
+      sugarfallPage.watchSideways();
     },
   },
 
@@ -74,7 +80,10 @@ mergeInto(LibraryManager.library, {
 
   // The game runs: the page may cover it from now on.
   sugarfall_page_ready__deps: ['$sugarfallPage', '$FS'],
-  sugarfall_page_ready: function() { sugarfallPage.watchSideways(); },
+  sugarfall_page_ready: function() {
+    sugarfallPage.running = true;
+    sugarfallPage.applySideways();
+  },
 
   // The game has nothing to do until the player or the page gives it something: the
   // animation frames stop until then.
