@@ -5,6 +5,7 @@
 // quota, a tab going away) nothing of it is kept, and the abort is reported here, since the
 // file system's own copy would wait for a completion that never comes.
 mergeInto(LibraryManager.library, {
+  $sugarfallStorage__deps: ['$sugarfallPage'],
   $sugarfallStorage: {
     problem: function(error) {
       if (!error) return '';
@@ -18,6 +19,8 @@ mergeInto(LibraryManager.library, {
         done = true;
         sugarfallStorage.pending = null;
         Module.ccall(name, null, ['string'], [sugarfallStorage.problem(error)]);
+        // A failed copy is tried again by the frames, which may be asleep (page.js).
+        sugarfallPage.wake();
       };
     },
     pending: null,
