@@ -44,7 +44,9 @@ int report(const char* file) {
     size_t full = 0;
     int peak = 0;
     for (size_t i = 0; i < count; ++i) {
-        const int sample = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+        const auto low = static_cast<uint8_t>(bytes[2 * i]);
+        const auto high = static_cast<uint8_t>(bytes[2 * i + 1]);
+        const int sample = static_cast<int16_t>(low | (high << 8));
         full += sample >= 32767 || sample <= -32768;
         peak = std::max(peak, std::abs(sample));
     }

@@ -58,4 +58,6 @@ void turnPhone(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-void TurnPhoneArt::generate(AssetSet& assets) { assets.add("web/turn_phone.png", Canvas::drawn(kWidth, kHeight, turnPhone)); }
+void TurnPhoneArt::generate(AssetSet& assets) {
+    assets.add("web/turn_phone.png", Canvas::drawn(kWidth, kHeight, turnPhone));
+}

@@ -42,7 +42,7 @@ int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size)))
 // The player may give the desktop window any shape; the game keeps its own inside it. A
 // browser's canvas is shaped by its page: SDL follows the canvas's size on the page (a
 // resizable window over a canvas sized by CSS) and draws it at that size times the
-// screen's pixel ratio (sdl_helpers.js caps the ratio).
+// screen's pixel ratio (page.js caps the ratio).
 #ifdef __EMSCRIPTEN__
 constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #else
