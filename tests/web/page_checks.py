@@ -1,10 +1,11 @@
 """What the page does around the game, checked in the same headless Chromium as web_check.py
-(which calls run() once the level map is on screen after a reload, with level 1 won):
-the frame loop runs on the animation frame, the still map runs and draws nothing, a phone at pixel ratio 3 gets a canvas drawn at three times its
-size on the page (a denser screen no more), a phone held sideways sees the turn picture
-while the game waits in the background, a second tab of the game keeps nothing until the
-first is closed and then takes over with the first's progress, and the sound that a key
-such as Escape could not open opens on the next tap."""
+(which calls run() once the level map is on screen after a reload, with level 1 won): the
+frame loop runs on the animation frame, the still map runs and draws nothing, a phone at
+pixel ratio 3 gets a canvas drawn at three times its size on the page (a denser screen no
+more), a phone held sideways sees the turn picture while the game waits in the background,
+a second tab of the game keeps nothing until the first is closed and then takes over with
+the first's progress, and the sound that a key such as Escape could not open opens on the
+next tap."""
 import base64
 import os
 import time
