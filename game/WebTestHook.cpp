@@ -11,6 +11,7 @@
 #include "engine/core/GLView.h"
 #include "engine/io/SettingsStore.h"
 #include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/platform/web/WebStorage.h"
 #include "engine/scene/Scene.h"
 #include "game/board/BoardEffects.h"
 #include "game/board/EliminateElement.h"
@@ -73,6 +74,22 @@ eng::Node* findVisible(eng::Node* root, const std::string& name) {
     return nullptr;
 }
 
+// The frames run and drawn, and whether the game is in the background or held for another tab.
+std::string pageState() {
+    eng::Director* director = eng::Director::getInstance();
+    const bool background = hooked && hooked->isInBackground();
+    const eng::FrameCost& cost = director->getLastFrameCost();
+    const double share = cost.windowPixels > 0 ? cost.pixelsRedrawn / cost.windowPixels : 0;
+    return ",\"frames\":" + std::to_string(director->getTotalFrames()) + ",\"redrawn\":" + std::to_string(share) +
+           ",\"drawn\":" + std::to_string(director->getDrawnFrames()) + ",\"background\":" +
+           (background ? "true" : "false") + ",\"held\":" + (eng::WebStorage::isHeldElsewhere() ? "true" : "false");
+}
+
+void pauseTree(eng::Node* node) {
+    node->pause();
+    for (eng::Node* child : node->getChildren()) pauseTree(child);
+}
+
 }  // namespace
 
 void WebTestHook::install(eng::SdlPlatform& platform) { hooked = &platform; }
@@ -95,7 +112,8 @@ EMSCRIPTEN_KEEPALIVE const char* sugarfall_web_state() {
     const bool sound = hooked && hooked->isAudioOpen();
     answer += std::string(",\"sound\":") + (sound ? "true" : "false");
     const bool music = sound && eng::AudioPlayer::getInstance()->isBackgroundMusicPlaying();
-    answer += std::string(",\"music\":") + (music ? "true" : "false") + "}";
+    answer += std::string(",\"music\":") + (music ? "true" : "false");
+    answer += pageState() + "}";
     return answer.c_str();
 }
 
@@ -129,6 +147,13 @@ EMSCRIPTEN_KEEPALIVE const char* sugarfall_web_node(const char* path) {
     if (!node || node == eng::Director::getInstance()->getRunningScene()) return answer.c_str();
     const eng::Size size = node->getContentSize();
     answer = "{\"at\":" + point(node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2))) + "}";
+    return answer.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* sugarfall_web_still() {
+    eng::Node* stage = eng::Director::getInstance()->getRunningScene();
+    if (stage) pauseTree(stage);
+    answer = stage ? "true" : "false";
     return answer.c_str();
 }
 }

@@ -4,12 +4,14 @@
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/WebMainLoop.h"
 #include "game/WebTestHook.h"
+#include "game/menus/OtherTabNotice.h"
 
 // The game in a browser page. The loop outlives main, so the platform and the game do too.
 int main() {
     static eng::SdlPlatform platform;
     static AppDelegate app;
     WebTestHook::install(platform);
+    eng::WebMainLoop::setHeldNotice([] { OtherTabNotice::show(); });
     return eng::WebMainLoop::run(platform, app);
 }
 #else

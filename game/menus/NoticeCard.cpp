@@ -24,13 +24,18 @@ eng::Label* noticeText(const std::string& textKey, const eng::Size& card) {
 }  // namespace
 
 eng::Node* NoticeCard::show(eng::Node* parent, const std::string& name, const std::string& textKey) {
-    eng::ImageView* card = parent ? eng::ImageView::create(CARD_PICTURE) : nullptr;
+    eng::Node* card = parent ? create(name, textKey) : nullptr;
+    if (card) present(parent, card);
+    return card;
+}
+
+eng::Node* NoticeCard::create(const std::string& name, const std::string& textKey) {
+    eng::ImageView* card = eng::ImageView::create(CARD_PICTURE);
     if (!card) return nullptr;
     card->setName(name);
     card->setScale(CARD_SCALE);
     card->setCascadeOpacityEnabled(true);
     card->addChild(noticeText(textKey, card->getContentSize()));
-    present(parent, card);
     return card;
 }
 

@@ -17,6 +17,8 @@ public:
     // The card named `name` with the text of `textKey` over everything of `parent`; null
     // when there is no parent or the card's picture cannot be loaded.
     static eng::Node* show(eng::Node* parent, const std::string& name, const std::string& textKey);
+    // The card alone, placed nowhere and held for ever; null when its picture cannot be loaded.
+    static eng::Node* create(const std::string& name, const std::string& textKey);
     // What every notice does: `notice` in the middle of `parent`, over everything of it, held
     // for HOLD_SECONDS, then faded out and gone.
     static void present(eng::Node* parent, eng::Node* notice);

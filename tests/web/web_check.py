@@ -18,6 +18,7 @@ import sys
 import time
 
 import delivery_checks
+import page_checks
 import webdriver
 from verdict import Failure, check
 
@@ -277,6 +278,7 @@ def main():
             check(not severe, "no errors in the console %s" % severe)
             host = [line for line in page.log if "host calls do nothing" in line[1]]
             check(1 <= len(host) <= 5, "host calls are logged once per page load (%d lines in 5 loads)" % len(host))
+            page_checks.run(page, url)
         except (Failure, webdriver.WebDriverError) as failure:
             print("FAIL: %s" % failure)
             for level, message in page.log + browser.console():

@@ -31,6 +31,7 @@
 #include "tools/assetgen/StartLayout.h"
 #include "tools/assetgen/TileArt.h"
 #include "tools/assetgen/WebIconArt.h"
+#include "tools/assetgen/TurnPhoneArt.h"
 #include "tools/assetgen/WordArt.h"
 
 bool AssetGenerator::generate(AssetSet& assets) {
@@ -64,5 +65,6 @@ bool AssetGenerator::generate(AssetSet& assets) {
     CharacterArt::generate(assets);
     MusicArt::generate(assets);
     WebIconArt::generate(assets);
+    TurnPhoneArt::generate(assets);
     return SoundArt::generate(assets) && assets.applyHandmadeList(SUGARFALL_ASSETGEN_HANDMADE);
 }

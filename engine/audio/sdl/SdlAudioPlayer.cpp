@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/audio/sdl/MixLimiter.h"
 #include "engine/audio/sdl/SdlSoundBank.h"
 #include "engine/base/Log.h"
 
@@ -19,7 +20,25 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kBufferFrames = 1024;
 
-int mixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+// Volumes carry the limiter's headroom when it runs (MixLimiter).
+float headroom = 1.0f;
+
+int mixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * headroom * MIX_MAX_VOLUME));
+}
+
+void limit(void*, Uint8* stream, int bytes) {
+    MixLimiter::apply(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(bytes) / sizeof(int16_t));
+}
+
+// The mix ends in the limiter where the device takes 16-bit samples; elsewhere the
+// sources play at their full levels, as before.
+void startLimiter(Uint16 format) {
+    const bool sixteen = format == AUDIO_S16SYS;
+    headroom = sixteen ? MixLimiter::HEADROOM : 1.0f;
+    Mix_SetPostMix(sixteen ? limit : nullptr, nullptr);
+    if (!sixteen) log("audio: the device does not take 16-bit samples; loud moments may clip");
+}
 
 // Pan -1 (left) .. 1 (right) to SDL_mixer's per-side levels; the centre keeps both at full.
 void setPan(int channel, float pan) {
@@ -86,6 +105,7 @@ std::unique_ptr<AudioPlayer> SdlAudioPlayer::open() {
     Uint16 format = 0;
     int channels = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
+    startLimiter(format);
     return std::unique_ptr<AudioPlayer>(new SdlAudioPlayer(std::make_unique<State>(format, channels)));
 }
 
@@ -94,6 +114,7 @@ SdlAudioPlayer::SdlAudioPlayer(std::unique_ptr<State> state) : _state(std::move(
 SdlAudioPlayer::~SdlAudioPlayer() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     if (_state->music) Mix_FreeMusic(_state->music);
     _state->bank.clear();
     Mix_CloseAudio();

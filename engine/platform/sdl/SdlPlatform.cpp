@@ -97,7 +97,7 @@ void SdlPlatform::startVideo() {
 }
 
 // A browser page may make no sound before the player's first touch: the device opens
-// when the first touch or key ends (openAudio), and the silent backend keeps what the game
+// when the first touch or click ends (openAudio), and the silent backend keeps what the game
 // asked to hear until then.
 void SdlPlatform::startAudio() {
 #ifdef __EMSCRIPTEN__
@@ -120,8 +120,10 @@ void SdlPlatform::openAudio() {
     _audioInstalled = true;
 }
 
+// A key is no such gesture: the browser does not count Escape, and the device opened then
+// would stay silent.
 bool SdlPlatform::endsGesture(const SDL_Event& event) {
-    return event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP || event.type == SDL_KEYUP;
+    return event.type == SDL_MOUSEBUTTONUP || event.type == SDL_FINGERUP;
 }
 
 GLView* SdlPlatform::createView(const std::string& title) {

@@ -23,7 +23,7 @@ class SdlView;
 // SDL's app lifecycle events reach the background / foreground hooks (the settings store
 // is flushed on the way to the background; in a browser a hidden tab goes there too). At
 // start-up it installs the SDL_mixer audio backend, or keeps the silent one when no device
-// opens; in a browser the device opens when the first touch or key ends, and music asked
+// opens; in a browser the device opens when the first touch or click ends, and music asked
 // for before then starts there. Tools and tests drive frames themselves with
 // launch() and step(), which do not wait for the clock. With SUGARFALL_WHOLE_FRAMES set in
 // the environment every changed frame is drawn whole (the measurements' reference); with

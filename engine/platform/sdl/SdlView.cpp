@@ -40,9 +40,11 @@ void setContextAttributes() {
 int pixels(float size) { return std::max(1, static_cast<int>(std::lround(size))); }
 
 // The player may give the desktop window any shape; the game keeps its own inside it. A
-// browser's canvas is shaped by its page instead.
+// browser's canvas is shaped by its page: SDL follows the canvas's size on the page (a
+// resizable window over a canvas sized by CSS) and draws it at that size times the
+// screen's pixel ratio (page.js caps the ratio).
 #ifdef __EMSCRIPTEN__
-constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #else
 constexpr Uint32 kWindowFlags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
 #endif
@@ -71,7 +73,11 @@ bool SdlView::createContext() {
         return false;
     }
     // Frames are paced by the platform's clock, and a skipped frame has no swap to wait on.
+    // In a browser the page's animation frame paces them; a swap interval of 0 there would
+    // turn the loop into zero-delay timers.
+#ifndef __EMSCRIPTEN__
     SDL_GL_SetSwapInterval(0);
+#endif
     std::unique_ptr<GLRenderer> renderer = GLRenderer::create(procAddress);
     if (!renderer) return false;
     _renderer = renderer.get();
@@ -124,11 +130,16 @@ void SdlView::resizeToFrame() {
 
 void SdlView::resizeWindow(const Size& size) {
     if (!_window) return;
+#ifdef __EMSCRIPTEN__
+    // The page gives the canvas its size; a size set here would undo the page's.
+    (void)size;
+#else
     SDL_SetWindowSize(_window, pixels(size.width), pixels(size.height));
     // The window was centred for the size it was made with; until it is shown, it is
     // centred again for the size it really opens at (zoomed, or with a new design size).
     if (SDL_GetWindowFlags(_window) & SDL_WINDOW_HIDDEN)
         SDL_SetWindowPosition(_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+#endif
     updateViewport();
 }
 

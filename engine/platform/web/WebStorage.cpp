@@ -21,6 +21,7 @@ struct StorageState {
     bool busy = false;
     bool again = false;
     bool failing = false;
+    bool elsewhere = false;
     double nowSeconds = 0;
     double retryAt = 0;
 };
@@ -43,7 +44,7 @@ bool WebStorage::isLoaded() { return state().loaded; }
 
 void WebStorage::persist() {
     StorageState& storage = state();
-    if (!storage.mounted || !storage.loaded) return;
+    if (!storage.mounted || !storage.loaded || storage.elsewhere) return;
     if (storage.busy) {
         storage.again = true;
         return;
@@ -51,6 +52,10 @@ void WebStorage::persist() {
     storage.busy = true;
     sugarfall_storage_copy_out();
 }
+
+bool WebStorage::isHeldElsewhere() { return state().elsewhere; }
+
+bool WebStorage::isRetrying() { return state().failing; }
 
 void WebStorage::tick(double nowSeconds) {
     StorageState& storage = state();
@@ -73,6 +78,13 @@ EMSCRIPTEN_KEEPALIVE void sugarfall_storage_loaded(const char* problem) {
         // Nothing is copied out then: a later visit may still read what is stored.
         storage.mounted = false;
     }
+}
+
+// Another tab of the game keeps the player's data: this one keeps nothing until the page
+// loads again as the only one.
+EMSCRIPTEN_KEEPALIVE void sugarfall_storage_elsewhere() {
+    eng::state().elsewhere = true;
+    eng::log("storage: the game is open in another tab; this one keeps nothing until that one is closed");
 }
 
 EMSCRIPTEN_KEEPALIVE void sugarfall_storage_synced(const char* problem) {

@@ -12,6 +12,9 @@ namespace eng {
 // last copy that was kept whole. Copies asked for while one runs become one more after it;
 // a failed copy logs one line for a run of failures and is tried again every
 // RETRY_SECONDS (tick() drives that) until one succeeds, which logs one line too.
+// Only one tab of the game keeps the data (storage.js): in any later tab the folder is read
+// in as usual but never copied out (isHeldElsewhere(), one log line), and the page loads
+// again once the first tab is gone.
 class WebStorage {
 public:
     static constexpr double RETRY_SECONDS = 2.0;
@@ -19,8 +22,11 @@ public:
     static void open(const std::string& folder);
     static bool isLoaded();
     static void persist();
+    static bool isHeldElsewhere();
     // Once a frame, with the page's clock in seconds.
     static void tick(double nowSeconds);
+    // A failed copy waits for its retry (the frames must go on for tick()).
+    static bool isRetrying();
 };
 
 }  // namespace eng
