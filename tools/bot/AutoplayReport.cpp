@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr double P10 = 0.1;
 constexpr double P90 = 0.9;
 
 int nearestRank(std::vector<int> values, double fraction) {
@@ -26,6 +27,7 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
     summary.level = level;
     double stars = 0, movesLeft = 0, turns = 0, seconds = 0;
     std::vector<int> turnCounts;
+    std::vector<int> movesLeftOnWins;
     for (const AttemptResult& result : results) {
         if (level != 0 && result.level != level) continue;
         ++summary.attempts;
@@ -36,6 +38,7 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
         if (result.outcome == AttemptResult::Outcome::WON) {
             stars += result.stars;
             movesLeft += result.movesLeft;
+            movesLeftOnWins.push_back(result.movesLeft);
         }
         summary.reshuffles += result.reshuffles;
         summary.earlyReshuffles += result.earlyReshuffles;
@@ -50,6 +53,8 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
     summary.meanMovesLeft = ratio(movesLeft, summary.won);
     summary.meanTurns = ratio(turns, played);
     summary.p90Turns = nearestRank(turnCounts, P90);
+    summary.p10MovesLeft = nearestRank(movesLeftOnWins, P10);
+    summary.p90MovesLeft = nearestRank(movesLeftOnWins, P90);
     summary.secondsPerAttempt = ratio(seconds, played);
     return summary;
 }

@@ -17,6 +17,8 @@ struct LevelSummary {
     double winRate = 0;        // won / attempts
     double meanStars = 0;      // over the won attempts
     double meanMovesLeft = 0;  // over the won attempts, when the targets were met
+    int p10MovesLeft = 0;      // nearest rank, over the won attempts
+    int p90MovesLeft = 0;
     // Over the attempts played (failed ones never were).
     double meanTurns = 0;
     int p90Turns = 0;  // nearest rank: the smallest count at least 90 % of attempts stay within

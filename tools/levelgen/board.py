@@ -135,7 +135,7 @@ WALL_SIDES = {"^": WALL_TOP, ">": WALL_RIGHT, "v": WALL_BOTTOM, "<": WALL_LEFT,
 
 def wall(char):
     side = WALL_SIDES[char]
-    breakable = char.isalpha()
+    breakable = char.isupper()  # T R B L; v is a bottom wall that stays
     # Walls let pieces through their cell (they only stand on one edge) and never move.
     return plain(4 + side, side if breakable else 9, through=True, effect=breakable, zorder=160, special=side)
 
