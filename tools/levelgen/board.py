@@ -3,7 +3,8 @@ random fill of the opening layout and the few board rules the fill must respect.
 
 The rules here are the board's own, restated so that the generator can pick an opening
 layout the checker (`sugarfall-tool levels`) will accept: no run of three, a move the
-board's hint search finds, and the tutorial move's exact pattern. The checker, which
+board's hint search finds (and still one after any first swap), and the tutorial move's
+exact pattern. The checker, which
 reads the written files through the game's reader, has the final word.
 """
 
