@@ -141,6 +141,7 @@ eng::Node* GameScene::getStepCounter() const { return _stepLabel; }
 // The back key closes the notice early; the board reshuffles then, or it would be left
 // without a move.
 bool GameScene::showReshuffleNotice(std::function<void()> whenGone) {
+    _reshuffleNotices += 1;
     const std::string& text = QvDataManager::getInstance()->_texts["no_element_can_be_eliminated"];
     TipLayer* notice = TipLayer::create(text, whenGone, whenGone, NOTICE_FADE_SECONDS);
     if (!notice) return false;

@@ -192,6 +192,7 @@ public:
     MapLayer* _board = nullptr;
     int _moves = 0;
     int _movesUsed = 0;
+    int _reshuffleNotices = 0;  // "No more moves!" shown this attempt (the bot's figures)
     int _score = 0;
     int _skillEnergy = 0;
     int _skillPoints = 0;

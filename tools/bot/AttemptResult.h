@@ -25,6 +25,8 @@ struct AttemptResult {
     double gameSeconds = 0;
     double wallSeconds = 0;
     unsigned long long boardHash = 0;  // of the board at the end
+    int reshuffles = 0;       // "No more moves!": the board found no move and redrew its pieces
+    int earlyReshuffles = 0;  // of those, the ones before the sixth move was made
     std::string why;                   // for STUCK and FAILED
 
     bool finished() const { return outcome == Outcome::WON || outcome == Outcome::LOST; }

@@ -59,6 +59,10 @@ std::shared_ptr<AttemptRunner::WinWatch> AttemptRunner::watchStage(TurnReplay& r
     MapLayer* board = replay.board();
     watcher->schedule(
         [watch, scene, board](float) {
+            if (scene->_reshuffleNotices > watch->notices) {
+                if (scene->_movesUsed <= EARLY_MOVES) watch->earlyNotices += scene->_reshuffleNotices - watch->notices;
+                watch->notices = scene->_reshuffleNotices;
+            }
             if (watch->seen || board->_gameState != TARGETS_MET) return;
             watch->seen = true;
             watch->movesLeft = scene->getMovesLeft();
@@ -85,6 +89,8 @@ AttemptResult AttemptRunner::playSeeded(int level, long gameSeed, std::uint64_t 
     } else {
         std::shared_ptr<WinWatch> watch = watchStage(replay, _options.drawFrames);
         playTurns(replay, result);
+        result.reshuffles = replay.scene()->_reshuffleNotices;
+        result.earlyReshuffles = watch->earlyNotices;
         if (result.outcome == AttemptResult::Outcome::WON) {
             result.stars = replay.scene()->_stars;
             result.movesLeft = watch->movesLeft;

@@ -38,11 +38,15 @@ public:
     AttemptResult playSeeded(int level, long gameSeed, std::uint64_t botSeed) const;
 
 private:
-    // Moves left on the first frame the board's state is 1, before the bonus spends them.
+    // Moves left on the first frame the board's state is 1, before the bonus spends them;
+    // the reshuffle notices seen while no more than EARLY_MOVES moves had been made.
     struct WinWatch {
         bool seen = false;
         int movesLeft = 0;
+        int notices = 0;
+        int earlyNotices = 0;
     };
+    static constexpr int EARLY_MOVES = 5;
 
     static std::shared_ptr<WinWatch> watchStage(TurnReplay& replay, bool drawFrames);
     void playTurns(TurnReplay& replay, AttemptResult& result) const;

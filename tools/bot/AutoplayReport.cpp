@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr double P10 = 0.1;
 constexpr double P90 = 0.9;
 
 int nearestRank(std::vector<int> values, double fraction) {
@@ -26,6 +27,7 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
     summary.level = level;
     double stars = 0, movesLeft = 0, turns = 0, seconds = 0;
     std::vector<int> turnCounts;
+    std::vector<int> movesLeftOnWins;
     for (const AttemptResult& result : results) {
         if (level != 0 && result.level != level) continue;
         ++summary.attempts;
@@ -36,7 +38,10 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
         if (result.outcome == AttemptResult::Outcome::WON) {
             stars += result.stars;
             movesLeft += result.movesLeft;
+            movesLeftOnWins.push_back(result.movesLeft);
         }
+        summary.reshuffles += result.reshuffles;
+        summary.earlyReshuffles += result.earlyReshuffles;
         if (result.outcome == AttemptResult::Outcome::FAILED) continue;
         turns += result.turns;
         seconds += result.wallSeconds;
@@ -48,6 +53,8 @@ LevelSummary AutoplayReport::summarize(const std::vector<AttemptResult>& results
     summary.meanMovesLeft = ratio(movesLeft, summary.won);
     summary.meanTurns = ratio(turns, played);
     summary.p90Turns = nearestRank(turnCounts, P90);
+    summary.p10MovesLeft = nearestRank(movesLeftOnWins, P10);
+    summary.p90MovesLeft = nearestRank(movesLeftOnWins, P90);
     summary.secondsPerAttempt = ratio(seconds, played);
     return summary;
 }
@@ -69,12 +76,13 @@ void AutoplayReport::printLine(std::FILE* out, const char* name, const LevelSumm
         std::snprintf(stars, sizeof stars, "%6.2f", s.meanStars);
         std::snprintf(left, sizeof left, "%6.1f", s.meanMovesLeft);
     }
-    std::fprintf(out, "%5s %8d %6d %6.1f %s %s %7.1f %4d %10.4f %6d %6d\n", name, s.attempts, s.won,
-                 100.0 * s.winRate, stars, left, s.meanTurns, s.p90Turns, s.secondsPerAttempt, s.stuck, s.failed);
+    std::fprintf(out, "%5s %8d %6d %6.1f %s %s %7.1f %4d %10.4f %6d %6d %6d %6d\n", name, s.attempts, s.won,
+                 100.0 * s.winRate, stars, left, s.meanTurns, s.p90Turns, s.secondsPerAttempt, s.stuck, s.failed,
+                 s.reshuffles, s.earlyReshuffles);
 }
 
 void AutoplayReport::print(std::FILE* out) const {
-    std::fprintf(out, "level attempts    won   win%%  stars   left   turns  p90  s/attempt  stuck failed\n");
+    std::fprintf(out, "level attempts    won   win%%  stars   left   turns  p90  s/attempt  stuck failed  resh. first5\n");
     for (const LevelSummary& summary : levels()) printLine(out, std::to_string(summary.level).c_str(), summary);
     printLine(out, "total", totals());
 }
@@ -88,10 +96,10 @@ bool AutoplayReport::writeCsv(const std::string& path) const {
     });
     bool ok = std::fprintf(file, "%s\n", CSV_HEADER) > 0;
     for (const AttemptResult& r : ordered) {
-        ok = ok && std::fprintf(file, "%d,%d,%ld,%" PRIu64 ",%s,%d,%d,%d,%d,%d,%.3f,%.6f,%016llx\n", r.level,
+        ok = ok && std::fprintf(file, "%d,%d,%ld,%" PRIu64 ",%s,%d,%d,%d,%d,%d,%.3f,%.6f,%016llx,%d,%d\n", r.level,
                                 r.attempt, r.gameSeed, r.botSeed, AttemptResult::outcomeName(r.outcome), r.stars,
                                 r.movesLeft, r.turns, r.refused, r.targetsLeft, r.gameSeconds, r.wallSeconds,
-                                r.boardHash) > 0;
+                                r.boardHash, r.reshuffles, r.earlyReshuffles) > 0;
     }
     return std::fclose(file) == 0 && ok;
 }
@@ -99,11 +107,11 @@ bool AutoplayReport::writeCsv(const std::string& path) const {
 bool AutoplayReport::parseCsvLine(const std::string& line, AttemptResult& r) {
     char outcome[16] = "";
     char rest = 0;
-    const int fields = std::sscanf(line.c_str(), "%d,%d,%ld,%" SCNu64 ",%15[a-z],%d,%d,%d,%d,%d,%lf,%lf,%llx%c",
+    const int fields = std::sscanf(line.c_str(), "%d,%d,%ld,%" SCNu64 ",%15[a-z],%d,%d,%d,%d,%d,%lf,%lf,%llx,%d,%d%c",
                                    &r.level, &r.attempt, &r.gameSeed, &r.botSeed, outcome, &r.stars, &r.movesLeft,
                                    &r.turns, &r.refused, &r.targetsLeft, &r.gameSeconds, &r.wallSeconds, &r.boardHash,
-                                   &rest);
-    return fields == 13 && AttemptResult::parseOutcome(outcome, r.outcome);
+                                   &r.reshuffles, &r.earlyReshuffles, &rest);
+    return fields == 15 && AttemptResult::parseOutcome(outcome, r.outcome);
 }
 
 bool AutoplayReport::readCsv(const std::string& path, std::string& problem) {

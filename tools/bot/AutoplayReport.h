@@ -17,10 +17,14 @@ struct LevelSummary {
     double winRate = 0;        // won / attempts
     double meanStars = 0;      // over the won attempts
     double meanMovesLeft = 0;  // over the won attempts, when the targets were met
+    int p10MovesLeft = 0;      // nearest rank, over the won attempts
+    int p90MovesLeft = 0;
     // Over the attempts played (failed ones never were).
     double meanTurns = 0;
     int p90Turns = 0;  // nearest rank: the smallest count at least 90 % of attempts stay within
     double secondsPerAttempt = 0;  // wall-clock
+    int reshuffles = 0;       // "No more moves!" over all its attempts
+    int earlyReshuffles = 0;  // of those, the ones within an attempt's first five moves
 };
 
 // Collects attempts and writes the autoplay report: a table with one line per level and
@@ -30,7 +34,7 @@ class AutoplayReport {
 public:
     static constexpr const char* CSV_HEADER =
         "level,attempt,game_seed,bot_seed,outcome,stars,moves_left,turns,refused,targets_left,game_seconds,"
-        "wall_seconds,board_hash";
+        "wall_seconds,board_hash,reshuffles,early_reshuffles";
 
     void add(const AttemptResult& result) { _results.push_back(result); }
     // In the order added (workers hand theirs back as they finish).

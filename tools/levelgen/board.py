@@ -3,7 +3,8 @@ random fill of the opening layout and the few board rules the fill must respect.
 
 The rules here are the board's own, restated so that the generator can pick an opening
 layout the checker (`sugarfall-tool levels`) will accept: no run of three, a move the
-board's hint search finds, and the tutorial move's exact pattern. The checker, which
+board's hint search finds (and still one after any first swap), and the tutorial move's
+exact pattern. The checker, which
 reads the written files through the game's reader, has the final word.
 """
 
@@ -14,6 +15,7 @@ DIRECTIONS = ((1, 0), (-1, 0), (0, -1), (0, 1))  # up, down, left, right: the hi
 EMPTY_ID = 0
 COLLECTABLE_ID = 50
 COLOUR_BOMB_ID = 100
+UNKNOWN_ID = -1  # a piece the generator cannot foresee (one that falls in)
 COLOUR_BOMB_EFFECT = 4
 
 # specialType values
@@ -134,7 +136,7 @@ WALL_SIDES = {"^": WALL_TOP, ">": WALL_RIGHT, "v": WALL_BOTTOM, "<": WALL_LEFT,
 
 def wall(char):
     side = WALL_SIDES[char]
-    breakable = char.isalpha()
+    breakable = char.isupper()  # T R B L; v is a bottom wall that stays
     # Walls let pieces through their cell (they only stand on one edge) and never move.
     return plain(4 + side, side if breakable else 9, through=True, effect=breakable, zorder=160, special=side)
 
@@ -257,6 +259,38 @@ class Board:
                     if self.can_swap(a, b) and self.swap_makes_something(a, b):
                         moves.append((a, b))
         return moves
+
+    def first_swaps(self):
+        """The swaps a player can open with: each lines up a run somewhere on the board (the
+        hint search's blind spots included) and sets off no special."""
+        swaps = []
+        for a in sorted(self.pieces):
+            for b in ((a[0] + 1, a[1]), (a[0], a[1] + 1)):
+                if b not in self.pieces or not self.can_swap(a, b):
+                    continue
+                cells = self.runs_after_swap(a, b)
+                if cells and not any(self.pieces[cell].is_special() for cell in cells | {a, b}):
+                    swaps.append((a, b))
+        return swaps
+
+    def moves_after(self, a, b):
+        """The hint search's moves once the swap's runs are cleared, knowing nothing of what
+        comes down: in every column with a cleared cell, that cell and all above it are
+        unknown pieces, which match nothing."""
+        self.swapped(a, b)
+        cleared = self.run_cells()
+        self.swapped(a, b)
+        lowest = {}
+        for row, col in cleared:
+            lowest[col] = min(row, lowest.get(col, row))
+        after = Board()
+        after.stacks = self.stacks
+        after.pieces = dict(self.pieces)
+        after.swapped(a, b)
+        for row, col in after.pieces:
+            if col in lowest and row >= lowest[col]:
+                after.pieces[(row, col)] = Piece(UNKNOWN_ID, 0)
+        return len({frozenset(move) for move in after.hint_moves()})
 
     def runs_after_swap(self, a, b):
         """The cells of the runs a swap forms, each named by where its piece stood before."""

@@ -10,7 +10,8 @@ tools/levelgen/levels.txt (docs/levels.md).
 The output depends on nothing but the design table: the opening layout of each level is
 drawn with the level's own seed by a generator that is the same on every machine, and is
 drawn again (the generator going on) until it has no run of three, enough moves for the
-board's hint search and, on a tutorial level, exactly the tutorial's pattern.
+board's hint search, a move left after any first swap whatever falls in, and, on a
+tutorial level, exactly the tutorial's pattern.
 """
 
 import argparse
@@ -45,13 +46,21 @@ def tutorial_problem(level):
     return None
 
 
+def first_swap_problem(board):
+    for a, b in board.first_swaps():
+        if board.moves_after(a, b) == 0:
+            return "the first swap %s-%s can leave the hint search no move" % (a, b)
+    return None
+
+
 def opening_problem(level):
     board = level.board
     if board.run_cells():
         return "a run of three is already formed"
     if len(board.hint_moves()) < (1 if level.hand else MIN_MOVES):
         return "too few moves for the hint search"
-    return tutorial_problem(level) if level.hand else None
+    problem = tutorial_problem(level) if level.hand else None
+    return problem or first_swap_problem(board)
 
 
 def generate(level, check=True):

@@ -18,6 +18,8 @@
 #include "tools/bot/AttemptRunner.h"
 #include "tools/bot/AutoplayReport.h"
 #include "tools/bot/AutoplaySession.h"
+#include "tools/bot/CurvePlot.h"
+#include "tools/bot/LevelPlan.h"
 #include "tools/tool/ToolArguments.h"
 
 namespace {
@@ -34,12 +36,13 @@ struct AutoplayOptions {
     int jobs = 1;
     std::string csv;
     std::string levelDir;
+    std::string plot;
 };
 
 int usage() {
     std::fprintf(stderr,
                  "usage: sugarfall-tool autoplay (--level N | --levels A-B) [--attempts K] [--seed S] [--jobs J]\n"
-                 "                               [--csv FILE] [--level-dir DIR]\n");
+                 "                               [--csv FILE] [--level-dir DIR] [--plot FILE.png]\n");
     return 2;
 }
 
@@ -62,8 +65,11 @@ bool parseOption(const std::string& flag, const char* value, AutoplayOptions& op
     if (flag == "--attempts") return ToolArguments::wholeNumber(value, 1, MAX_ATTEMPTS, options.attempts);
     if (flag == "--seed") return ToolArguments::seed(value, options.seed);
     if (flag == "--jobs") return ToolArguments::wholeNumber(value, 1, MAX_JOBS, options.jobs);
-    if ((flag != "--csv" && flag != "--level-dir") || *value == '\0') return false;
-    (flag == "--csv" ? options.csv : options.levelDir) = value;
+    if (*value == '\0') return false;
+    if (flag == "--csv") options.csv = value;
+    else if (flag == "--level-dir") options.levelDir = value;
+    else if (flag == "--plot") options.plot = value;
+    else return false;
     return true;
 }
 
@@ -217,8 +223,9 @@ std::string checkOptions(const AutoplayOptions& options) {
         const std::string problem = ToolArguments::inputFolder("--level-dir", options.levelDir);
         if (!problem.empty()) return problem;
     }
-    if (!options.csv.empty()) {
-        const std::string problem = ToolArguments::outputFile("--csv", options.csv);
+    for (const auto& [flag, path] : {std::pair{"--csv", options.csv}, std::pair{"--plot", options.plot}}) {
+        if (path.empty()) continue;
+        const std::string problem = ToolArguments::outputFile(flag, path);
         if (!problem.empty()) return problem;
     }
     const std::string flag = options.first == options.last ? "--level" : "--levels";
@@ -227,6 +234,21 @@ std::string checkOptions(const AutoplayOptions& options) {
         if (!problem.empty()) return problem;
     }
     return "";
+}
+
+// The planned rates come from the design table the level files are made from; without it
+// the picture shows the measured curve alone.
+bool writePlot(const AutoplayOptions& options, const AutoplayReport& report) {
+    AutoplaySession session;
+    LevelPlan plan;
+    std::string problem;
+    if (!plan.readTable(SUGARFALL_LEVEL_TABLE, problem))
+        std::fprintf(stderr, "autoplay: %s; the picture has no planned rates\n", problem.c_str());
+    plan.readKinds(options.last, options.levelDir);
+    const std::string title = "Levels " + std::to_string(options.first) + "-" + std::to_string(options.last) + ", " +
+                              std::to_string(options.attempts) + " attempts each, seed " +
+                              std::to_string(options.seed);
+    return CurvePlot(report.levels(), plan, title).write(options.plot);
 }
 
 bool allFinished(const AutoplayReport& report) {
@@ -256,6 +278,10 @@ int runAutoplayCommand(int argc, char** argv) {
     std::fflush(stdout);
     if (!options.csv.empty() && !report.writeCsv(options.csv)) {
         std::fprintf(stderr, "autoplay: could not write \"%s\"\n", options.csv.c_str());
+        return 1;
+    }
+    if (!options.plot.empty() && !writePlot(options, report)) {
+        std::fprintf(stderr, "autoplay: could not write \"%s\"\n", options.plot.c_str());
         return 1;
     }
     return allFinished(report) ? 0 : 1;

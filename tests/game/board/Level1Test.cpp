@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
-#include "tests/game/board/BoardTest.h"
+#include "tests/game/board/TurnTest.h"
 
 namespace sftest {
 namespace {
@@ -95,6 +95,38 @@ TEST_F(Level1Test, ClearedTutorialRunIsRefilledFromAbove) {
             EXPECT_TRUE(piece->isVisible());
         }
     }
+}
+
+class Level1TurnTest : public TurnTest {
+protected:
+    // Plays `swap` as the first move of level 1 seeded `seed`; false when it is no move
+    // there (a cell without a piece, or the board swapped it back).
+    bool opensWith(const TurnReplay::Swap& swap, long seed) {
+        const MapLayer* board = start(1, seed);
+        if (!board::inGrid(swap.r2, swap.c2) || !board->_elements[swap.r1][swap.c1] ||
+            !board->_elements[swap.r2][swap.c2])
+            return false;
+        return replay.swap(swap) && replay.scene()->_movesUsed == 1;
+    }
+};
+
+// Whatever a new player opens with instead of the hand's move, and whatever falls in, the
+// board keeps a move: the first swap never ends in "No more moves!".
+TEST_F(Level1TurnTest, NoFirstSwapEndsInAReshuffle) {
+    constexpr long SEEDS = 12;
+    int openings = 0;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            for (const TurnReplay::Swap swap : {TurnReplay::Swap{row, col, row + 1, col}, {row, col, row, col + 1}}) {
+                for (long seed = 1; seed <= SEEDS && opensWith(swap, seed); ++seed) {
+                    openings += seed == 1;
+                    EXPECT_EQ(replay.scene()->_reshuffleNotices, 0)
+                        << "swap " << row << "," << col << " - " << swap.r2 << "," << swap.c2 << ", seed " << seed;
+                }
+            }
+        }
+    }
+    EXPECT_GE(openings, 3);  // the hand's move and others
 }
 
 }  // namespace

@@ -6,13 +6,13 @@ namespace {
 
 using ReplayTest = TurnTest;
 
-const std::vector<TurnReplay::Swap> LEVEL_1_SWAPS = {{9, 3, 8, 3}, {9, 3, 8, 3}, {7, 2, 6, 2}, {5, 0, 5, 1}};
+const std::vector<TurnReplay::Swap> LEVEL_1_SWAPS = {{9, 3, 8, 3}, {8, 5, 8, 4}, {9, 3, 8, 3}, {5, 2, 6, 2}};
 
 // The position a seeded replay of level 1 ends in, and the random number drawn next (so
 // the replay made exactly its draws). A change of the game's rules or of its random draws
 // changes them; such a change says so and updates these numbers.
-constexpr unsigned long long LEVEL_1_HASH = 4476136770885183454ull;
-constexpr long LEVEL_1_NEXT_DRAW = 143049438;
+constexpr unsigned long long LEVEL_1_HASH = 2001710304403200690ull;
+constexpr long LEVEL_1_NEXT_DRAW = 180335073;
 
 TEST_F(ReplayTest, SeededReplayOfLevelOneEndsInTheCommittedPosition) {
     ASSERT_NE(start(1, 7), nullptr);

@@ -49,6 +49,23 @@ TEST_F(AttemptRunnerTest, BoardThatNeverMovesIsReportedStuckNotWaitedFor) {
     EXPECT_NE(result.why.find("no swap left"), std::string::npos) << result.why;
 }
 
+// Level 304 is level 1 as it was, whose few moves a first swap could use up: these seeded
+// attempts meet "No more moves!" within their first five moves, once; others never do.
+TEST_F(AttemptRunnerTest, ReshufflesAreCountedWithThoseOfTheFirstFiveMoves) {
+    const struct {
+        long seed;
+        int reshuffles;
+        int early;
+    } CASES[] = {{1411098728, 1, 1}, {1490949296, 1, 1}, {947857002, 0, 0}};
+    for (const auto& c : CASES) {
+        const AttemptResult result = AttemptRunner().playSeeded(304, c.seed, AttemptRunner::botSeed(c.seed));
+        SCOPED_TRACE("seed " + std::to_string(c.seed));
+        EXPECT_EQ(result.outcome, Outcome::WON) << result.why;
+        EXPECT_EQ(result.reshuffles, c.reshuffles);
+        EXPECT_EQ(result.earlyReshuffles, c.early);
+    }
+}
+
 TEST_F(AttemptRunnerTest, LevelWithoutFileFails) {
     const AttemptResult result = AttemptRunner().playSeeded(399, 1, 1);
     EXPECT_EQ(result.outcome, Outcome::FAILED);

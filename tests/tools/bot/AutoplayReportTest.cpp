@@ -26,6 +26,8 @@ AttemptResult attempt(int level, int number, Outcome outcome, int turns, int sta
     result.gameSeconds = 12.5 * turns;
     result.wallSeconds = 0.25;
     result.boardHash = 0x8000000000000001ull * static_cast<unsigned>(number + 1);
+    result.reshuffles = number % 3;
+    result.earlyReshuffles = number % 3 == 2 ? 1 : 0;
     return result;
 }
 
@@ -64,6 +66,8 @@ TEST_F(AutoplayReportTest, SummaryCountsWinsOnlyForStarsAndMovesLeft) {
     EXPECT_DOUBLE_EQ(four.meanMovesLeft, (1 + 3 + 5 + 7 + 9) / 5.0);
     EXPECT_DOUBLE_EQ(four.meanTurns, 5.5);
     EXPECT_EQ(four.p90Turns, 9);
+    EXPECT_EQ(four.reshuffles, 9);       // 0 1 2 0 1 2 0 1 2 0
+    EXPECT_EQ(four.earlyReshuffles, 3);  // attempts 2, 5, 8
     const LevelSummary total = report.totals();
     EXPECT_EQ(total.attempts, 11);
     EXPECT_EQ(total.failed, 1);
@@ -94,6 +98,8 @@ TEST_F(AutoplayReportTest, CsvReadsBackWhatWasWrittenInLevelAndAttemptOrder) {
         EXPECT_EQ(got.targetsLeft, sent.targetsLeft);
         EXPECT_DOUBLE_EQ(got.gameSeconds, sent.gameSeconds);
         EXPECT_EQ(got.boardHash, sent.boardHash);
+        EXPECT_EQ(got.reshuffles, sent.reshuffles);
+        EXPECT_EQ(got.earlyReshuffles, sent.earlyReshuffles);
     }
     EXPECT_EQ(read.results().back().outcome, Outcome::FAILED);
 }
@@ -101,8 +107,8 @@ TEST_F(AutoplayReportTest, CsvReadsBackWhatWasWrittenInLevelAndAttemptOrder) {
 TEST_F(AutoplayReportTest, CsvThatDoesNotFitIsRefusedNamingTheLine) {
     const std::string path = dir + "/bad.csv";
     std::ofstream(path) << AutoplayReport::CSV_HEADER << "\n"
-                        << "4,0,1,2,won,3,5,7,0,0,1.0,0.1,ff\n"
-                        << "4,1,1,2,maybe,3,5,7,0,0,1.0,0.1,ff\n";
+                        << "4,0,1,2,won,3,5,7,0,0,1.0,0.1,ff,0,0\n"
+                        << "4,1,1,2,maybe,3,5,7,0,0,1.0,0.1,ff,0,0\n";
     AutoplayReport read;
     std::string problem;
     EXPECT_FALSE(read.readCsv(path, problem));

@@ -90,6 +90,8 @@ usage: sugarfall-tool replay             | replay --level 1 --swap 9,3,8,3,
 --level-dir "$s/ok.drive": not a folder  | autoplay --level 1 --level-dir "$s/ok.drive"
 --csv "$s/folder": a folder, not a file  | autoplay --level 1 --csv "$s/folder"
 --csv "$s/none/a.csv": its folder does not exist | autoplay --level 1 --csv "$s/none/a.csv"
+--plot "$s/folder": a folder, not a file | autoplay --level 1 --plot "$s/folder"
+--plot "$s/none/a.png": its folder does not exist | autoplay --level 1 --plot "$s/none/a.png"
 usage: sugarfall-tool autoplay           | autoplay --level 1 --attempts 1e3
 usage: sugarfall-tool autoplay           | autoplay --level 1 --seed 18446744073709551616
 EOF_CASES
