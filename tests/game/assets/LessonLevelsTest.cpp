@@ -69,12 +69,7 @@ protected:
     std::map<GuideKind, int> firstLevels() {
         std::map<GuideKind, int> first;
         for (int level = 1; level <= GAME_LEVELS; ++level) {
-            std::set<GuideKind> kinds = kindsOf(level);
-            // Level 20's bottom walls break, though its design has them stay: the level
-            // generator reads "v" as a breaking wall. Its walls that stay are taught there, and
-            // breaking walls on level 21, where they are the point.
-            if (level == 20) kinds.erase(GuideKind::BREAKING_WALLS);
-            for (GuideKind kind : kinds) first.emplace(kind, level);
+            for (GuideKind kind : kindsOf(level)) first.emplace(kind, level);
         }
         return first;
     }
