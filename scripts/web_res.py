@@ -5,7 +5,7 @@ Every picture keeps its pixels. Each PNG is first recompressed by optipng (the s
 filters and colour type that hold the same pixels), then its pixel stream is stored without
 deflate: the site sends the whole data file brotli-compressed, and brotli packs the raw
 rows of all the pictures together far better than each file's own deflate does. The font
-keeps only the characters the game's text can show. The home-screen icons (web/) go to the
+keeps only the characters the game's text can show. The home-screen icons (web/icon_*) go to the
 page, not into the game's data.
 
 usage: web_res.py RES_FOLDER OUT_FOLDER
@@ -23,7 +23,7 @@ import sys
 import tempfile
 import zlib
 
-PAGE_ONLY = ("web/",)
+PAGE_ONLY = ("web/icon_",)
 # Debian's fontTools (python3-fonttools), whichever python3 runs this.
 FONT_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
 # Basic Latin, Latin-1, Latin Extended-A, general punctuation, the euro sign, arrows, the

@@ -16,9 +16,8 @@ constexpr int PADDING = 2;  // between cells, so that filtering never reads a ne
 const int MARGIN = static_cast<int>(std::ceil(H * 0.16));   // the outline around the capitals
 const int DESCENT = static_cast<int>(std::ceil(H * 0.3));   // the comma's tail and the outline
 const int LINE = static_cast<int>(std::round(H * 1.4));
-// The font size at which one atlas pixel is one design unit: capitals are 0.72 of the
-// size, as in the system font.
-const int SIZE = static_cast<int>(std::round(H / 0.72));
+// The font size at which one atlas pixel is one design unit.
+const int SIZE = static_cast<int>(std::round(H / GlyphAtlasArt::CAPITALS_PER_SIZE));
 const int CELL_HEIGHT = MARGIN + static_cast<int>(H) + DESCENT;
 const int CELL_TOP = (LINE - static_cast<int>(H)) / 2 - MARGIN;  // below the line's top
 
@@ -86,4 +85,5 @@ std::u32string GlyphAtlasArt::characters() {
 void GlyphAtlasArt::generate(AssetSet& assets) {
     font(assets, Font{"letters_sugar", WordArt::sugar()});
     font(assets, Font{"letters_berry", WordArt::berry()});
+    font(assets, Font{"letters_honey", WordArt::honey()});
 }

@@ -17,9 +17,13 @@ public:
         StrokeFont::Style style;
     };
     static constexpr double CAP_HEIGHT = 40;  // pixels
-    // White to cream, for dark backgrounds; pink to raspberry, for the light cards.
+    // Capitals are this share of the font size, as in the system font.
+    static constexpr double CAPITALS_PER_SIZE = 0.72;
+    // White to cream, for dark backgrounds; pink to raspberry, for the light cards; gold,
+    // for the lessons' titles.
     static constexpr const char* SUGAR_FONT = "fonts/letters_sugar.glyphs";
     static constexpr const char* BERRY_FONT = "fonts/letters_berry.glyphs";
+    static constexpr const char* HONEY_FONT = "fonts/letters_honey.glyphs";
 
     static void generate(AssetSet& assets);
     // The characters each atlas holds, space first.

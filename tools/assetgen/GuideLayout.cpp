@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tools/assetgen/AssetSet.h"
+#include "tools/assetgen/Canvas.h"
+#include "tools/assetgen/GlyphAtlasArt.h"
 #include "tools/assetgen/GuideDemos.h"
 #include "tools/assetgen/LayoutKit.h"
 #include "tools/assetgen/LayoutMotion.h"
@@ -330,12 +332,23 @@ XmlElement board(const GuideDemo& demo) {
     return node;
 }
 
+// A line of the lesson's caption in the game's letters, its capitals `capitals` high and
+// narrowed to fit the card. The text is set from the lesson table, so the layouts carry
+// no picture of words.
+XmlElement caption(const std::string& name, const std::string& text, double capitals, const char* font, double y) {
+    constexpr double WIDTH = 424;
+    const double width = WordArt::label(text, capitals, WordArt::sugar())->width();
+    const double size = capitals / GlyphAtlasArt::CAPITALS_PER_SIZE * std::min(1.0, WIDTH / width);
+    return std::move(K::text(name, 320, y, WIDTH, capitals * 1.6, size, font).set("text", text));
+}
+
 void lessonLayout(AssetSet& assets, const GuideLesson& lesson, const GuideDemo& demo) {
     const std::string file = lesson.layout;
     const std::string stem = file.substr(file.find('/') + 1, file.rfind('.') - file.find('/') - 1);
     XmlElement root = K::panel("lesson_" + stem, 640, 1136);  // names the lesson on screen
     root.add(std::move(K::image("card", "public/popup_tall.png", 320, 580).set("scale", 0.9)));
-    root.add(K::image("caption", "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 320, 820));
+    root.add(caption("title", lesson.title, 46, GlyphAtlasArt::HONEY_FONT, 842));
+    root.add(caption("line", lesson.line, 26, GlyphAtlasArt::BERRY_FONT, 784));
     root.add(board(demo));
     root.add(std::move(K::image("hand", "GuideLayer/27.png", 0, 0).set("anchor", 0.1, 0.9).set("z", 3.0)));
     root.add(K::image("tap", "GuideLayer/tap.png", 320, 296));
@@ -350,15 +363,6 @@ void cellPicture(AssetSet& assets, const std::string& path, const Rgb& colour) {
         Shapes::roundedRect(cr, 1, 1, w - 2, h - 2, 10);
         colour.fill(cr);
     });
-}
-
-void caption(AssetSet& assets, const GuideLesson& lesson) {
-    const std::string title = lesson.title, line = lesson.line;
-    PopupArt::add(assets, "GuideLayer/caption_" + std::to_string(lesson.level) + ".png", 480, 120,
-                  [title, line](cairo_t* cr, double w, double) {
-                      WordArt::paintFittedLabel(cr, title, 46, WordArt::honey(), w / 2, 38, w - 56);
-                      WordArt::paintFittedLabel(cr, line, 26, WordArt::berry(), w / 2, 96, w - 56);
-                  });
 }
 
 const GuideDemo* demoOf(const std::vector<GuideDemo>& demos, GuideKind kind) {
@@ -377,7 +381,6 @@ void GuideLayout::generate(AssetSet& assets) {
                   [](cairo_t* cr, double w, double h) { WordArt::paintLabel(cr, "TAP TO PLAY", 36, WordArt::sugar(), w / 2, h / 2); });
     const std::vector<GuideDemo> demos = GuideDemos::all();
     for (const GuideLesson& lesson : GUIDE_LESSONS) {
-        caption(assets, lesson);
         if (const GuideDemo* demo = demoOf(demos, lesson.kind)) lessonLayout(assets, lesson, *demo);
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/render/GlyphFont.h"
 #include "engine/render/GlyphLayout.h"
 #include "engine/render/Texture.h"
+#include "game/play/GuideLesson.h"
 #include "game/playerdata/GameFonts.h"
 #include "game/playerdata/ItemNameTable.h"
 #include "game/playerdata/PluralText.h"
@@ -25,17 +26,18 @@ std::vector<std::string> gameTexts() {
     for (const auto& [key, text] : TextTable::read("data/language.xml", "name", "text"))
         for (int count : {1, 12}) texts.push_back(PluralText::format(text, count));
     for (const auto& [item, name] : ItemNameTable::read("data/item_name.xml")) texts.push_back(name);
+    for (const GuideLesson& lesson : GUIDE_LESSONS) texts.insert(texts.end(), {lesson.title, lesson.line});
     return texts;
 }
 
 }  // namespace
 
 // A missing glyph would leave a gap in a word; every character of every text must be drawn,
-// in both styles, from a cell inside the font's picture.
+// in every style, from a cell inside the font's picture.
 TEST_F(GlyphFontAssetsTest, EachFontDrawsEveryCharacterOfTheGamesTexts) {
     const std::vector<std::string> texts = gameTexts();
     ASSERT_GT(texts.size(), 20u);
-    for (const char* name : {GameFonts::SUGAR, GameFonts::BERRY}) {
+    for (const char* name : {GameFonts::SUGAR, GameFonts::BERRY, GameFonts::HONEY}) {
         const eng::GlyphFont* font = eng::GlyphFont::get(name);
         ASSERT_NE(font, nullptr) << logText();
         eng::Texture* picture = eng::TextureCache::getInstance()->addImage(font->picture());
