@@ -44,6 +44,12 @@ TextureAtlas::Page& TextureAtlas::newPage() {
     return _pages.back();
 }
 
+size_t TextureAtlas::pageBytes() const {
+    size_t bytes = 0;
+    for (const Page& page : _pages) bytes += page.texture->getPixels().size();
+    return bytes;
+}
+
 void TextureAtlas::clear() {
     for (Page& page : _pages) page.texture->release();
     _pages.clear();

@@ -24,6 +24,7 @@ public:
     // Forgets the pages; pictures placed in them keep theirs alive.
     void clear();
     size_t pageCount() const { return _pages.size(); }
+    size_t pageBytes() const;
 
     TextureAtlas() = default;
     TextureAtlas(const TextureAtlas&) = delete;

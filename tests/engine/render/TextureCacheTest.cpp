@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/render/Image.h"
@@ -85,6 +87,40 @@ TEST_F(TextureCacheTest, TexturesMadeInCodeAreKeptUnderTheirKey) {
     // Pixels that do not fill the picture make no texture.
     EXPECT_EQ(Texture::createWithPixels(2, 2, {0, 0, 0, 0}, "short"), nullptr);
     EXPECT_EQ(Texture::createWithPixels(0, 0, {}, "empty"), nullptr);
+}
+
+// What a screen that has gone leaves behind: pictures only the cache holds. They go, and
+// the atlas is packed again from the rest, so its page shrinks back; what is still shown
+// keeps its pixels and draws them from the new page; a texture made in code stays, as the
+// cache could not make it again; a picture that went is read again when asked for.
+TEST_F(TextureCacheTest, PicturesNothingHoldsGoAndTheAtlasShrinksWithThem) {
+    TextureCache* cache = TextureCache::getInstance();
+    std::vector<std::string> pieces = {"star.png", "digits.png"};
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(SUGARFALL_RES) + "/element"))
+        pieces.push_back("element/" + entry.path().filename().string());
+    for (const std::string& path : pieces) ASSERT_NE(cache->addImage(path), nullptr) << path;
+    Texture* shown = cache->getTextureForKey("element/e_1_0.png");
+    shown->retain();
+    Texture* made = Texture::createWithPixels(1, 1, {1, 2, 3, 4}, "made");
+    cache->addTexture("generated:dot", made);
+    step();  // the pool lets go of the new textures
+    const TextureCache::Holdings before = cache->holdings();
+    EXPECT_EQ(before.pageBytes, 1024u * 512 * 4);
+
+    EXPECT_EQ(cache->removeUnusedTextures(), pieces.size() - 1);
+    const TextureCache::Holdings after = cache->holdings();
+    EXPECT_EQ(after.textures, 2u);
+    EXPECT_EQ(after.pageBytes, 1024u * 256 * 4);
+    EXPECT_EQ(cache->getTextureForKey("element/e_1_0.png"), shown);
+    EXPECT_EQ(cache->getTextureForKey("generated:dot"), made);
+    EXPECT_EQ(cache->getTextureForKey("star.png"), nullptr);
+    const eng::Image& page = shown->getPage()->getImage();
+    const int x = static_cast<int>(shown->pageU(0.5f) * static_cast<float>(page.width));
+    const int y = static_cast<int>(shown->pageV(0.5f) * static_cast<float>(page.height));
+    EXPECT_EQ(std::memcmp(page.pixel(x, y), shown->getImage().pixel(32, 32), 4), 0);
+    EXPECT_EQ(cache->removeUnusedTextures(), 0u);
+    EXPECT_NE(cache->addImage("star.png"), nullptr);
+    shown->release();
 }
 
 }  // namespace
