@@ -5,6 +5,7 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Assert.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FreedMemory.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
@@ -168,10 +169,12 @@ void Director::mainLoop(float dt) {
 
 // The frame after a scene left (the next one the loop runs; it does not wake for it): what
 // the scene let go of has gone with the last drain. The atlas may have been packed again,
-// and its pages then draw the pictures from other places, so the frame is drawn whole.
+// and its pages then draw the pictures from other places, so the frame is drawn whole. The
+// heap they took goes back to the system.
 void Director::releaseLeftPictures() {
     _sceneLeft = false;
     if (TextureCache::getInstance()->removeUnusedTextures() > 0) _needsRedraw = true;
+    FreedMemory::giveBack();
 }
 
 void Director::runMainThreadQueue() {
