@@ -10,7 +10,8 @@
 // the one that builds it. heap_mb
 // the heap in use (glibc's count of bytes handed out and not yet freed), rss_mb the resident
 // memory, then the texture cache's textures and the bytes of their pixels, and its atlas's
-// pages and theirs. The line "start" is the first level's play screen before its first move.
+// pages and theirs. The line "start" is the first level's play screen before its first move,
+// and a line "play" (attempts and map_ms 0) each later level's, opened through the map.
 //
 //   campaign_bench [--levels A-B] [--attempts K] [--seed S]   (from the checkout: res/ is read there)
 //
@@ -110,6 +111,7 @@ private:
     bool playLevel(int level) {
         for (int attempt = 1; attempt <= _options.attempts; ++attempt) {
             if (!run("wait 1.5")) return false;
+            if (attempt == 1 && level > _options.first) report("play", level, 0, 0);
             if (DriveNodes::findVisible("GuideLayer") && (!run("tap 320 568") || !run("gone GuideLayer"))) return false;
             if (!run("bot") || !waitForAny({"GameWinLayer", "GiftLayer", "GameLossLayer"}, 60)) return false;
             if (DriveNodes::findVisible("GameWinLayer")) return leaveWon(level, attempt);

@@ -26,10 +26,10 @@ bool TextureAtlas::placeIn(Page& page, Texture* picture) {
         page.shelfHeight = 0;
     }
     if (page.shelfY + height > kPageSize) return false;
-    int pageHeight = page.texture->getPixelsHigh();
-    while (page.shelfY + height > pageHeight) pageHeight *= 2;
-    page.texture->growTo(pageHeight);
-    page.texture->copyIn(picture->getImage(), page.shelfX + 1, page.shelfY + 1);
+    const int needed = page.shelfY + height;
+    if (needed > page.texture->getPixelsHigh())
+        page.texture->growTo(std::min(kPageSize, (needed + kGrowRows - 1) / kGrowRows * kGrowRows));
+    page.texture->copyIn(picture->copyPixels(), page.shelfX + 1, page.shelfY + 1);
     picture->placeInPage(page.texture, page.shelfX + 1, page.shelfY + 1);
     page.shelfX += width;
     page.shelfHeight = std::max(page.shelfHeight, height);
