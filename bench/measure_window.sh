@@ -17,8 +17,18 @@
 # (SUGARFALL_KEPT_FRAME=1); "whole" every changed frame drawn whole (SUGARFALL_WHOLE_FRAMES=1).
 # The still screen runs "partial" only. The X server's own CPU is not counted.
 #
+# Then, where heaptrack is installed (MEMORY=0 leaves it out), one more run of each screen
+# under heaptrack, on all cores, for MEMORY_SECONDS, splits the game's memory from the GL
+# driver's (bench/memory_split.py says how): the game's own memory (its heap at the heap's
+# peak, and its mappings at the end: the program, its libraries, SDL and X) and the driver's
+# (its libraries, compiled shaders and images; its heap: the copies of the game's textures,
+# the shaders being compiled, the rasteriser's buffers):
+#   memory SCREEN own_mb X game_heap_mb A game_maps_mb B driver_heap_mb C driver_maps_mb D
+# and the same for "levels": levels 31 and 32 played through the map by sugarfall-tool drive
+# (the bot; the GL backend on SDL's offscreen driver), the peak over the whole path.
+#
 # usage: bench/measure_window.sh [build-dir]
-#   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, SCREENS, MODES)
+#   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, SCREENS, MODES, MEMORY, MEMORY_SECONDS)
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -29,6 +39,9 @@ WINDOW=${WINDOW:-30}
 CORES2=${CORES2:-0,1}
 SCREENS=${SCREENS:-play map still}
 MODES=${MODES:-partial kept whole}
+MEMORY=${MEMORY:-1}
+MEMORY_SECONDS=${MEMORY_SECONDS:-12}
+HERE=$(cd "$(dirname "$0")" && pwd)
 TICKS=$(getconf CLK_TCK)
 [ -x "$GAME" ] || { echo "no game at $GAME (build first)" >&2; exit 1; }
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
@@ -52,6 +65,81 @@ write_map_player() {
     <int key="cur_max_level" value="30"/>
 </settings>
 SETTINGS
+}
+
+# The process of program $2 below a launcher's (heaptrack runs it as a child).
+game_below() {
+    local pid=$1 program=$2 child
+    for child in $(ps -o pid= --ppid "$pid"); do
+        [ "$(readlink "/proc/$child/exe")" = "$(readlink -f "$program")" ] && { echo "$child"; return; }
+        game_below "$child" "$program"
+    done
+}
+
+# The memory line of one screen (see the header).
+memory_round() {
+    local screen=$1 launcher
+    local -a env=(DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data")
+    rm -rf "$WORK/data" "$WORK"/heap.*
+    mkdir -p "$WORK/data"
+    [ "$screen" = map ] && write_map_player "$WORK/data"
+    [ "$screen" = still ] && env+=(SUGARFALL_STILL_AFTER=4)
+    env "${env[@]}" heaptrack -o "$WORK/heap" "$GAME" >"$WORK/heaptrack.log" 2>&1 &
+    launcher=$!
+    sleep "$MEMORY_SECONDS"
+    memory_line "$screen" "$launcher" "$GAME"
+}
+
+# Ends the run of program $3 below heaptrack's launcher $2 and prints its memory line $1:
+# the mappings now, the heap at its peak.
+memory_line() {
+    local name=$1 launcher=$2 pid
+    pid=$(game_below "$launcher" "$3")
+    [ -n "$pid" ] || { echo "memory $name: nothing ran under heaptrack" >&2; return; }
+    cp "/proc/$pid/smaps" "$WORK/smaps"
+    kill "$pid"
+    wait "$launcher" 2>/dev/null || true
+    heaptrack_print --flamegraph-cost-type peak -F "$WORK/heap.stacks" "$WORK"/heap.*zst >/dev/null 2>&1
+    echo "memory $name $(python3 "$HERE/memory_split.py" "$WORK/smaps" "$WORK/heap.stacks")"
+}
+
+# Levels 31 and 32 played through the map, as `sugarfall-tool drive` plays the game (on SDL's
+# offscreen driver, as a script with a shot does): the memory line "levels" is that path's,
+# the heap at its peak and the mappings once level 32 stands (its "state" line is out).
+memory_levels() {
+    local tool="$BUILD/tools/sugarfall-tool" launcher
+    [ -x "$tool" ] || return
+    cat >"$WORK/levels.drive" <<'SCRIPT'
+set firstSaveData true
+set cur_max_level 30
+set lastday 3
+until ItemInfoLayer
+wait 2.5
+tap head_tip
+until LevelStartLayer
+wait 1.1
+tap LevelStartLayer/start
+until GameScene
+wait 3
+bot
+until GameWinLayer 60
+wait 2.6
+tap GameWinLayer/next
+until LevelStartLayer 15
+wait 1.1
+tap LevelStartLayer/start
+until GameScene
+wait 3
+shot level32
+state
+wait 86400
+SCRIPT
+    rm -f "$WORK"/heap.* "$WORK/levels.out"
+    SDL_AUDIODRIVER=dummy heaptrack -o "$WORK/heap" "$tool" drive --script "$WORK/levels.drive" --out "$WORK" \
+        >"$WORK/levels.out" 2>"$WORK/heaptrack.log" &
+    launcher=$!
+    for _ in $(seq 600); do grep -q '"line":' "$WORK/levels.out" 2>/dev/null && break; sleep 0.5; done
+    memory_line levels "$launcher" "$tool"
 }
 
 # One round: prints "start_ms cores peak_mb".
@@ -101,4 +189,8 @@ for screen in $SCREENS; do
     done
   done
 done
+if [ "$MEMORY" != 0 ] && command -v heaptrack >/dev/null; then
+  for screen in $SCREENS; do memory_round "$screen"; done
+  memory_levels
+fi
 echo "# load average at the end$(uptime | sed 's/.*load average//')"

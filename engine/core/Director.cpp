@@ -5,12 +5,14 @@
 #include "engine/action/ActionManager.h"
 #include "engine/base/Assert.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/FreedMemory.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/GLView.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -57,6 +59,7 @@ void Director::teardown() {
         _runningScene = nullptr;
     }
     _fading = false;
+    _sceneLeft = false;
     AutoreleasePool::current().clear();
     _actionManager->removeAllActions();
     _scheduler->unscheduleAll();
@@ -153,6 +156,7 @@ void Director::mainLoop(float dt) {
     _keepTicking = false;
     if (!_animating) return;
     ++_frames;
+    if (_sceneLeft) releaseLeftPictures();
     if (_nextScene && !_fading) switchToNextScene();
     if (_fading) advanceFade(dt);
     dispatchInput();
@@ -161,6 +165,16 @@ void Director::mainLoop(float dt) {
     drawScene();
     for (auto& hook : _frameEndHooks) hook();
     AutoreleasePool::current().clear();
+}
+
+// The frame after a scene left (the next one the loop runs; it does not wake for it): what
+// the scene let go of has gone with the last drain. The atlas may have been packed again,
+// and its pages then draw the pictures from other places, so the frame is drawn whole. The
+// heap they took goes back to the system.
+void Director::releaseLeftPictures() {
+    _sceneLeft = false;
+    if (TextureCache::getInstance()->removeUnusedTextures() > 0) _needsRedraw = true;
+    FreedMemory::giveBack();
 }
 
 void Director::runMainThreadQueue() {
@@ -181,6 +195,7 @@ void Director::switchToNextScene() {
     _runningScene = _nextScene;
     _nextScene = nullptr;
     if (old) old->release();
+    _sceneLeft = old != nullptr;
     _runningScene->onEnter();
     _needsRedraw = true;
 }

@@ -32,7 +32,8 @@ class Scheduler;
 // a new scene, a resize or an explicit setNeedsRedraw() draws the whole window.
 //
 // replaceScene() takes effect at the start of the next frame; the old scene leaves
-// (onExit, cleanup) and is released then. With a fade, the screen fades to black over
+// (onExit, cleanup) and is released then; at the start of the frame after, the texture
+// cache lets go of the pictures nothing holds any more (TextureCache::removeUnusedTextures). With a fade, the screen fades to black over
 // the first half and back over the second; the new scene enters at the start and input is
 // held off until the fade ends. While animation is stopped, mainLoop() does nothing.
 class Director {
@@ -118,6 +119,7 @@ private:
     void dispatchInput();
     void advanceFade(float dt);
     void switchToNextScene();
+    void releaseLeftPictures();
     void drawScene();
     void recordFrame(DisplayList& frame);
     void playFrame(const DisplayList& frame, const std::vector<Rect>* regions);
@@ -146,6 +148,7 @@ private:
     bool _needsRedraw = true;
     bool _changed = false;
     bool _keepTicking = false;
+    bool _sceneLeft = false;
     bool _partialRedraw = true;
     bool _drawingEnabled = true;
     // The last frame drawn and the one being made.

@@ -132,7 +132,10 @@ void Texture::copyIn(const Image& picture, int x, int y) {
 
 void Texture::growTo(int height) {
     if (height <= _image.height) return;
-    _image.rgba.resize(static_cast<size_t>(_image.width) * height * 4, 0);
+    // Exactly the rows asked for: a plain resize would double the room held.
+    const size_t bytes = static_cast<size_t>(_image.width) * height * 4;
+    _image.rgba.reserve(bytes);
+    _image.rgba.resize(bytes, 0);
     _image.height = height;
     ++_revision;
     _areasFound = false;
@@ -144,11 +147,22 @@ void Texture::placeInPage(Texture* page, int x, int y) {
     _page = page;
     _pageX = x;
     _pageY = y;
+    if (!_page) return;
+    findAreas();
+    std::vector<uint8_t>().swap(_image.rgba);
+}
+
+Image Texture::copyPixels() const {
+    if (!_page) return _image;
+    Image copy = Image::blank(_image.width, _image.height);
+    const size_t row = static_cast<size_t>(_image.width) * 4;
+    for (int y = 0; y < _image.height; ++y) std::memcpy(copy.pixel(0, y), _page->_image.pixel(_pageX, _pageY + y), row);
+    return copy;
 }
 
 uint8_t Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _image.width || y >= _image.height) return 0;
-    return _image.pixel(x, y)[3];
+    return _page ? _page->_image.pixel(_pageX + x, _pageY + y)[3] : _image.pixel(x, y)[3];
 }
 
 }  // namespace eng

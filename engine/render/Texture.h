@@ -16,9 +16,10 @@ namespace eng {
 // after creation (changed text makes a new texture), except an atlas page's: pictures are
 // copied into free space of it, and its revision counts those changes.
 //
-// A picture placed in an atlas page keeps its own pixels (hit tests read them) and is
-// drawn from the page: the backend binds the page and maps the picture's texture
-// coordinates into it (pageU, pageV).
+// A picture placed in an atlas page is drawn from the page: the backend binds the page and
+// maps the picture's texture coordinates into it (pageU, pageV). Its pixels then live in the
+// page only (getImage() keeps the size and holds no pixels); alphaAt() and copyPixels() read
+// them there.
 class Texture : public Ref {
 public:
     // The backend that keeps GPU copies hears of every texture that goes, so that it can
@@ -37,8 +38,11 @@ public:
     int getPixelsWide() const { return _image.width; }
     int getPixelsHigh() const { return _image.height; }
     Size getContentSize() const { return Size(static_cast<float>(_image.width), static_cast<float>(_image.height)); }
+    // Empty for a picture in an atlas page.
     const std::vector<uint8_t>& getPixels() const { return _image.rgba; }
     const Image& getImage() const { return _image; }
+    // The picture's pixels, from the page when it is in one.
+    Image copyPixels() const;
     // The asset path it was loaded from, or the key it was made under.
     const std::string& getPath() const { return _path; }
     // Alpha 0..255 of the pixel at (x, y) from the top-left; 0 outside.
@@ -62,7 +66,8 @@ public:
     // Adds transparent rows at the bottom; what is there keeps its place.
     void growTo(int height);
     unsigned int getRevision() const { return _revision; }
-    // Pictures: the page holding this one (retained), and where.
+    // Pictures: the page holding this one (retained), and where; the picture's own copy of
+    // its pixels goes (its areas are found first).
     void placeInPage(Texture* page, int x, int y);
     const Texture* getPage() const { return _page; }
     float pageU(float u) const { return (_pageX + u * _image.width) / static_cast<float>(_page->_image.width); }

@@ -26,10 +26,10 @@ bool TextureAtlas::placeIn(Page& page, Texture* picture) {
         page.shelfHeight = 0;
     }
     if (page.shelfY + height > kPageSize) return false;
-    int pageHeight = page.texture->getPixelsHigh();
-    while (page.shelfY + height > pageHeight) pageHeight *= 2;
-    page.texture->growTo(pageHeight);
-    page.texture->copyIn(picture->getImage(), page.shelfX + 1, page.shelfY + 1);
+    const int needed = page.shelfY + height;
+    if (needed > page.texture->getPixelsHigh())
+        page.texture->growTo(std::min(kPageSize, (needed + kGrowRows - 1) / kGrowRows * kGrowRows));
+    page.texture->copyIn(picture->copyPixels(), page.shelfX + 1, page.shelfY + 1);
     picture->placeInPage(page.texture, page.shelfX + 1, page.shelfY + 1);
     page.shelfX += width;
     page.shelfHeight = std::max(page.shelfHeight, height);
@@ -42,6 +42,12 @@ TextureAtlas::Page& TextureAtlas::newPage() {
     page.texture->retain();
     _pages.push_back(page);
     return _pages.back();
+}
+
+size_t TextureAtlas::pageBytes() const {
+    size_t bytes = 0;
+    for (const Page& page : _pages) bytes += page.texture->getPixels().size();
+    return bytes;
 }
 
 void TextureAtlas::clear() {

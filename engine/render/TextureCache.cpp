@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -38,6 +39,7 @@ Texture* TextureCache::addImage(const std::string& path) {
     }
     _atlas.place(texture);
     store(fullPath, texture);
+    _fromFiles.insert(fullPath);
     return texture;
 }
 
@@ -66,6 +68,7 @@ Texture* TextureCache::getTextureForKey(const std::string& path) const {
 void TextureCache::addTexture(const std::string& key, Texture* texture) {
     if (!texture || key.empty()) return;
     store(key, texture);
+    _fromFiles.erase(key);
 }
 
 void TextureCache::store(const std::string& key, Texture* texture) {
@@ -82,11 +85,55 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     if (found == _textures.end()) return;
     found->second->release();
     _textures.erase(found);
+    _fromFiles.erase(key);
+}
+
+size_t TextureCache::removeUnusedTextures() {
+    size_t removed = 0;
+    bool fromAtlas = false;
+    for (auto entry = _textures.begin(); entry != _textures.end();) {
+        Texture* texture = entry->second;
+        if (texture->getReferenceCount() > 1 || !_fromFiles.count(entry->first)) {
+            ++entry;
+            continue;
+        }
+        fromAtlas = fromAtlas || texture->getPage();
+        _fromFiles.erase(entry->first);
+        texture->release();
+        entry = _textures.erase(entry);
+        ++removed;
+    }
+    if (fromAtlas) packAtlasAgain();
+    return removed;
+}
+
+// Tallest first, which fills the shelves best; by path among equals, so the pages come out
+// the same every time.
+void TextureCache::packAtlasAgain() {
+    std::vector<std::pair<std::string, Texture*>> placed;
+    for (const auto& entry : _textures)
+        if (entry.second->getPage()) placed.emplace_back(entry);
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        const int ha = a.second->getPixelsHigh(), hb = b.second->getPixelsHigh();
+        return ha != hb ? ha > hb : a.first < b.first;
+    });
+    _atlas.clear();
+    for (const auto& entry : placed) _atlas.place(entry.second);
+}
+
+TextureCache::Holdings TextureCache::holdings() const {
+    Holdings held;
+    held.textures = _textures.size();
+    for (const auto& entry : _textures) held.textureBytes += entry.second->getPixels().size();
+    held.pages = _atlas.pageCount();
+    held.pageBytes = _atlas.pageBytes();
+    return held;
 }
 
 void TextureCache::removeAllTextures() {
     for (auto& entry : _textures) entry.second->release();
     _textures.clear();
+    _fromFiles.clear();
     _atlas.clear();
 }
 

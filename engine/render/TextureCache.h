@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/TextureAtlas.h"
@@ -26,7 +27,22 @@ public:
     void addTexture(const std::string& key, Texture* texture);
     void removeTextureForKey(const std::string& key);
     void removeAllTextures();
+    // Drops every picture loaded from a file that nothing but the cache holds (a screen
+    // that has gone), and packs the atlas again from the pictures that stay, so that its
+    // pages shrink with them; a picture dropped is read again when next asked for. Textures
+    // made in code are kept: the cache cannot make them again. Returns how many went.
+    size_t removeUnusedTextures();
     size_t size() const { return _textures.size(); }
+
+    // What the cache holds in memory: its textures and their pixels, and the atlas's pages
+    // and theirs (a small picture's pixels are in both).
+    struct Holdings {
+        size_t textures = 0;
+        size_t textureBytes = 0;
+        size_t pages = 0;
+        size_t pageBytes = 0;
+    };
+    Holdings holdings() const;
 
     ~TextureCache();
 
@@ -34,8 +50,11 @@ private:
     static std::vector<unsigned char> readPicture(const std::string& fullPath, std::string& error);
     TextureCache() = default;
     void store(const std::string& key, Texture* texture);
+    void packAtlasAgain();
 
     std::unordered_map<std::string, Texture*> _textures;
+    // The keys of the textures read from files (full paths), which may be read again.
+    std::unordered_set<std::string> _fromFiles;
     TextureAtlas _atlas;
 };
 

@@ -31,22 +31,29 @@ const uint8_t* inPage(const eng::Texture* t, float x, float y) {
 TEST(TextureAtlasTest, SmallPicturesShareAPageThatGrowsAndKeepTheirPixels) {
     eng::TextureAtlas atlas;
     std::vector<eng::Texture*> pictures;
+    std::vector<eng::Image> own;
     for (int i = 0; i < 60; ++i) {
         pictures.push_back(picture(100, 60, static_cast<uint8_t>(10 + i)));
+        own.push_back(pictures.back()->getImage());
         ASSERT_TRUE(atlas.place(pictures.back()));
     }
     EXPECT_EQ(atlas.pageCount(), 1u);
     const eng::Texture* page = pictures[0]->getPage();
     EXPECT_GT(page->getPixelsHigh(), eng::TextureAtlas::kFirstHeight);  // six shelves of 62 rows
-    for (eng::Texture* t : pictures) {
+    // Their pixels are in the page, and there only: the picture reads them from there.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const eng::Texture* t = pictures[i];
         EXPECT_EQ(t->getPage(), page);
-        EXPECT_EQ(std::memcmp(inPage(t, 0, 0), t->getImage().pixel(0, 0), 4), 0);
-        EXPECT_EQ(std::memcmp(inPage(t, 99, 59), t->getImage().pixel(99, 59), 4), 0);
+        EXPECT_TRUE(t->getPixels().empty());
+        EXPECT_EQ(t->copyPixels().rgba, own[i].rgba);
+        EXPECT_EQ(t->alphaAt(99, 59), 255);
+        EXPECT_EQ(std::memcmp(inPage(t, 0, 0), own[i].pixel(0, 0), 4), 0);
+        EXPECT_EQ(std::memcmp(inPage(t, 99, 59), own[i].pixel(99, 59), 4), 0);
     }
     // The edge is repeated one pixel out, so filtering at the border sees the picture's own.
     const eng::Texture* first = pictures[0];
-    EXPECT_EQ(std::memcmp(inPage(first, -1, -1), first->getImage().pixel(0, 0), 4), 0);
-    EXPECT_EQ(std::memcmp(inPage(first, 100, 30), first->getImage().pixel(99, 30), 4), 0);
+    EXPECT_EQ(std::memcmp(inPage(first, -1, -1), own[0].pixel(0, 0), 4), 0);
+    EXPECT_EQ(std::memcmp(inPage(first, 100, 30), own[0].pixel(99, 30), 4), 0);
 
     eng::Texture* large = picture(eng::TextureAtlas::kMaxPicture + 1, 8, 200);
     EXPECT_FALSE(atlas.place(large));
