@@ -212,16 +212,18 @@ void Director::drawScene() {
     _needsRedraw = false;
     _changed = false;
     recordFrame(*_next);
+    // A backend that keeps no frame draws every changed frame whole: it needs to know only
+    // whether anything changed.
+    const bool regionsWanted = _partialRedraw && _renderer->keepsFrame();
     FrameDamage::Result damage;
     if (!forced) {
-        damage = _damage->compare(*_shown, *_next);
+        damage = _damage->compare(*_shown, *_next, kWholeFrameCoverage, !regionsWanted);
         if (!damage.whole && damage.regions.empty()) {
             std::swap(_shown, _next);
             return;
         }
     }
-    const bool partial = !forced && _partialRedraw && _renderer->keepsFrame() && !damage.whole &&
-                         damage.coverage <= kWholeFrameCoverage;
+    const bool partial = !forced && regionsWanted && !damage.whole && damage.coverage <= kWholeFrameCoverage;
     playFrame(*_next, partial ? &damage.regions : nullptr);
     std::swap(_shown, _next);
     _haveShown = true;

@@ -95,6 +95,36 @@ TEST_F(FrameDamageTest, AReorderMarksTheSpritesThatMoved) {
     EXPECT_FALSE(touches(far->getBoundingBox(), result.regions));
 }
 
+// Many sprites moving all over the window: merged down to a few regions that hold every
+// move; merging stops once they cover more than the caller would draw in parts; and asked
+// only whether anything changed, the first change answers, a reorder alone included.
+TEST_F(FrameDamageTest, ManyMovesMergeToFewRegionsOrStopEarly) {
+    std::vector<eng::Sprite*> grid;
+    for (int i = 0; i < 40; ++i) grid.push_back(sprite("candy_red.png", 40.0f + 150 * (i % 4), 40.0f + 110 * (i / 4)));
+    auto moveAll = [&] {
+        for (eng::Sprite* s : grid) s->setPosition(s->getPosition() + eng::Vec2(3, 0));
+    };
+    auto merged = changeAndCompare(moveAll);
+    EXPECT_LE(merged.regions.size(), eng::FrameDamage::kMaxRegions);
+    for (eng::Sprite* s : grid) EXPECT_TRUE(inside(visiblePart(s), merged.regions));
+
+    record(before);
+    moveAll();
+    record(after);
+    auto early = damage.compare(before, after, 0.05f);
+    EXPECT_GT(early.coverage, 0.05f);
+    EXPECT_GT(early.regions.size(), eng::FrameDamage::kMaxRegions);
+
+    auto firstChange = [&] { return damage.compare(before, after, 1.0f, true).regions.size(); };
+    EXPECT_TRUE(firstChange() == 1 || firstChange() == 2);  // the one change's old and new boxes
+    EXPECT_TRUE(damage.compare(after, after, 1.0f, true).regions.empty());
+    grid[0]->setPosition(grid[1]->getPosition());
+    record(before);
+    grid[0]->setLocalZOrder(5);
+    record(after);
+    EXPECT_TRUE(firstChange() == 1 || firstChange() == 2);
+}
+
 // A change of opacity alone, the node's own or one cascading from its parent (a popup's
 // backdrop going clear or dark as popups come and go over it), marks all the node draws.
 TEST_F(FrameDamageTest, AnOpacityChangeAloneMarksWhatTheNodeDraws) {
