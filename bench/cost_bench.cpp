@@ -9,6 +9,12 @@
 // 0 partial redraw (the game), 1 every changed frame drawn whole, 2 every frame drawn whole
 // (what the game did before it compared frames: it redrew while any action ran).
 //
+// The idle screens and the popup also count the pixels that really change: after each drawn
+// frame the kept frame is read back and compared with the one before, pixel by pixel
+// (changed_per_frame, a fraction of the window like redrawn_per_frame, which is what the
+// window is shown), and shown_per_changed is the one over the other: how many pixels are
+// shown for each that changes.
+//
 // The turn also reports time, which does depend on the machine: the busiest frame of the
 // turn (the longest, each frame ending with glFinish) and the median frame, in ms, of a
 // turn played a second time in the same window, and the busiest frame of the first.
@@ -84,12 +90,37 @@ private:
     std::string _settings;
 };
 
+// Counts the pixels in which each drawn frame differs from the one shown before it.
+class PixelChanges {
+public:
+    explicit PixelChanges(eng::GLRenderer& gl) : _gl(gl) { _gl.readKeptFrame(_last); }
+    // The pixels the frame just drawn changed.
+    double count() {
+        eng::Image now;
+        if (!_gl.readKeptFrame(now) || now.rgba.size() != _last.rgba.size()) return 0;
+        double changed = 0;
+        for (size_t i = 0; i < now.rgba.size(); i += 4)
+            changed += now.rgba[i] != _last.rgba[i] || now.rgba[i + 1] != _last.rgba[i + 1] ||
+                       now.rgba[i + 2] != _last.rgba[i + 2];
+        _last = std::move(now);
+        return changed;
+    }
+
+private:
+    eng::GLRenderer& _gl;
+    eng::Image _last;
+};
+
 // Frame costs summed over a run; undrawn frames count as costing nothing.
 class Tally {
 public:
-    void add(const eng::FrameCost& cost, bool drawn) {
+    void add(const eng::FrameCost& cost, bool drawn, PixelChanges* changes = nullptr) {
         ++_frames;
         if (!drawn) return;
+        if (changes) {
+            _changed += changes->count();
+            _countsChanges = true;
+        }
         ++_drawn;
         _window = cost.windowPixels;
         _redrawn += cost.pixelsRedrawn;
@@ -109,6 +140,9 @@ public:
         state.counters["calls_max"] = _maxCalls;
         state.counters["passes_per_drawn"] = _passes / drawn;
         state.counters["quads_per_drawn"] = _quads / drawn;
+        if (!_countsChanges) return;
+        state.counters["changed_per_frame"] = _changed / window;
+        state.counters["shown_per_changed"] = _redrawn / std::max(1.0, _changed);
     }
 
 private:
@@ -120,11 +154,13 @@ private:
     double _calls = 0;
     double _passes = 0;
     double _quads = 0;
+    double _changed = 0;
+    bool _countsChanges = false;
     unsigned int _maxCalls = 0;
 };
 
 // One frame in the given mode; its time in ms, the GPU's work included.
-double frame(WindowedGame& game, Mode mode, Tally& tally) {
+double frame(WindowedGame& game, Mode mode, Tally& tally, PixelChanges* changes = nullptr) {
     eng::Director* director = eng::Director::getInstance();
     director->setPartialRedrawEnabled(mode == PARTIAL);
     if (mode == WHOLE_EVERY_FRAME) director->setNeedsRedraw();
@@ -133,7 +169,7 @@ double frame(WindowedGame& game, Mode mode, Tally& tally) {
     director->mainLoop(kFrame);
     game.gl().finish();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    tally.add(director->getLastFrameCost(), director->getDrawnFrames() > drawn);
+    tally.add(director->getLastFrameCost(), director->getDrawnFrames() > drawn, changes);
     return took.count();
 }
 
@@ -162,7 +198,8 @@ void BM_IdlePlayScreen(benchmark::State& state) {
         WindowedGame game;
         if (!startLevelOne(game, state, state.range(0) >= 3)) return;
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally);
+        PixelChanges changes(game.gl());
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally, &changes);
         tally.report(state);
     }
 }
@@ -233,7 +270,8 @@ void BM_IdleMap(benchmark::State& state) {
         for (int i = 0; i < kSettleFrames; ++i) frame(game, WHOLE_WHEN_CHANGED, settling);
         if (state.range(0) >= 3) closeSignIn();
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally);
+        PixelChanges changes(game.gl());
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally, &changes);
         tally.report(state);
     }
 }
@@ -250,7 +288,8 @@ void BM_PopupOpening(benchmark::State& state) {
         }
         game.replay.scene()->addChild(tip, 100);
         Tally tally;
-        for (int i = 0; i < 60; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        PixelChanges changes(game.gl());
+        for (int i = 0; i < 60; ++i) frame(game, static_cast<Mode>(state.range(0)), tally, &changes);
         tally.report(state);
     }
 }

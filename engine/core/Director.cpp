@@ -127,6 +127,11 @@ void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     _needsRedraw = true;
 }
 
+Vec2 Director::getPixelsPerUnit() const {
+    const Size pixels = _renderer->getPixelSize();
+    return Vec2(pixels.width / _designSize.width, pixels.height / _designSize.height);
+}
+
 void Director::runOnMainThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(_queueMutex);
     _mainThreadQueue.push_back(std::move(function));

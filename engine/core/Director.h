@@ -50,6 +50,8 @@ public:
     bool isInTransition() const { return _fading; }
 
     Size getVisibleSize() const { return _designSize; }
+    // Pixels of the drawable per design unit, across and up.
+    Vec2 getPixelsPerUnit() const;
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     void setDesignSize(const Size& size) { _designSize = size; }
     float getAnimationInterval() const { return _animationInterval; }

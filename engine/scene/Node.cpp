@@ -383,9 +383,20 @@ size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRun
 
 // Drawing
 
+void Node::setSnapsToPixels(bool snaps) {
+    if (_snapsToPixels == snaps) return;
+    _snapsToPixels = snaps;
+    markDirty();
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+    if (_snapsToPixels) {
+        const Vec2 perUnit = Director::getInstance()->getPixelsPerUnit();
+        toWorld.tx = std::round(toWorld.tx * perUnit.x) / perUnit.x;
+        toWorld.ty = std::round(toWorld.ty * perUnit.y) / perUnit.y;
+    }
     sortAllChildren();
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, toWorld);

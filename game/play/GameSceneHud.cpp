@@ -21,6 +21,7 @@
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void GameScene::loadLayout() {
     addChild(_root);
     eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(LAYOUT_FILE);
     if (!timeline) return;
-    _root->runAction(timeline);
+    SlowDecoration::run(_root, timeline);
     timeline->gotoFrameAndPlay(0, true);
 }
 
@@ -132,7 +133,7 @@ void GameScene::addHelpButton() {
     parent->addChild(_helpButton, 0);
     auto* swing = eng::Sequence::create(eng::RotateTo::create(1.0f, 10), eng::RotateTo::create(1.0f, 0),
                                         eng::RotateTo::create(1.0f, -10), eng::RotateTo::create(1.0f, 0));
-    _helpButton->runAction(eng::RepeatForever::create(swing));
+    SlowDecoration::run(_helpButton, eng::RepeatForever::create(swing));
 }
 
 void GameScene::setUpTopCounters() {
@@ -175,7 +176,7 @@ void GameScene::startSlotAnimations(eng::Widget* slot, int slotNumber) {
     float down = 2.0f + static_cast<float>(lrand48() % 10) / 10.0f;
     auto* bob = eng::Sequence::create(eng::MoveBy::create(up, eng::Vec2(0, 40 * sign)),
                                       eng::MoveBy::create(down, eng::Vec2(0, -40 * sign)));
-    slot->runAction(eng::RepeatForever::create(bob));
+    SlowDecoration::runMove(slot, eng::RepeatForever::create(bob));
 }
 
 // The item panel darkens everything but the board's cells. The board's stencil is drawn
