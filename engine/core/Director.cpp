@@ -287,6 +287,7 @@ void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regi
     cost.pixelsFilled = play.pixelsFilled + _renderer->lastPassPixels();
     cost.drawCalls = _renderer->lastDrawCalls();
     cost.stencilPasses = _renderer->lastStencilPasses();
+    cost.pixelsShown = _renderer->lastShownPixels();
     _lastCost = cost;
 }
 

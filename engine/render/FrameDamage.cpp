@@ -72,8 +72,7 @@ void FrameDamage::markChanged(const DisplayList& before, const DisplayList& afte
         }
         if ((now.hasStencilSteps || was.hasStencilSteps) && after.stencilStepsDiffer(now, before, was))
             result.whole = true;
-        mark(was.bounds);
-        mark(now.bounds);
+        markDiffering(before, was, after, now);
     }
     for (size_t i = 0; i < old.size() && !enough(); ++i)
         if (!_seen[i]) mark(old[i].bounds);
@@ -92,6 +91,25 @@ const size_t* FrameDamage::findBefore(const DisplayList& before, const DisplayLi
         _beforeIndexed = true;
     }
     return _before.find(std::make_pair(now.source, now.occurrence));
+}
+
+// A segment drawn differently: where it has as many commands as before, only the quads that
+// differ mark their boxes (a label whose one digit changed, a board whose one piece moved);
+// else all it drew then and draws now.
+void FrameDamage::markDiffering(const DisplayList& before, const DisplayList::Segment& was, const DisplayList& after,
+                                const DisplayList::Segment& now) {
+    if (now.end - now.begin != was.end - was.begin) {
+        mark(was.bounds);
+        mark(now.bounds);
+        return;
+    }
+    for (size_t i = 0; i < now.end - now.begin && !enough(); ++i) {
+        const DrawCommand& then = before.commands()[was.begin + i];
+        const DrawCommand& drawn = after.commands()[now.begin + i];
+        if (drawn.sameAs(then)) continue;
+        mark(then.bounds);
+        mark(drawn.bounds);
+    }
 }
 
 void FrameDamage::mark(const Rect& rect) {

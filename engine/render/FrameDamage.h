@@ -42,6 +42,8 @@ private:
 
     void markChanged(const DisplayList& before, const DisplayList& after, Result& result);
     const size_t* findBefore(const DisplayList& before, const DisplayList::Segment& now, size_t next);
+    void markDiffering(const DisplayList& before, const DisplayList::Segment& was, const DisplayList& after,
+                       const DisplayList::Segment& now);
     void mark(const Rect& rect);
     void markReordered(const DisplayList& before, const DisplayList& after);
     bool enough() const { return _anyChange && !_rects.empty(); }

@@ -108,7 +108,7 @@ void LevelSelectScene::loadLayout() {
     addChild(_rootNode);
     eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(LAYOUT_FILE);
     if (timeline) {
-        _rootNode->runAction(timeline);
+        SlowDecoration::run(_rootNode, timeline);
         timeline->gotoFrameAndPlay(0, true);
     }
     _mapScroll = eng::WidgetLookup::requireWidgetAs<eng::ScrollView>(_rootNode, "scrollbg", LAYOUT_FILE, "ScrollView");

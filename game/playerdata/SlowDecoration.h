@@ -4,7 +4,8 @@
 #include "engine/scene/Node.h"
 
 // The screens' slow decorations (the item slots' and the map marker's bob, the help
-// button's swing, the HUD's twinkles) move at a third of the frame rate, all on the same
+// button's swing, the twinkles and the active level's glow of the HUD's and the map's
+// layouts, a popup's breathing button) move at a third of the frame rate, all on the same
 // frames, and a bobbing one lands on whole pixels: an idle screen then changes 20 times a
 // second at most, and a bob only when it reaches the next pixel. At their speeds (a pixel
 // or less a step) the eye sees the same motion; see docs/rendering.md.
