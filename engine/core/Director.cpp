@@ -125,9 +125,11 @@ void Director::setOpenGLView(GLView* view) {
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     _renderer = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
     _needsRedraw = true;
+    _haveShown = false;
 }
 
 Vec2 Director::getPixelsPerUnit() const {
+    if (!_haveShown) return Vec2::ZERO;
     const Size pixels = _renderer->getPixelSize();
     return Vec2(pixels.width / _designSize.width, pixels.height / _designSize.height);
 }

@@ -392,8 +392,9 @@ void Node::setSnapsToPixels(bool snaps) {
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
-    if (_snapsToPixels) {
-        const Vec2 perUnit = Director::getInstance()->getPixelsPerUnit();
+    // A renderer that has drawn no frame yet knows no pixels: nothing to snap to.
+    const Vec2 perUnit = _snapsToPixels ? Director::getInstance()->getPixelsPerUnit() : Vec2::ZERO;
+    if (perUnit.x > 0 && perUnit.y > 0) {
         toWorld.tx = std::round(toWorld.tx * perUnit.x) / perUnit.x;
         toWorld.ty = std::round(toWorld.ty * perUnit.y) / perUnit.y;
     }
