@@ -42,7 +42,7 @@ TICKS=$(getconf CLK_TCK)
 case " $SCREENS " in *" clear "*) [ -x "$PEER" ] || { echo "no peer at $PEER (build with SUGARFALL_BENCH=ON)" >&2; exit 1; } ;; esac
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 
-WORK=$(mktemp -d /tmp/sugarfall-measure-XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/sugarfall-measure-XXXXXX")
 DISPLAY_NUMBER=$((90 + RANDOM % 100))
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
