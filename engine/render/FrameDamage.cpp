@@ -73,6 +73,8 @@ void FrameDamage::markChanged(const DisplayList& before, const DisplayList& afte
         if ((now.hasStencilSteps || was.hasStencilSteps) && after.stencilStepsDiffer(now, before, was))
             result.whole = true;
         markDiffering(before, was, after, now);
+        // Its quads that stayed the same may have changed places with other segments.
+        if (now.hasQuads) _matched.emplace_back(*found, j);
     }
     for (size_t i = 0; i < old.size() && !enough(); ++i)
         if (!_seen[i]) mark(old[i].bounds);
