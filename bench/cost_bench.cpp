@@ -9,6 +9,13 @@
 // 0 partial redraw (the game), 1 every changed frame drawn whole, 2 every frame drawn whole
 // (what the game did before it compared frames: it redrew while any action ran).
 //
+// Frames reach the window as on the game's X server: drawn into the window, and only the
+// rectangles the renderer gives its presenter shown. The idle screens and the popup also
+// count the pixels that really change: after each drawn frame the window is read back and
+// compared with the one before, pixel by pixel (changed_per_frame, a fraction of the window
+// like redrawn_per_frame), the pixels shown (shown_per_frame), and shown_per_changed, the
+// one over the other: how many pixels are shown for each that changes.
+//
 // The turn also reports time, which does depend on the machine: the busiest frame of the
 // turn (the longest, each frame ending with glFinish) and the median frame, in ms, of a
 // turn played a second time in the same window, and the busiest frame of the first.
@@ -66,6 +73,8 @@ public:
         eng::Director::getInstance()->setOpenGLView(view);
         view->setFrameZoomFactor(0.75f);
         view->setDesignResolutionSize(640, 1136, eng::ResolutionPolicy::EXACT_FIT);
+        // As on the game's X server: drawn into the window, only the rectangles given shown.
+        if (ready()) gl().setWindowPresenter([this](const eng::PixelRect& box) { shownPixels += box.area(); });
     }
     ~WindowedGame() {
         eng::Director::reset();
@@ -78,18 +87,55 @@ public:
     bool ready() const { return dynamic_cast<eng::GLRenderer*>(&eng::Director::getInstance()->getRenderer()); }
     eng::GLRenderer& gl() const { return dynamic_cast<eng::GLRenderer&>(eng::Director::getInstance()->getRenderer()); }
     TurnReplay replay;
+    double shownPixels = 0;
 
 private:
     std::unique_ptr<eng::SdlPlatform> _platform;
     std::string _settings;
 };
 
+// Counts the pixels in which each drawn frame differs from the one shown before it, and
+// those shown.
+class PixelChanges {
+public:
+    explicit PixelChanges(WindowedGame& game) : _game(game), _shownBefore(game.shownPixels) {
+        _game.gl().readKeptFrame(_last);
+    }
+    // The pixels the frame just drawn changed.
+    double count() {
+        eng::Image now;
+        if (!_game.gl().readKeptFrame(now) || now.rgba.size() != _last.rgba.size()) return 0;
+        double changed = 0;
+        for (size_t i = 0; i < now.rgba.size(); i += 4)
+            changed += now.rgba[i] != _last.rgba[i] || now.rgba[i + 1] != _last.rgba[i + 1] ||
+                       now.rgba[i + 2] != _last.rgba[i + 2];
+        _last = std::move(now);
+        return changed;
+    }
+    // The pixels shown since the last call.
+    double shown() {
+        const double shown = _game.shownPixels - _shownBefore;
+        _shownBefore = _game.shownPixels;
+        return shown;
+    }
+
+private:
+    WindowedGame& _game;
+    double _shownBefore;
+    eng::Image _last;
+};
+
 // Frame costs summed over a run; undrawn frames count as costing nothing.
 class Tally {
 public:
-    void add(const eng::FrameCost& cost, bool drawn) {
+    void add(const eng::FrameCost& cost, bool drawn, PixelChanges* changes = nullptr) {
         ++_frames;
         if (!drawn) return;
+        if (changes) {
+            _changed += changes->count();
+            _shown += changes->shown();
+            _countsChanges = true;
+        }
         ++_drawn;
         _window = cost.windowPixels;
         _redrawn += cost.pixelsRedrawn;
@@ -109,6 +155,10 @@ public:
         state.counters["calls_max"] = _maxCalls;
         state.counters["passes_per_drawn"] = _passes / drawn;
         state.counters["quads_per_drawn"] = _quads / drawn;
+        if (!_countsChanges) return;
+        state.counters["changed_per_frame"] = _changed / window;
+        state.counters["shown_per_frame"] = _shown / window;
+        state.counters["shown_per_changed"] = _shown / std::max(1.0, _changed);
     }
 
 private:
@@ -120,11 +170,14 @@ private:
     double _calls = 0;
     double _passes = 0;
     double _quads = 0;
+    double _changed = 0;
+    double _shown = 0;
+    bool _countsChanges = false;
     unsigned int _maxCalls = 0;
 };
 
 // One frame in the given mode; its time in ms, the GPU's work included.
-double frame(WindowedGame& game, Mode mode, Tally& tally) {
+double frame(WindowedGame& game, Mode mode, Tally& tally, PixelChanges* changes = nullptr) {
     eng::Director* director = eng::Director::getInstance();
     director->setPartialRedrawEnabled(mode == PARTIAL);
     if (mode == WHOLE_EVERY_FRAME) director->setNeedsRedraw();
@@ -133,7 +186,7 @@ double frame(WindowedGame& game, Mode mode, Tally& tally) {
     director->mainLoop(kFrame);
     game.gl().finish();
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    tally.add(director->getLastFrameCost(), director->getDrawnFrames() > drawn);
+    tally.add(director->getLastFrameCost(), director->getDrawnFrames() > drawn, changes);
     return took.count();
 }
 
@@ -162,7 +215,8 @@ void BM_IdlePlayScreen(benchmark::State& state) {
         WindowedGame game;
         if (!startLevelOne(game, state, state.range(0) >= 3)) return;
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally);
+        PixelChanges changes(game);
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, static_cast<Mode>(state.range(0) % 3), tally, &changes);
         tally.report(state);
     }
 }
@@ -233,7 +287,8 @@ void BM_IdleMap(benchmark::State& state) {
         for (int i = 0; i < kSettleFrames; ++i) frame(game, WHOLE_WHEN_CHANGED, settling);
         if (state.range(0) >= 3) closeSignIn();
         Tally tally;
-        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally);
+        PixelChanges changes(game);
+        for (int i = 0; i < kIdleFrames; ++i) frame(game, mode, tally, &changes);
         tally.report(state);
     }
 }
@@ -250,7 +305,8 @@ void BM_PopupOpening(benchmark::State& state) {
         }
         game.replay.scene()->addChild(tip, 100);
         Tally tally;
-        for (int i = 0; i < 60; ++i) frame(game, static_cast<Mode>(state.range(0)), tally);
+        PixelChanges changes(game);
+        for (int i = 0; i < 60; ++i) frame(game, static_cast<Mode>(state.range(0)), tally, &changes);
         tally.report(state);
     }
 }

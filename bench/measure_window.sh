@@ -7,15 +7,20 @@
 #             divided by the wall time (1.0 is one core busy all the time),
 #   peak_mb   the process's peak resident memory (VmHWM) at the end of the round,
 # then the median of the rounds. Screens (SCREENS):
-#   play   a new player's first screen: level 1 with its first tutorial popup, left alone;
-#   map    the level map of a player who has passed level 30 (a settings file saying so),
-#          as the game opens it: scrolled to level 31, the day's sign-in popup over it;
-#   still  the play screen with every node paused after 4 s (SUGARFALL_STILL_AFTER=4):
-#          nothing moves, so nothing is drawn.
+#   play    a new player's first screen: level 1 with its first tutorial popup, left alone;
+#   played  the same with the tutorial tapped away after 2 s (SUGARFALL_TAP_AFTER=2): the
+#           idle board with its HUD;
+#   map     the level map of a player who has passed level 30 (a settings file saying so),
+#           as the game opens it: scrolled to level 31, the day's sign-in popup over it;
+#   mapped  the same map of a player who has signed in for the day: no popup;
+#   still   the play screen with every node paused after 4 s (SUGARFALL_STILL_AFTER=4):
+#           nothing moves, so nothing is drawn;
+#   clear   the reference peer, not the game: bench/clear_window, a window of the game's
+#           size cleared and swapped 60 times a second (built with SUGARFALL_BENCH=ON).
 # Ways (MODES): "partial" is the game; "kept" the same binary copying its whole kept frame
 # to the window each drawn frame instead of showing only the changed rectangles
 # (SUGARFALL_KEPT_FRAME=1); "whole" every changed frame drawn whole (SUGARFALL_WHOLE_FRAMES=1).
-# The still screen runs "partial" only. The X server's own CPU is not counted.
+# The still screen and the peer run "partial" only. The X server's own CPU is not counted.
 #
 # Then, where heaptrack is installed (MEMORY=0 leaves it out), one more run of each screen
 # under heaptrack, on all cores, for MEMORY_SECONDS, splits the game's memory from the GL
@@ -28,25 +33,29 @@
 # (the bot; the GL backend on SDL's offscreen driver), the peak over the whole path.
 #
 # usage: bench/measure_window.sh [build-dir]
-#   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, SCREENS, MODES, MEMORY, MEMORY_SECONDS)
+#   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, CPUSETS, SCREENS, MODES, MEMORY, MEMORY_SECONDS;
+#   GAME: another build's game to measure beside this build's peer)
 set -euo pipefail
 
 BUILD=${1:-build}
-GAME="$BUILD/game/sugarfall"
+GAME=${GAME:-$BUILD/game/sugarfall}
+PEER="$BUILD/bench/clear_window"
 ROUNDS=${ROUNDS:-3}
 WARM_UP=${WARM_UP:-5}
 WINDOW=${WINDOW:-30}
 CORES2=${CORES2:-0,1}
-SCREENS=${SCREENS:-play map still}
+CPUSETS=${CPUSETS:-$CORES2 all}
+SCREENS=${SCREENS:-clear play played map mapped still}
 MODES=${MODES:-partial kept whole}
 MEMORY=${MEMORY:-1}
 MEMORY_SECONDS=${MEMORY_SECONDS:-12}
 HERE=$(cd "$(dirname "$0")" && pwd)
 TICKS=$(getconf CLK_TCK)
 [ -x "$GAME" ] || { echo "no game at $GAME (build first)" >&2; exit 1; }
+case " $SCREENS " in *" clear "*) [ -x "$PEER" ] || { echo "no peer at $PEER (build with SUGARFALL_BENCH=ON)" >&2; exit 1; } ;; esac
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed" >&2; exit 1; }
 
-WORK=$(mktemp -d /tmp/sugarfall-measure-XXXXXX)
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/sugarfall-measure-XXXXXX")
 DISPLAY_NUMBER=$((90 + RANDOM % 100))
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
@@ -56,13 +65,17 @@ sleep 1
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# A settings file of a player who has passed level 30: the game opens on the map.
+# A settings file of a player who has passed level 30: the game opens on the map. With a
+# second argument, the player has signed in up to a day far ahead: no sign-in popup.
 write_map_player() {
+    local signed=""
+    [ -n "${2:-}" ] && signed='    <string key="sign_in_date" value="2099-12-31"/>'
     mkdir -p "$1/sugarfall"
-    cat >"$1/sugarfall/settings.xml" <<'SETTINGS'
+    cat >"$1/sugarfall/settings.xml" <<SETTINGS
 <?xml version="1.0" encoding="UTF-8"?>
 <settings version="1">
     <int key="cur_max_level" value="30"/>
+$signed
 </settings>
 SETTINGS
 }
@@ -144,19 +157,22 @@ SCRIPT
 
 # One round: prints "start_ms cores peak_mb".
 round() {
-    local screen=$1 cpus=$2 mode=$3 log="$WORK/game.log" start pid first before after
+    local screen=$1 cpus=$2 mode=$3 log="$WORK/game.log" start pid first before after program=$GAME
     local -a env=(DISPLAY=":$DISPLAY_NUMBER" LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy XDG_DATA_HOME="$WORK/data")
     rm -rf "$WORK/data"
     mkdir -p "$WORK/data"
     [ "$screen" = map ] && write_map_player "$WORK/data"
+    [ "$screen" = mapped ] && write_map_player "$WORK/data" signed
+    [ "$screen" = played ] && env+=(SUGARFALL_TAP_AFTER=2)
     [ "$screen" = still ] && env+=(SUGARFALL_STILL_AFTER=4)
+    [ "$screen" = clear ] && program=$PEER
     [ "$mode" = whole ] && env+=(SUGARFALL_WHOLE_FRAMES=1)
     [ "$mode" = kept ] && env+=(SUGARFALL_KEPT_FRAME=1)
     start=$(date +%s.%N)
     if [ "$cpus" = all ]; then
-        env "${env[@]}" "$GAME" >"$log" 2>&1 &
+        env "${env[@]}" "$program" >"$log" 2>&1 &
     else
-        env "${env[@]}" taskset -c "$cpus" "$GAME" >"$log" 2>&1 &
+        env "${env[@]}" taskset -c "$cpus" "$program" >"$log" 2>&1 &
     fi
     pid=$!
     sleep "$WARM_UP"
@@ -176,9 +192,9 @@ median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 echo "# $(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average$(uptime | sed 's/.*load average//')"
 echo "# rounds $ROUNDS, warm-up ${WARM_UP}s, window ${WINDOW}s, Xvfb 1280x1024x24, LIBGL_ALWAYS_SOFTWARE=1"
 for screen in $SCREENS; do
-  for cpus in "$CORES2" all; do
+  for cpus in $CPUSETS; do
     for mode in $MODES; do
-      [ "$screen" = still ] && [ "$mode" != partial ] && continue
+      case $screen in still | clear) [ "$mode" != partial ] && continue ;; esac
       : >"$WORK/rounds"
       for _ in $(seq "$ROUNDS"); do
           round "$screen" "$cpus" "$mode" | tee -a "$WORK/rounds" | sed "s/^/#   $screen cpus $cpus $mode round: /"

@@ -48,5 +48,6 @@
 #include "engine/action/Show.h"
 #include "engine/action/Spawn.h"
 #include "engine/action/Speed.h"
+#include "engine/action/Stepped.h"
 #include "engine/action/TintTo.h"
 #include "engine/action/TweenFunction.h"

@@ -128,6 +128,13 @@ void Director::setOpenGLView(GLView* view) {
 void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
     _renderer = renderer ? std::move(renderer) : std::make_unique<NullRenderer>();
     _needsRedraw = true;
+    _haveShown = false;
+}
+
+Vec2 Director::getPixelsPerUnit() const {
+    if (!_haveShown) return Vec2::ZERO;
+    const Size pixels = _renderer->getPixelSize();
+    return Vec2(pixels.width / _designSize.width, pixels.height / _designSize.height);
 }
 
 void Director::runOnMainThread(std::function<void()> function) {
@@ -227,16 +234,18 @@ void Director::drawScene() {
     _needsRedraw = false;
     _changed = false;
     recordFrame(*_next);
+    // A backend that keeps no frame draws every changed frame whole: it needs to know only
+    // whether anything changed.
+    const bool regionsWanted = _partialRedraw && _renderer->keepsFrame();
     FrameDamage::Result damage;
     if (!forced) {
-        damage = _damage->compare(*_shown, *_next);
+        damage = _damage->compare(*_shown, *_next, kWholeFrameCoverage, !regionsWanted);
         if (!damage.whole && damage.regions.empty()) {
             std::swap(_shown, _next);
             return;
         }
     }
-    const bool partial = !forced && _partialRedraw && _renderer->keepsFrame() && !damage.whole &&
-                         damage.coverage <= kWholeFrameCoverage;
+    const bool partial = !forced && regionsWanted && !damage.whole && damage.coverage <= kWholeFrameCoverage;
     playFrame(*_next, partial ? &damage.regions : nullptr);
     std::swap(_shown, _next);
     _haveShown = true;
@@ -295,6 +304,7 @@ void Director::playFrame(const DisplayList& frame, const std::vector<Rect>* regi
     cost.pixelsFilled = play.pixelsFilled + _renderer->lastPassPixels();
     cost.drawCalls = _renderer->lastDrawCalls();
     cost.stencilPasses = _renderer->lastStencilPasses();
+    cost.pixelsShown = _renderer->lastShownPixels();
     _lastCost = cost;
 }
 

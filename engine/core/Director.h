@@ -51,6 +51,9 @@ public:
     bool isInTransition() const { return _fading; }
 
     Size getVisibleSize() const { return _designSize; }
+    // Pixels of the drawable per design unit, across and up; zero until the renderer has
+    // drawn a frame (it learns its pixels then).
+    Vec2 getPixelsPerUnit() const;
     Vec2 getVisibleOrigin() const { return Vec2::ZERO; }
     void setDesignSize(const Size& size) { _designSize = size; }
     float getAnimationInterval() const { return _animationInterval; }

@@ -96,15 +96,21 @@ void DisplayList::beginFrame(const Size& designSize) {
 }
 
 void DisplayList::setSource(const void* source) {
-    if (!_segments.empty() && _segments.back().begin == _commands.size() && _segments.back().source == source) return;
+    _source = source;
+    _sourcePending = true;
+}
+
+void DisplayList::openSegment() {
     Segment segment;
-    segment.source = source;
-    segment.occurrence = _occurrences[source]++;
+    segment.source = _source;
+    segment.occurrence = _occurrences[_source]++;
     segment.begin = segment.end = _commands.size();
     _segments.push_back(segment);
+    _sourcePending = false;
 }
 
 DrawCommand& DisplayList::add(DrawCommand::Kind kind) {
+    if (_sourcePending) openSegment();
     DrawCommand& command = _commands.emplace_back();
     command.kind = kind;
     command.inMask = _inMask;

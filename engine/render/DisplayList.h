@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "engine/base/FlatMap.h"
 #include "engine/render/Renderer.h"
 
 namespace eng {
@@ -41,9 +42,17 @@ struct DrawCommand {
 // compares it with the last one, and it is played onto the real backend. The calls are
 // cut into segments, one for each setSource(): a node's own drawing, or one of a clipping
 // node's stencil steps. A segment is known across frames by its source and how many
-// segments of that source came before it in the frame.
+// segments of that source came before it in the frame. A source that draws nothing makes
+// no segment.
 class DisplayList : public Renderer {
 public:
+    struct PointerHash {
+        size_t operator()(const void* p) const {
+            const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)) * 0x9e3779b97f4a7c15ull;
+            return static_cast<size_t>(h ^ (h >> 29));
+        }
+    };
+
     struct Segment {
         const void* source = nullptr;
         unsigned int occurrence = 0;
@@ -87,12 +96,16 @@ public:
 
 private:
     DrawCommand& add(DrawCommand::Kind kind);
+    void openSegment();
     std::optional<size_t> lastHider(const Rect& area) const;
 
     Size _designSize{1, 1};
     std::vector<DrawCommand> _commands;
     std::vector<Segment> _segments;
-    std::unordered_map<const void*, unsigned int> _occurrences;
+    FlatMap<const void*, unsigned int, PointerHash> _occurrences;
+    // The source set last, whose segment opens with its first command.
+    const void* _source = nullptr;
+    bool _sourcePending = true;
     std::vector<size_t> _openClips;
     bool _inMask = false;
     unsigned int _quads = 0;

@@ -14,6 +14,8 @@ struct FrameCost {
     unsigned int stencilPasses = 0;
     double pixelsRedrawn = 0;
     double pixelsFilled = 0;
+    // What reached the window (Renderer::lastShownPixels).
+    double pixelsShown = 0;
     double windowPixels = 0;
 };
 

@@ -35,42 +35,83 @@ std::vector<bool> longestIncreasing(const std::vector<size_t>& values) {
 
 }  // namespace
 
-FrameDamage::Result FrameDamage::compare(const DisplayList& before, const DisplayList& after) {
+FrameDamage::Result FrameDamage::compare(const DisplayList& before, const DisplayList& after, float wholeAbove,
+                                         bool anyChange) {
     Result result;
     _rects.clear();
     _matched.clear();
     _before.clear();
+    _anyChange = anyChange;
     _window = Rect(0, 0, after.designSize().width, after.designSize().height);
+    markChanged(before, after, result);
+    if (!enough()) markReordered(before, after);
+    if (!anyChange) merge(wholeAbove);
+    result.coverage = coverage();
+    result.regions = _rects;
+    return result;
+}
+
+void FrameDamage::markChanged(const DisplayList& before, const DisplayList& after, Result& result) {
     const auto& old = before.segments();
-    for (size_t i = 0; i < old.size(); ++i) _before.emplace(std::make_pair(old[i].source, old[i].occurrence), i);
-    std::vector<bool> seen(old.size(), false);
-    for (size_t j = 0; j < after.segments().size(); ++j) {
+    _beforeIndexed = false;
+    _seen.assign(old.size(), false);
+    size_t next = 0;
+    for (size_t j = 0; j < after.segments().size() && !enough(); ++j) {
         const DisplayList::Segment& now = after.segments()[j];
-        auto found = _before.find(std::make_pair(now.source, now.occurrence));
-        if (found == _before.end()) {
+        const size_t* found = findBefore(before, now, next);
+        if (!found) {
             mark(now.bounds);
             continue;
         }
-        const DisplayList::Segment& was = old[found->second];
-        seen[found->second] = true;
+        next = *found + 1;
+        const DisplayList::Segment& was = old[*found];
+        _seen[*found] = true;
         if (after.sameSegment(now, before, was)) {
-            if (now.hasQuads) _matched.emplace_back(found->second, j);
+            if (now.hasQuads) _matched.emplace_back(*found, j);
             continue;
         }
         if ((now.hasStencilSteps || was.hasStencilSteps) && after.stencilStepsDiffer(now, before, was))
             result.whole = true;
+        markDiffering(before, was, after, now);
+        // Its quads that stayed the same may have changed places with other segments.
+        if (now.hasQuads) _matched.emplace_back(*found, j);
+    }
+    for (size_t i = 0; i < old.size() && !enough(); ++i)
+        if (!_seen[i]) mark(old[i].bounds);
+}
+
+// Where `now` was in the last frame: most segments follow the one before them as they did
+// then (`next`), so the last frame is indexed only when one does not.
+const size_t* FrameDamage::findBefore(const DisplayList& before, const DisplayList::Segment& now, size_t next) {
+    const auto& old = before.segments();
+    if (next < old.size() && old[next].source == now.source && old[next].occurrence == now.occurrence) {
+        _cursor = next;
+        return &_cursor;
+    }
+    if (!_beforeIndexed) {
+        for (size_t i = 0; i < old.size(); ++i) _before[std::make_pair(old[i].source, old[i].occurrence)] = i;
+        _beforeIndexed = true;
+    }
+    return _before.find(std::make_pair(now.source, now.occurrence));
+}
+
+// A segment drawn differently: where it has as many commands as before, only the quads that
+// differ mark their boxes (a label whose one digit changed, a board whose one piece moved);
+// else all it drew then and draws now.
+void FrameDamage::markDiffering(const DisplayList& before, const DisplayList::Segment& was, const DisplayList& after,
+                                const DisplayList::Segment& now) {
+    if (now.end - now.begin != was.end - was.begin) {
         mark(was.bounds);
         mark(now.bounds);
+        return;
     }
-    for (size_t i = 0; i < old.size(); ++i)
-        if (!seen[i]) mark(old[i].bounds);
-    markReordered(before, after);
-    merge();
-    float area = 0;
-    for (const Rect& rect : _rects) area += rect.area();
-    result.coverage = _window.area() > 0 ? area / _window.area() : 1;
-    result.regions = _rects;
-    return result;
+    for (size_t i = 0; i < now.end - now.begin && !enough(); ++i) {
+        const DrawCommand& then = before.commands()[was.begin + i];
+        const DrawCommand& drawn = after.commands()[now.begin + i];
+        if (drawn.sameAs(then)) continue;
+        mark(then.bounds);
+        mark(drawn.bounds);
+    }
 }
 
 void FrameDamage::mark(const Rect& rect) {
@@ -90,30 +131,47 @@ void FrameDamage::markReordered(const DisplayList& before, const DisplayList& af
     }
 }
 
-void FrameDamage::merge() {
+// Past `wholeAbove` the frame is drawn whole: the rectangles do not overlap after each
+// merging pass, so their areas add up to what they cover, and merging only adds to it.
+void FrameDamage::merge(float wholeAbove) {
     mergeOverlapping();
-    while (_rects.size() > kMaxRegions) {
+    while (_rects.size() > kMaxRegions && coverage() <= wholeAbove) {
         mergeCheapestPair();
         mergeOverlapping();
     }
 }
 
-// Until no pair overlaps or merges cheaply.
+// Until no pair overlaps or merges cheaply. A rectangle that has taken in all it can keeps
+// its size from then on, so one pass over them leaves no such pair.
 void FrameDamage::mergeOverlapping() {
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < _rects.size() && !merged; ++i) {
-            for (size_t j = i + 1; j < _rects.size() && !merged; ++j) {
-                Rect both = _rects[i].unionWith(_rects[j]);
-                if (both.area() > kCheapMergeSlack * (_rects[i].area() + _rects[j].area()) &&
-                    _rects[i].intersection(_rects[j]).isEmpty())
-                    continue;
-                _rects[i] = both;
-                _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(j));
-                merged = true;
-            }
+    for (size_t i = 0; i < _rects.size(); ++i)
+        while (absorb(i)) {
         }
+}
+
+// Takes every rectangle that overlaps or merges cheaply with the one at `into` into it;
+// whether it took any. Rectangles before it that go move it down one place each.
+bool FrameDamage::absorb(size_t& into) {
+    bool took = false;
+    for (size_t j = 0; j < _rects.size();) {
+        const Rect both = _rects[into].unionWith(_rects[j]);
+        if (j == into || (both.area() > kCheapMergeSlack * (_rects[into].area() + _rects[j].area()) &&
+                          _rects[into].intersection(_rects[j]).isEmpty())) {
+            ++j;
+            continue;
+        }
+        _rects[into] = both;
+        _rects.erase(_rects.begin() + static_cast<std::ptrdiff_t>(j));
+        if (j < into) --into;
+        took = true;
     }
+    return took;
+}
+
+float FrameDamage::coverage() const {
+    float area = 0;
+    for (const Rect& rect : _rects) area += rect.area();
+    return _window.area() > 0 ? area / _window.area() : 1;
 }
 
 void FrameDamage::mergeCheapestPair() {

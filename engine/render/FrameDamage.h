@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/base/FlatMap.h"
 #include "engine/base/Geometry.h"
 #include "engine/render/DisplayList.h"
 
@@ -27,25 +27,42 @@ public:
         float coverage = 0;
     };
 
-    Result compare(const DisplayList& before, const DisplayList& after);
+    // `wholeAbove`: a share of the window past which the caller draws the whole frame, so
+    // merging stops there and says whole. With `anyChange`, only whether anything changed:
+    // the first change found ends the comparison, and the one region it gives is its box.
+    Result compare(const DisplayList& before, const DisplayList& after, float wholeAbove = 1.0f,
+                   bool anyChange = false);
 
 private:
     struct KeyHash {
         size_t operator()(const std::pair<const void*, unsigned int>& key) const {
-            return std::hash<const void*>()(key.first) ^ (static_cast<size_t>(key.second) * 0x9e3779b97f4a7c15ull);
+            return DisplayList::PointerHash()(key.first) ^ (static_cast<size_t>(key.second) * 0x9e3779b97f4a7c15ull);
         }
     };
 
+    void markChanged(const DisplayList& before, const DisplayList& after, Result& result);
+    const size_t* findBefore(const DisplayList& before, const DisplayList::Segment& now, size_t next);
+    void markDiffering(const DisplayList& before, const DisplayList::Segment& was, const DisplayList& after,
+                       const DisplayList::Segment& now);
     void mark(const Rect& rect);
     void markReordered(const DisplayList& before, const DisplayList& after);
-    void merge();
+    bool enough() const { return _anyChange && !_rects.empty(); }
+    void merge(float wholeAbove);
     void mergeOverlapping();
+    bool absorb(size_t& into);
     void mergeCheapestPair();
+    float coverage() const;
 
-    std::unordered_map<std::pair<const void*, unsigned int>, size_t, KeyHash> _before;
+    // The last frame's segments by source and occurrence, filled the first time a segment
+    // is not where the last frame had it.
+    FlatMap<std::pair<const void*, unsigned int>, size_t, KeyHash> _before;
+    bool _beforeIndexed = false;
+    size_t _cursor = 0;
+    std::vector<bool> _seen;
     std::vector<std::pair<size_t, size_t>> _matched;
     std::vector<Rect> _rects;
     Rect _window;
+    bool _anyChange = false;
 };
 
 }  // namespace eng

@@ -80,6 +80,9 @@ public:
     // The pixels those passes covered (a pass covers the current region), the stencil
     // clears of closing clips and the clears of a partial frame's regions.
     virtual double lastPassPixels() const { return 0; }
+    // The pixels the last finished frame put on the window: the parts of its regions that
+    // changed, where only those reach the window, else the whole window.
+    virtual double lastShownPixels() const { return 0; }
 
     // Screenshots: the next frame drawn is read back before it is shown. A backend that
     // draws no pixels captures nothing and takeCapturedFrame() returns false.

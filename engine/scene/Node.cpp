@@ -383,9 +383,21 @@ size_t Node::getNumberOfRunningActions() const { return actions().getNumberOfRun
 
 // Drawing
 
+void Node::setSnapsToPixels(bool snaps) {
+    if (_snapsToPixels == snaps) return;
+    _snapsToPixels = snaps;
+    markDirty();
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
+    // A renderer that has drawn no frame yet knows no pixels: nothing to snap to.
+    const Vec2 perUnit = _snapsToPixels ? Director::getInstance()->getPixelsPerUnit() : Vec2::ZERO;
+    if (perUnit.x > 0 && perUnit.y > 0) {
+        toWorld.tx = std::round(toWorld.tx * perUnit.x) / perUnit.x;
+        toWorld.ty = std::round(toWorld.ty * perUnit.y) / perUnit.y;
+    }
     sortAllChildren();
     size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer, toWorld);

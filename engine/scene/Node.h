@@ -71,6 +71,12 @@ public:
     virtual void setVisible(bool visible);
     bool isVisible() const { return _visible; }
 
+    // Drawn with its place in the window rounded to whole pixels (its subtree with it), so
+    // a slow move shows a step a pixel and leaves the frames between unchanged. The node's
+    // own position, and so its touches, stay exact.
+    void setSnapsToPixels(bool snaps);
+    bool snapsToPixels() const { return _snapsToPixels; }
+
     // Colour and opacity.
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return _realColor; }
@@ -194,6 +200,7 @@ private:
     float _rotation = 0;
     bool _visible = true;
     bool _ignoreAnchor = false;
+    bool _snapsToPixels = false;
 
     Color3B _realColor;
     Color3B _displayedColor;

@@ -21,6 +21,7 @@
 #include "game/menus/SignInWeek.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ void LevelSelectScene::loadLayout() {
     addChild(_rootNode);
     eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(LAYOUT_FILE);
     if (timeline) {
-        _rootNode->runAction(timeline);
+        SlowDecoration::run(_rootNode, timeline);
         timeline->gotoFrameAndPlay(0, true);
     }
     _mapScroll = eng::WidgetLookup::requireWidgetAs<eng::ScrollView>(_rootNode, "scrollbg", LAYOUT_FILE, "ScrollView");
@@ -152,7 +153,7 @@ void LevelSelectScene::placeMarker(int focus) {
     setMarkerAt(marker, focus, 0);
     auto* bob = eng::Sequence::create(eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, MARKER_BOB)),
                                       eng::MoveBy::create(MARKER_BOB_SECONDS, eng::Vec2(0, -MARKER_BOB)));
-    marker->runAction(eng::RepeatForever::create(bob));
+    SlowDecoration::runMove(marker, eng::RepeatForever::create(bob));
     marker->setTag(focus);
     if (marker->getContentSize().width <= 0 || marker->getContentSize().height <= 0) marker->setContentSize(MARKER_SIZE);
     marker->setTouchEnabled(true);

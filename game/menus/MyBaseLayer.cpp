@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "game/menus/PopupStack.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -116,5 +117,5 @@ void MyBaseLayer::breathe(eng::Node* node, float factor, float seconds) {
     float scale = node->getScale();
     auto* grow = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale * factor));
     auto* shrink = eng::EaseSineInOut::create(eng::ScaleTo::create(seconds, scale));
-    node->runAction(eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
+    SlowDecoration::run(node, eng::RepeatForever::create(eng::Sequence::create(grow, shrink)));
 }

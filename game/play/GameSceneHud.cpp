@@ -23,6 +23,7 @@
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvItem.h"
 #include "game/playerdata/RoleSkill.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void GameScene::loadLayout() {
     addChild(_root);
     eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(LAYOUT_FILE);
     if (!timeline) return;
-    _root->runAction(timeline);
+    SlowDecoration::run(_root, timeline);
     timeline->gotoFrameAndPlay(0, true);
 }
 
@@ -137,7 +138,7 @@ void GameScene::addHelpButton() {
     keepHelpBesideBoard();
     auto* swing = eng::Sequence::create(eng::RotateTo::create(1.0f, 10), eng::RotateTo::create(1.0f, 0),
                                         eng::RotateTo::create(1.0f, -10), eng::RotateTo::create(1.0f, 0));
-    _helpButton->runAction(eng::RepeatForever::create(swing));
+    SlowDecoration::run(_helpButton, eng::RepeatForever::create(swing));
 }
 
 // The bubble hangs under the jar, beside a board of up to 7 columns; a wider board would
@@ -192,7 +193,7 @@ void GameScene::startSlotAnimations(eng::Widget* slot, int slotNumber) {
     float down = 2.0f + static_cast<float>(lrand48() % 10) / 10.0f;
     auto* bob = eng::Sequence::create(eng::MoveBy::create(up, eng::Vec2(0, 40 * sign)),
                                       eng::MoveBy::create(down, eng::Vec2(0, -40 * sign)));
-    slot->runAction(eng::RepeatForever::create(bob));
+    SlowDecoration::runMove(slot, eng::RepeatForever::create(bob));
 }
 
 // The item panel darkens everything but the board's cells. The board's stencil is drawn

@@ -61,6 +61,8 @@ SdlPlatform::SdlPlatform() : _previous(Platform::current()) {
     if (hasEnv("SUGARFALL_WHOLE_FRAMES")) Director::getInstance()->setPartialRedrawEnabled(false);
     if (hasEnv("SUGARFALL_STILL_AFTER"))
         _stillAfter = std::max(0.0f, std::strtof(std::getenv("SUGARFALL_STILL_AFTER"), nullptr));
+    if (hasEnv("SUGARFALL_TAP_AFTER"))
+        _tapAfter = std::max(0.0f, std::strtof(std::getenv("SUGARFALL_TAP_AFTER"), nullptr));
     startVideo();
     startAudio();
 }
@@ -188,6 +190,7 @@ void SdlPlatform::runPaced() {
         if (director->isEnding()) break;
         director->mainLoop(interval);
         countTowardsStill(interval);
+        countTowardsTap(interval);
         deadline += static_cast<Uint64>(static_cast<double>(interval) * frequency);
         const Uint64 now = SDL_GetPerformanceCounter();
         if (now >= deadline) deadline = now;
@@ -220,6 +223,23 @@ void SdlPlatform::countTowardsStill(float seconds) {
     _stillAfter = -1;
     if (Scene* scene = Director::getInstance()->getRunningScene()) pauseTree(scene);
     log("SdlPlatform: the scene is still from now on (SUGARFALL_STILL_AFTER)");
+}
+
+// A frame of `seconds` towards SUGARFALL_TAP_AFTER; when it is reached, a finger touches the
+// middle of the screen and lifts (what closes a lesson or a popup waiting for any touch).
+void SdlPlatform::countTowardsTap(float seconds) {
+    if (_tapAfter < 0) return;
+    _tapAfter -= seconds;
+    if (_tapAfter > 0) return;
+    _tapAfter = -1;
+    Director* director = Director::getInstance();
+    InputEvent touch;
+    touch.location = Vec2(director->getVisibleSize().width / 2, director->getVisibleSize().height / 2);
+    for (const auto type : {InputEvent::Type::TOUCH_BEGAN, InputEvent::Type::TOUCH_ENDED}) {
+        touch.type = type;
+        director->queueInput(touch);
+    }
+    log("SdlPlatform: a tap at the middle of the screen (SUGARFALL_TAP_AFTER)");
 }
 
 void SdlPlatform::step(float dt) {

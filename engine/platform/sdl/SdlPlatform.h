@@ -78,6 +78,7 @@ private:
     void runPaced();
     void waitUntil(unsigned long long deadline);
     void countTowardsStill(float seconds);
+    void countTowardsTap(float seconds);
 
     Platform* _previous = nullptr;
     Application* _app = nullptr;
@@ -92,6 +93,8 @@ private:
     std::string _driver;
     // Game seconds until the scene is paused for good; negative: never.
     float _stillAfter = -1;
+    // Game seconds until one tap at the middle of the screen; negative: never.
+    float _tapAfter = -1;
 };
 
 }  // namespace eng

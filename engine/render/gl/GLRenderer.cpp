@@ -407,25 +407,22 @@ void GLRenderer::endFrame() {
     present();
 }
 
-// A frame drawn into the window shows the rectangles drawn. The kept frame goes onto the
-// window pixel for pixel: a framebuffer copy where desktop GL has one (on the software
-// rasteriser a copy of memory, not a quad shaded pixel by pixel), else one quad without
-// blending.
+// A frame drawn into the window shows the parts of its regions whose pixels changed. The
+// kept frame goes onto the window pixel for pixel: a framebuffer copy where desktop GL has
+// one (on the software rasteriser a copy of memory, not a quad shaded pixel by pixel), else
+// one quad without blending.
 void GLRenderer::present() {
+    const PixelRect window{0, 0, _viewportWidth, _viewportHeight};
+    _lastShownPixels = static_cast<double>(window.area());
     if (_presenter) {
-        if (_drawnRegions.empty()) _presenter(PixelRect{0, 0, _viewportWidth, _viewportHeight});
-        for (const PixelRect& region : _drawnRegions) _presenter(region);
+        presentChangedParts();
         return;
     }
     if (!_kept.exists()) return;
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_STENCIL_TEST);
     if (_gl.glBlitFramebuffer && !_gles) {
-        _gl.glBindFramebuffer(kReadFramebuffer, _kept.framebuffer());
-        _gl.glBindFramebuffer(kDrawFramebuffer, 0);
-        _gl.glBlitFramebuffer(0, 0, _kept.width(), _kept.height(), 0, 0, _kept.width(), _kept.height(),
-                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        _gl.glBindFramebuffer(kFramebuffer, 0);
+        copyKeptFrame(window);
         return;
     }
     _gl.glBindFramebuffer(kFramebuffer, 0);
@@ -440,6 +437,31 @@ void GLRenderer::present() {
     flush();
     _calls = calls;
     glEnable(GL_BLEND);
+}
+
+void GLRenderer::copyKeptFrame(const PixelRect& box) {
+    _gl.glBindFramebuffer(kReadFramebuffer, _kept.framebuffer());
+    _gl.glBindFramebuffer(kDrawFramebuffer, 0);
+    _gl.glBlitFramebuffer(box.x, box.y, box.x + box.width, box.y + box.height, box.x, box.y, box.x + box.width,
+                          box.y + box.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _gl.glBindFramebuffer(kFramebuffer, 0);
+}
+
+// A whole frame is shown whole.
+void GLRenderer::presentChangedParts() {
+    const PixelRect window{0, 0, _viewportWidth, _viewportHeight};
+    _shownParts.clear();
+    if (_drawnRegions.empty()) {
+        _shownFrame.forget();
+        _shownParts.push_back(window);
+    } else {
+        _shownFrame.changedParts(_drawnRegions, _viewportWidth, _viewportHeight, _shownParts);
+    }
+    _lastShownPixels = 0;
+    for (const PixelRect& part : _shownParts) {
+        _presenter(part);
+        _lastShownPixels += static_cast<double>(part.area());
+    }
 }
 
 bool GLRenderer::readKeptFrame(Image& out) {

@@ -10,6 +10,7 @@
 #include "engine/render/gl/GLFunctions.h"
 #include "engine/render/gl/GLKeptFrame.h"
 #include "engine/render/gl/GLProgram.h"
+#include "engine/render/gl/GLShownFrame.h"
 
 namespace eng {
 
@@ -68,6 +69,7 @@ public:
     }
     unsigned int lastStencilPasses() const override { return _lastPasses; }
     double lastPassPixels() const override { return _lastPassPixels; }
+    double lastShownPixels() const override { return _lastShownPixels; }
     bool readKeptFrame(Image& out) override;
     void drawQuad(const Quad& quad, const Texture* texture, BlendMode blend) override;
     void pushStencil(float alphaThreshold, bool inverted) override;
@@ -97,7 +99,9 @@ private:
     PixelRect pixelsOf(const Rect& rect) const;
     void bindFrameState();
     void present();
-    GLuint targetFramebuffer() const { return _presenter ? 0 : _kept.framebuffer(); }
+    void presentChangedParts();
+    void copyKeptFrame(const PixelRect& box);
+    GLuint targetFramebuffer() const { return _kept.framebuffer(); }
     // The whole design space.
     Quad windowQuad() const;
     Image readPixels() const;
@@ -162,6 +166,9 @@ private:
     WindowPresenter _presenter;
     // The rectangles drawn this frame, for the presenter; empty for a whole frame.
     std::vector<PixelRect> _drawnRegions;
+    GLShownFrame _shownFrame;
+    std::vector<PixelRect> _shownParts;
+    double _lastShownPixels = 0;
 
     bool _captureArmed = false;
     bool _captured = false;

@@ -95,6 +95,81 @@ TEST_F(FrameDamageTest, AReorderMarksTheSpritesThatMoved) {
     EXPECT_FALSE(touches(far->getBoundingBox(), result.regions));
 }
 
+// A node that draws two untextured squares side by side (the left one's colour given).
+class TwoSquares : public eng::Node {
+public:
+    static TwoSquares* create() { return eng::createWith(&TwoSquares::init); }
+    bool init() { return Node::init(); }
+    void draw(eng::Renderer& renderer, const eng::AffineTransform&) override {
+        for (int square = 0; square < 2; ++square) {
+            eng::Quad quad;
+            const float x = 100.0f + 100 * square;
+            const eng::Vec2 corners[4] = {{x, 100}, {x + 80, 100}, {x, 180}, {x + 80, 180}};
+            for (int i = 0; i < 4; ++i) {
+                quad.position[i] = corners[i];
+                quad.color[i] = square == 0 ? left : eng::Color4B(0, 0, 255, 255);
+            }
+            renderer.drawQuad(quad, nullptr, eng::BlendMode::ALPHA);
+        }
+    }
+    void setLeft(const eng::Color4B& colour) {
+        left = colour;
+        markDirty();
+    }
+
+private:
+    eng::Color4B left{255, 0, 0, 255};
+};
+
+// A node whose one quad changed marks that quad; if it also changed places in the drawing
+// order with a node its other quad overlaps, that overlap is marked too.
+TEST_F(FrameDamageTest, AChangedNodeMarksItsChangedQuadAndWhereItsOrderChanged) {
+    TwoSquares* squares = TwoSquares::create();
+    scene->addChild(squares, 1);
+    eng::Sprite* over = sprite("candy_red.png", 240, 140);
+    over->setLocalZOrder(2);
+    const Rect rightSquare(200, 100, 80, 80);
+    auto recoloured = changeAndCompare([&] { squares->setLeft(eng::Color4B(0, 255, 0, 255)); });
+    EXPECT_TRUE(inside(Rect(100, 100, 80, 80), recoloured.regions));
+    EXPECT_FALSE(touches(rightSquare, recoloured.regions));
+
+    auto raised = changeAndCompare([&] {
+        squares->setLeft(eng::Color4B(255, 0, 0, 255));
+        squares->setLocalZOrder(3);
+    });
+    EXPECT_TRUE(inside(rightSquare.intersection(visiblePart(over)), raised.regions));
+}
+
+// Many sprites moving all over the window: merged down to a few regions that hold every
+// move; merging stops once they cover more than the caller would draw in parts; and asked
+// only whether anything changed, the first change answers, a reorder alone included.
+TEST_F(FrameDamageTest, ManyMovesMergeToFewRegionsOrStopEarly) {
+    std::vector<eng::Sprite*> grid;
+    for (int i = 0; i < 40; ++i) grid.push_back(sprite("candy_red.png", 40.0f + 150 * (i % 4), 40.0f + 110 * (i / 4)));
+    auto moveAll = [&] {
+        for (eng::Sprite* s : grid) s->setPosition(s->getPosition() + eng::Vec2(3, 0));
+    };
+    auto merged = changeAndCompare(moveAll);
+    EXPECT_LE(merged.regions.size(), eng::FrameDamage::kMaxRegions);
+    for (eng::Sprite* s : grid) EXPECT_TRUE(inside(visiblePart(s), merged.regions));
+
+    record(before);
+    moveAll();
+    record(after);
+    auto early = damage.compare(before, after, 0.05f);
+    EXPECT_GT(early.coverage, 0.05f);
+    EXPECT_GT(early.regions.size(), eng::FrameDamage::kMaxRegions);
+
+    auto firstChange = [&] { return damage.compare(before, after, 1.0f, true).regions.size(); };
+    EXPECT_TRUE(firstChange() == 1 || firstChange() == 2);  // the one change's old and new boxes
+    EXPECT_TRUE(damage.compare(after, after, 1.0f, true).regions.empty());
+    grid[0]->setPosition(grid[1]->getPosition());
+    record(before);
+    grid[0]->setLocalZOrder(5);
+    record(after);
+    EXPECT_TRUE(firstChange() == 1 || firstChange() == 2);
+}
+
 // A change of opacity alone, the node's own or one cascading from its parent (a popup's
 // backdrop going clear or dark as popups come and go over it), marks all the node draws.
 TEST_F(FrameDamageTest, AnOpacityChangeAloneMarksWhatTheNodeDraws) {

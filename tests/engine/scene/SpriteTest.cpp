@@ -79,6 +79,28 @@ TEST_F(SpriteTest, DrawsItsRectangleWithFlipsColourAndTransform) {
     EXPECT_FLOAT_EQ(flipped.v[2], 1.0f);
 }
 
+// A node that snaps to pixels draws its subtree on whole pixels of the drawable (the null
+// renderer's are design units), its own position staying exact. Before the renderer has
+// drawn a frame it knows no pixels, and the node draws where it is.
+TEST_F(SpriteTest, ASnappingSpriteDrawsOnWholePixels) {
+    Sprite* sprite = Sprite::createWithTexture(eng::TextureCache::getInstance()->addImage("digits.png"),
+                                               eng::Rect(32, 0, 32, 48));
+    ASSERT_NE(sprite, nullptr);
+    sprite->setPosition(100.4f, 200.6f);
+    sprite->setSnapsToPixels(true);
+    scene->addChild(sprite);
+    step();
+    ASSERT_EQ(renderer->quads().size(), 1u);
+    expectNear(renderer->quads()[0]->quad.position[0], {84.4f, 176.6f});
+
+    sprite->setPositionX(100.3f);
+    step();
+    ASSERT_EQ(renderer->quads().size(), 1u);
+    expectNear(renderer->quads()[0]->quad.position[0], {84, 177});
+    expectNear(renderer->quads()[0]->quad.position[3], {116, 225});
+    EXPECT_FLOAT_EQ(sprite->getPositionX(), 100.3f);
+}
+
 TEST_F(SpriteTest, ASpriteWithoutPictureDrawsNothing) {
     Sprite* empty = Sprite::create();
     ASSERT_NE(empty, nullptr);

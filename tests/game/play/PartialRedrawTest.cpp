@@ -124,14 +124,17 @@ protected:
         int partial = 0;
     };
 
-    // `frames` frames of `dt` seconds, each compared; stops at the first that differs.
-    Run compareFrames(int frames, float dt, const std::function<bool()>& done = nullptr) {
+    // `frames` frames of `dt` seconds, every `every`-th compared (a whole redraw starts the
+    // window afresh, so the frames between build on each other as on screen); stops at the
+    // first that differs.
+    Run compareFrames(int frames, float dt, const std::function<bool()>& done = nullptr, int every = 1) {
         Run run;
         eng::Renderer& renderer = director->getRenderer();
         for (; run.frames < frames && !(done && done()); ++run.frames) {
             const auto drawn = director->getDrawnFrames();
             director->mainLoop(dt);
             if (director->getDrawnFrames() > drawn && !director->getLastFrameCost().whole) ++run.partial;
+            if ((run.frames + 1) % every != 0) continue;
             const eng::Image partial = windowPicture();
             eng::Image whole;
             director->drawWholeFrameNow();
@@ -166,7 +169,8 @@ protected:
     sftest::XWindowPicture screen;
 };
 
-// Level 1, seeded: the idle screen through its slots' pulses, a turn with its fall, a
+// Level 1, seeded: the idle screen through its slots' pulses (compared frame by frame, and
+// after runs of frames that each show only what changed), a turn with its fall, a
 // popup opening and closing, a fade to another level, and a fade to the level map, which
 // scrolls to its level and opens the day's sign-in over itself.
 TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
@@ -177,6 +181,11 @@ TEST_P(PartialRedrawTest, EveryFrameMatchesAWholeRedraw) {
         Run run = compareFrames(150, 1.0f / 20);
         EXPECT_GT(run.partial, 20);
         EXPECT_EQ(cornerIsBand(), GetParam().width > 0);
+    }
+    {
+        SCOPED_TRACE("idle, compared every 30th frame");
+        Run run = compareFrames(180, 1.0f / 60, nullptr, 30);
+        EXPECT_GT(run.partial, 20);
     }
     {
         SCOPED_TRACE("a turn");
