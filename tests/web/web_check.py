@@ -271,6 +271,7 @@ def main():
             progress_is_stored_and_survives_a_reload(page)
             delivery_checks.reload_fetches_nothing(page, served)
             canvas_keeps_its_shape(page)
+            page_checks.run(page, served.url)
             delivery_checks.offline_reload_plays(page, served)
             delivery_checks.new_version_replaces_the_old(page, served)
             page.console()
@@ -278,7 +279,6 @@ def main():
             check(not severe, "no errors in the console %s" % severe)
             host = [line for line in page.log if "host calls do nothing" in line[1]]
             check(1 <= len(host) <= 5, "host calls are logged once per page load (%d lines in 5 loads)" % len(host))
-            page_checks.run(page, url)
         except (Failure, webdriver.WebDriverError) as failure:
             print("FAIL: %s" % failure)
             for level, message in page.log + browser.console():
