@@ -10,15 +10,6 @@
 #include "game/board/Obstruction.h"
 #include "game/board/WarpGate.h"
 
-namespace {
-
-FallPlan::Cell gateCell(const GateCell& cell) {
-    if (!cell.isSet()) return {};
-    return {static_cast<int>(cell.row), static_cast<int>(cell.col)};
-}
-
-}  // namespace
-
 int FallPlan::drawColour(const std::array<int, SPAWN_COLOURS>& weights) {
     long draw = lrand48() % 100 + 1;
     long long sum = 0;
@@ -44,9 +35,9 @@ void FallPlan::load(const MapLayer& board) {
                 const auto* gate = dynamic_cast<const WarpGate*>(obstruction);
                 const bool isGate = gate && obstruction->_specialType == WARP_GATE;
                 const int gateType = isGate ? gate->_gateType : 0;
-                Cell partner;
-                if (gateType == WarpGate::EXIT) partner = gateCell(gate->_entranceCell);
-                if (gateType == WarpGate::ENTRANCE) partner = gateCell(gate->_exitCell);
+                board::Cell partner;
+                if (gateType == WarpGate::EXIT) partner = gate->_entranceCell;
+                if (gateType == WarpGate::ENTRANCE) partner = gate->_exitCell;
                 stack.push_back(static_cast<short>(_blockers.size()));
                 _blockers.push_back({obstruction->_canThrough, obstruction->_canDown, obstruction->_specialType,
                                      obstruction->_id, gateType, partner});
@@ -68,7 +59,7 @@ void FallPlan::make() {
         _somethingFell = false;
         _pass += 1;
         if (_toFill.empty()) break;
-        for (Cell cell : _toFill) downOnce(cell.row, cell.col);
+        for (board::Cell cell : _toFill) downOnce(cell.row, cell.col);
         if (!_somethingFell) break;
         if (_pass >= MAX_PASSES) {
             _passLimitHit = true;
@@ -115,7 +106,7 @@ void FallPlan::downOnce(int row, int col) {
 
 // An exit is fed from its entrance only; an exit without one is left empty.
 void FallPlan::fillFromGate(int row, int col) {
-    const Cell source = findGate(row, col, WarpGate::EXIT)->partner;
+    const board::Cell source = findGate(row, col, WarpGate::EXIT)->partner;
     if (source.row < 0) return;
     if (hasPiece(source.row, source.col) && isOpen(source.row, source.col)) fillFrom(source.row, source.col, row, col);
 }
@@ -137,7 +128,7 @@ void FallPlan::spawnInto(int row, int col) {
 // Moves the source's piece (at most once per pass) and what falls with it into the target
 // (or, from an entrance, into its exit), then fills the source in turn.
 void FallPlan::fillFrom(int sr, int sc, int tr, int tc) {
-    Cell to{tr, tc};
+    board::Cell to{tr, tc};
     if (const Blocker* entrance = findGate(sr, sc, WarpGate::ENTRANCE)) {
         if (entrance->partner.row < 0) return;
         to = entrance->partner;
@@ -159,7 +150,7 @@ void FallPlan::fillFrom(int sr, int sc, int tr, int tc) {
     downOnce(sr, sc);
 }
 
-void FallPlan::moveTop(int sr, int sc, Cell to) {
+void FallPlan::moveTop(int sr, int sc, board::Cell to) {
     Stack& from = _stacks[sr][sc];
     _stacks[to.row][to.col].push_back(from.back());
     from.pop_back();

@@ -27,10 +27,6 @@ public:
     static constexpr int MAX_PASSES = 256;
     static constexpr int SPAWN_COLOURS = 9;
 
-    struct Cell {
-        int row = -1;
-        int col = -1;
-    };
     enum class StepKind : unsigned char {
         MOVE,         // the piece at `from` drops to `to`; the empty cell at `to` goes to `from`
         SPAWN,        // a new piece of `id` enters `to` from the creator above it
@@ -38,8 +34,8 @@ public:
     };
     struct Step {
         StepKind kind;
-        Cell from;
-        Cell to;
+        board::Cell from;
+        board::Cell to;
         int pass;
         int id;
     };
@@ -71,7 +67,7 @@ private:
         int specialType;
         int id;
         int gateType;
-        Cell partner;  // a gate's other end; (-1, -1) when it has none
+        board::Cell partner;  // a gate's other end; (-1, -1) when it has none
     };
     using Stack = std::vector<short>;
 
@@ -80,7 +76,7 @@ private:
     void fillFrom(int sr, int sc, int tr, int tc);
     void fillFromGate(int row, int col);
     void spawnInto(int row, int col);
-    void moveTop(int sr, int sc, Cell to);
+    void moveTop(int sr, int sc, board::Cell to);
     const Blocker* top(int row, int col) const;
     const Blocker* findGate(int row, int col, int gateType) const;
     bool hasWall(int row, int col, int wall) const;
@@ -94,7 +90,7 @@ private:
     std::array<std::array<Stack, board::GRID>, board::GRID> _stacks;
     std::vector<Piece> _pieces;
     std::vector<Blocker> _blockers;
-    std::vector<Cell> _toFill;
+    std::vector<board::Cell> _toFill;
     std::vector<Step> _steps;
     std::array<int, SPAWN_COLOURS> _weights{};
     bool _spawnCollectable = false;

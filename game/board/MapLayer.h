@@ -220,10 +220,6 @@ public:
     EliminateElement* _selected = nullptr;
 
 private:
-    struct Cell {
-        int row = -1;
-        int col = -1;
-    };
     using CellUse = std::array<std::array<bool, board::GRID>, board::GRID>;
 
     // Reading (MapLayerRead.cpp).
@@ -231,12 +227,12 @@ private:
     void readElements(const eng::TmxObjectGroup& group);
     void readObstructionGroups(const eng::TmxMap& map);
     void readObstructions(const eng::TmxObjectGroup& group);
-    Obstruction* createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell);
-    WarpGate* createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell, int zorder);
+    Obstruction* createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell);
+    WarpGate* createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell, int zorder);
     void installRemovalHook(Obstruction* obstruction, int id);
     // The cell of an object; false (logged) when it lies off the grid or its group
     // already has an object there.
-    bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const;
+    bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, board::Cell& cell) const;
     void addStencilCell(const eng::Vec2& position);
     void refuseLevel(const char* problem);
     // False (the level refused, logged) when a spawn weight is not a percent, or creators have none above 0.
@@ -253,10 +249,10 @@ private:
 
     // Matching (MapLayerMatch.cpp).
     int runLength(int row, int col, int dRow, int dCol) const;
-    void findRuns(bool vertical, Cell a, Cell b);
+    void findRuns(bool vertical, board::Cell a, board::Cell b);
     void markRun(int row, int col, int dRow, int dCol, int length);
-    void placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b);
-    void combineSwapped(Cell a, Cell b);
+    void placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, board::Cell a, board::Cell b);
+    void combineSwapped(board::Cell a, board::Cell b);
     void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
     void markByEffect(int row, int col);
     static bool takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour);

@@ -38,7 +38,7 @@ void MapLayer::markRun(int row, int col, int dRow, int dCol, int length) {
 }
 
 // On the first cell of the run that is a swap cell, else on the run's first cell.
-void MapLayer::placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b) {
+void MapLayer::placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, board::Cell a, board::Cell b) {
     int at = 0;
     for (int i = 0; i < length; ++i) {
         int r = row + i * dRow;
@@ -53,7 +53,7 @@ void MapLayer::placeSpecial(int row, int col, int dRow, int dCol, int length, in
 
 // Every start is tried, so the tail of a long run is met again as a shorter one; its cells
 // are marked by then, so it places no second special.
-void MapLayer::findRuns(bool vertical, Cell a, Cell b) {
+void MapLayer::findRuns(bool vertical, board::Cell a, board::Cell b) {
     const int dRow = vertical ? 1 : 0;
     const int dCol = vertical ? 0 : 1;
     for (int line = 0; line < board::GRID; ++line) {
@@ -119,8 +119,8 @@ void MapLayer::combineColourBomb(EliminateElement* bomb, EliminateElement* other
 }
 
 // The pair's own effects do not fire in this wave: the combination replaces them.
-void MapLayer::combineSwapped(Cell a, Cell b) {
-    for (Cell cell : {a, b}) {
+void MapLayer::combineSwapped(board::Cell a, board::Cell b) {
+    for (board::Cell cell : {a, b}) {
         const Obstruction* top = getTopObstruction(cell.row, cell.col);
         if (top && top->_stopElement) return;
     }
@@ -151,7 +151,7 @@ void MapLayer::combineSwapped(Cell a, Cell b) {
     } else {
         return;
     }
-    for (Cell cell : {a, b}) {
+    for (board::Cell cell : {a, b}) {
         removeObsWhenElementEliminated(cell.row, cell.col);
         _effectVisited[cell.row][cell.col] = 1;
     }
@@ -209,8 +209,8 @@ void MapLayer::effectRemoveElement(int row, int col) {
 }
 
 int MapLayer::eliminate(int r1, int c1, int r2, int c2) {
-    const Cell a{r1, c1};
-    const Cell b{r2, c2};
+    const board::Cell a{r1, c1};
+    const board::Cell b{r2, c2};
     findRuns(false, a, b);
     findRuns(true, a, b);
     for (auto& row : _effectVisited) row.fill(0);

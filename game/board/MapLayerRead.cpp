@@ -143,7 +143,7 @@ bool MapLayer::readElementGroup(const eng::TmxMap& map) {
 void MapLayer::readElements(const eng::TmxObjectGroup& group) {
     CellUse used{};
     for (const eng::TmxObject& object : group.getObjects()) {
-        Cell cell;
+        board::Cell cell;
         if (!claimCell(object, group.getName(), used, cell)) continue;
         LevelPiece p = LevelPiece::read(object.properties, LevelFile::path(_level), cell.row, cell.col);
         auto* piece = EliminateElement::createElement(p.id, p.type, cell.row, cell.col, p.effect, p.collectable, p.gift);
@@ -167,7 +167,7 @@ void MapLayer::readObstructionGroups(const eng::TmxMap& map) {
 void MapLayer::readObstructions(const eng::TmxObjectGroup& group) {
     CellUse used{};
     for (const eng::TmxObject& object : group.getObjects()) {
-        Cell cell;
+        board::Cell cell;
         if (!claimCell(object, group.getName(), used, cell)) continue;
         Obstruction* obstruction = createObstruction(object, group, cell);
         installRemovalHook(obstruction, object.properties["id"].asInt());
@@ -177,7 +177,7 @@ void MapLayer::readObstructions(const eng::TmxObjectGroup& group) {
 }
 
 // Gates, collectors, creators and the monster have fixed flags; the object's are not read.
-Obstruction* MapLayer::createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell) {
+Obstruction* MapLayer::createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell) {
     const eng::TmxProperties& p = object.properties;
     int id = p["id"].asInt();
     int zorder = p["zorder"].asInt();
@@ -205,12 +205,12 @@ Obstruction* MapLayer::createObstruction(const eng::TmxObject& object, const eng
 // The partner is the first other gate of the group with the same "gateId" and another
 // "gateType"; an exit learns its entrance, an entrance its exit. A partner off the grid
 // counts as none.
-WarpGate* MapLayer::createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell,
+WarpGate* MapLayer::createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell,
                                int zorder) {
     const eng::TmxProperties& p = object.properties;
     int gateId = p["gateId"].asInt();
     int gateType = p["gateType"].asInt();
-    GateCell partner;
+    board::Cell partner;
     for (const eng::TmxObject& other : group.getObjects()) {
         if (gateType != WarpGate::EXIT && gateType != WarpGate::ENTRANCE) break;
         const eng::TmxProperties& q = other.properties;
@@ -220,11 +220,11 @@ WarpGate* MapLayer::createGate(const eng::TmxObject& object, const eng::TmxObjec
         }
         int row = getRowByY(other.y);
         int col = getColByX(other.x);
-        if (board::inGrid(row, col)) partner = GateCell{static_cast<float>(row), static_cast<float>(col)};
+        if (board::inGrid(row, col)) partner = board::Cell{row, col};
         break;
     }
-    GateCell exitCell = gateType == WarpGate::ENTRANCE ? partner : GateCell();
-    GateCell entranceCell = gateType == WarpGate::EXIT ? partner : GateCell();
+    board::Cell exitCell = gateType == WarpGate::ENTRANCE ? partner : board::Cell();
+    board::Cell entranceCell = gateType == WarpGate::EXIT ? partner : board::Cell();
     return WarpGate::create(p["id"].asInt(), cell.row, cell.col, zorder, exitCell, entranceCell, gateType);
 }
 
@@ -235,7 +235,7 @@ void MapLayer::installRemovalHook(Obstruction* obstruction, int id) {
     };
 }
 
-bool MapLayer::claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const {
+bool MapLayer::claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, board::Cell& cell) const {
     cell.row = getRowByY(object.y);
     cell.col = getColByX(object.x);
     const std::string file = LevelFile::path(_level);
@@ -265,8 +265,8 @@ void MapLayer::addStencilCell(const eng::Vec2& position) {
 void MapLayer::prepareGuide() {
     const TutorialMove* guide = TutorialMove::of(_level);
     if (!guide) return;
-    auto at = [this](TutorialMove::Cell cell) { return _elements[cell.row][cell.col]; };
-    for (TutorialMove::Cell cell : guide->highlighted) {
+    auto at = [this](board::Cell cell) { return _elements[cell.row][cell.col]; };
+    for (board::Cell cell : guide->highlighted) {
         if (EliminateElement* piece = at(cell)) _guideElements.push_back(piece);
     }
     _guideFrom = at(guide->from);

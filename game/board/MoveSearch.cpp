@@ -105,7 +105,7 @@ int MoveSearch::canMove(int r1, int c1, int r2, int c2) const {
 
 // A run of three or more through the piece at (row, col), vertical first. The piece is
 // counted on both ways, except that the counts towards row and column 0 stop before them.
-bool MoveSearch::judgeOne(int row, int col, std::vector<Cell>& cells) const {
+bool MoveSearch::judgeOne(int row, int col, std::vector<board::Cell>& cells) const {
     const int colour = _colour[at(row, col)];
     if (colour == 0 || !joins(row, col, colour)) return false;
     for (bool vertical : {true, false}) {
@@ -130,14 +130,14 @@ bool MoveSearch::judgeOne(int row, int col, std::vector<Cell>& cells) const {
     return false;
 }
 
-bool MoveSearch::judgePair(int r1, int c1, int r2, int c2, std::vector<Cell>& cells) const {
+bool MoveSearch::judgePair(int r1, int c1, int r2, int c2, std::vector<board::Cell>& cells) const {
     cells.clear();
     if (!inGrid(r1, c1) || !inGrid(r2, c2)) return false;
     if (judgeOne(r1, c1, cells) || judgeOne(r2, c2, cells)) return true;
     const int kx = _kind[at(r1, c1)];
     const int ky = _kind[at(r2, c2)];
     if (kx == 4 || ky == 4) {
-        cells.push_back(kx == 4 ? Cell{r1, c1} : Cell{r2, c2});
+        cells.push_back(kx == 4 ? board::Cell{r1, c1} : board::Cell{r2, c2});
         return true;
     }
     if (kx > 0 && ky > 0) {

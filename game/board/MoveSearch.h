@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/board/BoardCell.h"
+
 class MapLayer;
 
 // The possible-move search and the swap permission, on a copy of what they read of the
@@ -14,15 +16,11 @@ class MapLayer;
 // MapLayer::canMoveElement, joins() is MapLayer::judgeSameElementType.
 class MoveSearch {
 public:
-    struct Cell {
-        int row = 0;
-        int col = 0;
-    };
     // A swap and the cells (after it) whose pieces make it count.
     struct Move {
-        Cell from;
-        Cell to;
-        std::vector<Cell> cells;
+        board::Cell from;
+        board::Cell to;
+        std::vector<board::Cell> cells;
     };
 
     explicit MoveSearch(const MapLayer& board);
@@ -33,7 +31,7 @@ public:
     // right), or false.
     bool findMove(Move& move);
     // The pair test on the board as it is, the two pieces already exchanged; fills `cells`.
-    bool judgePair(int r1, int c1, int r2, int c2, std::vector<Cell>& cells) const;
+    bool judgePair(int r1, int c1, int r2, int c2, std::vector<board::Cell>& cells) const;
 
 private:
     static constexpr int N = 11;
@@ -54,7 +52,7 @@ private:
         const int i = at(row, col);
         return !(_flags[i] & STOP) && _colour[i] == colour;
     }
-    bool judgeOne(int row, int col, std::vector<Cell>& cells) const;
+    bool judgeOne(int row, int col, std::vector<board::Cell>& cells) const;
     void exchange(int a, int b);
 
     // Runs of a cell's own colour from the cell on, per direction (up, down, left, right),

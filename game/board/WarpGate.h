@@ -1,14 +1,7 @@
 #pragma once
 
+#include "game/board/BoardCell.h"
 #include "game/board/Obstruction.h"
-
-// A cell of the board as a (row, column) pair of floats, (-1, -1) when not set.
-struct GateCell {
-    float row = -1;
-    float col = -1;
-
-    bool isSet() const { return row >= 0 && col >= 0; }
-};
 
 // One end of a warp gate pair. Pieces go in at an entrance (gate type 2), fall out at its
 // exit (gate type 1) and the cells straight below an entrance are never fed through it.
@@ -19,11 +12,11 @@ public:
     static constexpr int EXIT = 1;
     static constexpr int ENTRANCE = 2;
 
-    static WarpGate* create(int id, int row, int col, int zorder, GateCell exitCell, GateCell entranceCell,
+    static WarpGate* create(int id, int row, int col, int zorder, board::Cell exitCell, board::Cell entranceCell,
                             int gateType);
-    bool initWarpGate(int id, int row, int col, int zorder, GateCell exitCell, GateCell entranceCell, int gateType);
+    bool initWarpGate(int id, int row, int col, int zorder, board::Cell exitCell, board::Cell entranceCell, int gateType);
 
-    GateCell _exitCell;
-    GateCell _entranceCell;
+    board::Cell _exitCell;
+    board::Cell _entranceCell;
     int _gateType = 0;
 };

@@ -25,8 +25,8 @@ WaveOutcome WaveSimulator::simulate(const BoardModel& before, int r1, int c1, in
             if (before.at(row, col).collectable) wave._distanceBefore += wave.collectorDistance(row, col);
         }
     }
-    const Cell a{r1, c1};
-    const Cell b{r2, c2};
+    const board::Cell a{r1, c1};
+    const board::Cell b{r2, c2};
     wave._model.exchange(r1, c1, r2, c2);
     wave.findRuns(false, a, b);
     wave.findRuns(true, a, b);
@@ -38,7 +38,7 @@ WaveOutcome WaveSimulator::simulate(const BoardModel& before, int r1, int c1, in
 
 // As the board does it: every start is tried, so the tail of a long run is met again,
 // already marked, and leaves no second special.
-void WaveSimulator::findRuns(bool vertical, Cell a, Cell b) {
+void WaveSimulator::findRuns(bool vertical, board::Cell a, board::Cell b) {
     const int dRow = vertical ? 1 : 0;
     const int dCol = vertical ? 0 : 1;
     for (int line = 0; line < GRID; ++line) {
@@ -70,7 +70,7 @@ void WaveSimulator::markRun(int row, int col, int dRow, int dCol, int length) {
     }
 }
 
-void WaveSimulator::place(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b) {
+void WaveSimulator::place(int row, int col, int dRow, int dCol, int length, int kind, board::Cell a, board::Cell b) {
     int at = 0;
     for (int i = 0; i < length; ++i) {
         const int r = row + i * dRow;
@@ -116,7 +116,7 @@ void WaveSimulator::sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool c
     }
 }
 
-void WaveSimulator::combine(Cell a, Cell b) {
+void WaveSimulator::combine(board::Cell a, board::Cell b) {
     if (!board::inGrid(a.row, a.col) || !board::inGrid(b.row, b.col)) return;
     const ModelCell& p = _model.at(a.row, a.col);
     const ModelCell& q = _model.at(b.row, b.col);
@@ -139,7 +139,7 @@ void WaveSimulator::combine(Cell a, Cell b) {
         return;
     }
     _out.combined = true;
-    for (Cell cell : {a, b}) {
+    for (board::Cell cell : {a, b}) {
         markTopsAround(cell.row, cell.col);
         _model.at(cell.row, cell.col).fired = true;
     }

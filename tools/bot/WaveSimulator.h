@@ -31,20 +31,16 @@ public:
     static WaveOutcome simulate(const BoardModel& before, int r1, int c1, int r2, int c2);
 
 private:
-    struct Cell {
-        int row;
-        int col;
-    };
 
     explicit WaveSimulator(const BoardModel& before) : _model(before) {}
 
-    void findRuns(bool vertical, Cell a, Cell b);
+    void findRuns(bool vertical, board::Cell a, board::Cell b);
     void markRun(int row, int col, int dRow, int dCol, int length);
-    void place(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b);
+    void place(int row, int col, int dRow, int dCol, int length, int kind, board::Cell a, board::Cell b);
     void markTopsAround(int row, int col);
     void markPiece(int row, int col);
     void sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
-    void combine(Cell a, Cell b);
+    void combine(board::Cell a, board::Cell b);
     void combineColourBomb(const ModelCell& bomb, const ModelCell& other);
     void fire(int row, int col);
     void finish();

@@ -29,7 +29,7 @@ LevelFeed::LevelFeed(const MapLayer& board) : _board(board) {
     computeFed();
 }
 
-bool LevelFeed::isBoardCell(LevelCell cell) const {
+bool LevelFeed::isBoardCell(board::Cell cell) const {
     return board::inGrid(cell.row, cell.col) && _board._elements[cell.row][cell.col] != nullptr;
 }
 
@@ -79,7 +79,7 @@ LevelFeed::Sources LevelFeed::sourcesOf(int row, int col) const {
     const Obstruction* top = settledTop(row, col);
     if (!isBoardCell({row, col}) || (top && !top->_canThrough)) return sources;  // never filled
     if (const WarpGate* exit = _board.findWarpGate(row, col, WarpGate::EXIT)) {
-        LevelCell entrance{static_cast<int>(exit->_entranceCell.row), static_cast<int>(exit->_entranceCell.col)};
+        const board::Cell entrance = exit->_entranceCell;
         if (exit->_entranceCell.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
             sources.cells.push_back(entrance);
         }
@@ -106,7 +106,7 @@ void LevelFeed::computeFed() {
                 if (_fed[row][col]) continue;
                 const Sources& sources = _sources[row][col];
                 bool fed = sources.creator;
-                for (LevelCell from : sources.cells) fed = fed || _fed[from.row][from.col];
+                for (board::Cell from : sources.cells) fed = fed || _fed[from.row][from.col];
                 if (fed) _fed[row][col] = changed = true;
             }
         }
@@ -118,7 +118,7 @@ bool LevelFeed::swappable(int row, int col) const {
     return isBoardCell({row, col}) && (!top || top->_canThrough || top->_canMove);
 }
 
-bool LevelFeed::swapBlocked(LevelCell a, LevelCell b) const {
+bool LevelFeed::swapBlocked(board::Cell a, board::Cell b) const {
     if (b.row == a.row + 1) return hasStick(a.row, a.col, WALL_TOP) || hasStick(b.row, b.col, WALL_BOTTOM);
     if (b.row == a.row - 1) return hasStick(a.row, a.col, WALL_BOTTOM) || hasStick(b.row, b.col, WALL_TOP);
     if (b.col == a.col + 1) return hasStick(a.row, a.col, WALL_RIGHT) || hasStick(b.row, b.col, WALL_LEFT);
@@ -127,18 +127,18 @@ bool LevelFeed::swapBlocked(LevelCell a, LevelCell b) const {
 
 // Cells a piece on `cell` can move to in one step: those it falls into and the neighbours
 // it can be swapped with.
-std::vector<LevelCell> LevelFeed::neighboursOf(LevelCell cell) const {
-    std::vector<LevelCell> next;
+std::vector<board::Cell> LevelFeed::neighboursOf(board::Cell cell) const {
+    std::vector<board::Cell> next;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            for (LevelCell from : _sources[row][col].cells) {
+            for (board::Cell from : _sources[row][col].cells) {
                 if (from == cell) next.push_back({row, col});
             }
         }
     }
     if (!swappable(cell.row, cell.col)) return next;
-    for (LevelCell step : {LevelCell{1, 0}, LevelCell{-1, 0}, LevelCell{0, 1}, LevelCell{0, -1}}) {
-        LevelCell other{cell.row + step.row, cell.col + step.col};
+    for (board::Cell step : {board::Cell{1, 0}, board::Cell{-1, 0}, board::Cell{0, 1}, board::Cell{0, -1}}) {
+        board::Cell other{cell.row + step.row, cell.col + step.col};
         if (board::inGrid(other.row, other.col) && swappable(other.row, other.col) && !swapBlocked(cell, other)) {
             next.push_back(other);
         }
@@ -146,18 +146,18 @@ std::vector<LevelCell> LevelFeed::neighboursOf(LevelCell cell) const {
     return next;
 }
 
-bool LevelFeed::reachesCollector(LevelCell from) const {
-    std::vector<LevelCell> goals = collectingCells();
+bool LevelFeed::reachesCollector(board::Cell from) const {
+    std::vector<board::Cell> goals = collectingCells();
     std::array<std::array<bool, board::GRID>, board::GRID> seen{};
-    std::deque<LevelCell> queue{from};
+    std::deque<board::Cell> queue{from};
     seen[from.row][from.col] = true;
     while (!queue.empty()) {
-        LevelCell cell = queue.front();
+        board::Cell cell = queue.front();
         queue.pop_front();
-        for (LevelCell goal : goals) {
+        for (board::Cell goal : goals) {
             if (goal == cell) return true;
         }
-        for (LevelCell next : neighboursOf(cell)) {
+        for (board::Cell next : neighboursOf(cell)) {
             if (seen[next.row][next.col]) continue;
             seen[next.row][next.col] = true;
             queue.push_back(next);
@@ -166,8 +166,8 @@ bool LevelFeed::reachesCollector(LevelCell from) const {
     return false;
 }
 
-std::vector<LevelCell> LevelFeed::spawnCells() const {
-    std::vector<LevelCell> cells;
+std::vector<board::Cell> LevelFeed::spawnCells() const {
+    std::vector<board::Cell> cells;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             if (_sources[row][col].creator) cells.push_back({row, col});
@@ -176,8 +176,8 @@ std::vector<LevelCell> LevelFeed::spawnCells() const {
     return cells;
 }
 
-std::vector<LevelCell> LevelFeed::collectingCells() const {
-    std::vector<LevelCell> cells;
+std::vector<board::Cell> LevelFeed::collectingCells() const {
+    std::vector<board::Cell> cells;
     for (int row = 0; row + 1 < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             if (_board.findStick(row, col, COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});

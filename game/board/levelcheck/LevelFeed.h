@@ -5,7 +5,7 @@
 
 #include "game/board/BoardCell.h"
 #include "game/board/SpecialType.h"
-#include "game/board/levelcheck/LevelCell.h"
+#include "game/board/BoardCell.h"
 
 class MapLayer;
 class Obstruction;
@@ -26,20 +26,20 @@ public:
     // Can some removed piece or special effect take it off the board?
     static bool canBeRemoved(const Obstruction& obstruction);
 
-    bool isBoardCell(LevelCell cell) const;
-    bool isFed(LevelCell cell) const { return _fed[cell.row][cell.col]; }
+    bool isBoardCell(board::Cell cell) const;
+    bool isFed(board::Cell cell) const { return _fed[cell.row][cell.col]; }
     // A piece on `from` can get to the cell directly above a collector by falling, through
     // warp gates and by being swapped with its neighbours.
-    bool reachesCollector(LevelCell from) const;
+    bool reachesCollector(board::Cell from) const;
     // The board cells directly under a creator, where new pieces enter.
-    std::vector<LevelCell> spawnCells() const;
+    std::vector<board::Cell> spawnCells() const;
     // The board cells directly above a collector.
-    std::vector<LevelCell> collectingCells() const;
+    std::vector<board::Cell> collectingCells() const;
 
 private:
     struct Sources {
         bool creator = false;
-        std::vector<LevelCell> cells;
+        std::vector<board::Cell> cells;
     };
 
     const Obstruction* settledTop(int row, int col) const;
@@ -49,10 +49,10 @@ private:
     bool straight(int row, int col) const;
     bool diagonal(int row, int col, int fromCol) const;
     bool swappable(int row, int col) const;
-    bool swapBlocked(LevelCell a, LevelCell b) const;
+    bool swapBlocked(board::Cell a, board::Cell b) const;
     Sources sourcesOf(int row, int col) const;
     void computeFed();
-    std::vector<LevelCell> neighboursOf(LevelCell cell) const;
+    std::vector<board::Cell> neighboursOf(board::Cell cell) const;
 
     const MapLayer& _board;
     std::array<std::array<Sources, board::GRID>, board::GRID> _sources;
