@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/board/BoardCell.h"
+#include "game/board/model/BoardModel.h"
 
 class MapLayer;
 
@@ -25,7 +26,7 @@ public:
     // No fall runs more passes than this; a ring of warp gates could otherwise go round
     // for ever.
     static constexpr int MAX_PASSES = 256;
-    static constexpr int SPAWN_COLOURS = 9;
+    static constexpr int SPAWN_COLOURS = BoardModel::SPAWN_COLOURS;
 
     enum class StepKind : unsigned char {
         MOVE,         // the piece at `from` drops to `to`; the empty cell at `to` goes to `from`

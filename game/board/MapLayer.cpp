@@ -1,8 +1,6 @@
 #include "game/board/MapLayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -14,6 +12,7 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/Obstruction.h"
 #include "game/board/WarpGate.h"
+#include "game/board/model/BoardReader.h"
 
 MapLayer* MapLayer::create(int level, BoardHost* host) { return eng::createWith(&MapLayer::initWithLevel, level, host); }
 
@@ -74,28 +73,9 @@ void MapLayer::clearMap() {
     _refillPasses = 0;
 }
 
-namespace {
+int MapLayer::getRowByY(float y) { return BoardReader::rowOfY(y); }
 
-// A point beyond the int range (x = "1e30", or inf and nan from sums of huge coordinates)
-// lands on the nearest end of it, far off the grid: the cast itself would be undefined.
-int truncatedCell(double cells) {
-    if (std::isnan(cells)) return INT_MIN;
-    if (cells >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (cells <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(cells);
-}
-
-}  // namespace
-
-int MapLayer::getRowByY(float y) {
-    float cells = y * (1.0f / board::CELL_SIZE);
-    return truncatedCell(static_cast<double>(cells) + 1.5);
-}
-
-int MapLayer::getColByX(float x) {
-    float cells = x * (1.0f / board::CELL_SIZE);
-    return truncatedCell(static_cast<double>(cells) + 0.5);
-}
+int MapLayer::getColByX(float x) { return BoardReader::colOfX(x); }
 
 // The first and last column (or row) that holds any piece object; 0 and 10 when none does.
 void MapLayer::scanUsedLines(bool byColumn, int& first, int& last) const {

@@ -11,17 +11,17 @@
 #include "game/board/BoardCell.h"
 #include "game/board/FallPlan.h"
 #include "game/board/SpecialType.h"
+#include "game/board/model/BoardReader.h"
+#include "game/board/model/ModelObstruction.h"
 #include "game/playerdata/QvItem.h"
 
 namespace eng {
 class ClippingNode;
-class TmxMap;
-class TmxObjectGroup;
 class Touch;
-struct TmxObject;
 }  // namespace eng
 
 class BoardHost;
+class BoardModel;
 class EliminateElement;
 class Obstruction;
 class WarpGate;
@@ -57,7 +57,7 @@ public:
     // for ever.
     static constexpr int MAX_FALL_PASSES = FallPlan::MAX_PASSES;
     // A level's move budget ("count") is refused above this: real levels give under 50.
-    static constexpr int MAX_MOVES = 999;
+    static constexpr int MAX_MOVES = BoardReader::MAX_MOVES;
     // The idle-hint timer: one pending one-shot under this key.
     static constexpr const char* AFK_TIMER = "afkCallback";
     static constexpr float AFK_SECONDS = 3.0f;
@@ -220,24 +220,12 @@ public:
     EliminateElement* _selected = nullptr;
 
 private:
-    using CellUse = std::array<std::array<bool, board::GRID>, board::GRID>;
-
-    // Reading (MapLayerRead.cpp).
-    bool readElementGroup(const eng::TmxMap& map);
-    void readElements(const eng::TmxObjectGroup& group);
-    void readObstructionGroups(const eng::TmxMap& map);
-    void readObstructions(const eng::TmxObjectGroup& group);
-    Obstruction* createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell);
-    WarpGate* createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, board::Cell cell, int zorder);
+    // Reading (MapLayerRead.cpp): the level file into a board model, the nodes from it.
+    void showModel(const BoardModel& model);
+    Obstruction* createObstruction(const ModelObstruction& obstruction, board::Cell cell);
     void installRemovalHook(Obstruction* obstruction, int id);
-    // The cell of an object; false (logged) when it lies off the grid or its group
-    // already has an object there.
-    bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, board::Cell& cell) const;
     void addStencilCell(const eng::Vec2& position);
     void refuseLevel(const char* problem);
-    // False (the level refused, logged) when a spawn weight is not a percent, or creators have none above 0.
-    bool checkSpawnWeights();
-    bool hasCreator() const;
     void prepareGuide();
     void scanUsedLines(bool byColumn, int& first, int& last) const;
 

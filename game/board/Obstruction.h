@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "game/board/SpecialType.h"
+#include "game/board/model/ModelObstruction.h"
 
 namespace eng {
 class Sprite;
@@ -33,10 +34,13 @@ public:
     static Obstruction* create(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                bool canEliminatedByEffect, bool protectElement, int zorder, SpecialType specialType,
                                bool stopElement, bool canDown);
+    // An obstruction as the board model holds it (its marks and a gate's partner aside).
+    static Obstruction* create(const ModelObstruction& model, int row, int col);
     ~Obstruction() override;
     virtual bool initObstruction(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                  bool canEliminatedByEffect, bool protectElement, int zorder,
                                  SpecialType specialType, bool stopElement, bool canDown);
+    bool initFromModel(const ModelObstruction& model, int row, int col);
 
     // Runs the removal hook, counts the removal for the attempt's tasks, shows the removal
     // animation and takes the obstruction out of its parent. The caller pops it from its

@@ -13,7 +13,7 @@ namespace {
 constexpr int COLOUR_BOMB = 4;
 constexpr int COLLECTABLE_ID = 50;
 
-int runThrough(const BoardModel& model, int row, int col, int dRow, int dCol) {
+int runThrough(const BotBoard& model, int row, int col, int dRow, int dCol) {
     const int colour = model.at(row, col).colour;
     if (!model.matches(row, col, colour)) return 0;
     int length = 1;
@@ -54,7 +54,7 @@ TargetNeeds TargetNeeds::read(const GameScene& scene) {
     return needs;
 }
 
-bool SwapEvaluator::linesUp(const BoardModel& swapped, int r1, int c1, int r2, int c2) {
+bool SwapEvaluator::linesUp(const BotBoard& swapped, int r1, int c1, int r2, int c2) {
     for (const auto& [row, col] : {std::pair{r1, c1}, std::pair{r2, c2}}) {
         if (runThrough(swapped, row, col, 1, 0) >= 3 || runThrough(swapped, row, col, 0, 1) >= 3) return true;
     }
@@ -63,11 +63,11 @@ bool SwapEvaluator::linesUp(const BoardModel& swapped, int r1, int c1, int r2, i
     return kx == COLOUR_BOMB || ky == COLOUR_BOMB || (kx > 0 && ky > 0);
 }
 
-void SwapEvaluator::addSwap(const BoardModel& model, const BotSwap& swap, const TargetNeeds& needs,
+void SwapEvaluator::addSwap(const BotBoard& model, const BotSwap& swap, const TargetNeeds& needs,
                             const SwapWeights& weights, std::vector<ScoredSwap>& out) {
     ScoredSwap scored;
     scored.swap = swap;
-    BoardModel swapped = model;
+    BotBoard swapped = model;
     swapped.exchange(swap.r1, swap.c1, swap.r2, swap.c2);
     if (linesUp(swapped, swap.r1, swap.c1, swap.r2, swap.c2)) {
         scored.outcome = WaveSimulator::simulate(model, swap.r1, swap.c1, swap.r2, swap.c2);
@@ -78,7 +78,7 @@ void SwapEvaluator::addSwap(const BoardModel& model, const BotSwap& swap, const 
 
 std::vector<ScoredSwap> SwapEvaluator::evaluate(const MapLayer& board, const TargetNeeds& needs,
                                                 const SwapWeights& weights) {
-    const BoardModel model = BoardModel::read(board);
+    const BotBoard model = BotBoard::read(board);
     std::vector<ScoredSwap> out;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {

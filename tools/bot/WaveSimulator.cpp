@@ -16,7 +16,7 @@ using FlagGrid = std::array<std::array<bool, GRID>, GRID>;
 
 }  // namespace
 
-WaveOutcome WaveSimulator::simulate(const BoardModel& before, int r1, int c1, int r2, int c2) {
+WaveOutcome WaveSimulator::simulate(const BotBoard& before, int r1, int c1, int r2, int c2) {
     WaveSimulator wave(before);
     const std::array<int, 10> counts = before.colourCounts();
     wave._commonest = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
@@ -45,7 +45,7 @@ void WaveSimulator::findRuns(bool vertical, board::Cell a, board::Cell b) {
         for (int m = 0; m <= LAST_START; ++m) {
             const int row = vertical ? m : line;
             const int col = vertical ? line : m;
-            const ModelCell& start = _model.at(row, col);
+            const BotCell& start = _model.at(row, col);
             if (!start.exists) continue;
             int length = 0;
             while (_model.matches(row + length * dRow, col + length * dCol, start.colour)) ++length;
@@ -88,7 +88,7 @@ void WaveSimulator::place(int row, int col, int dRow, int dCol, int length, int 
 void WaveSimulator::markTopsAround(int row, int col) {
     auto mark = [this](int r, int c, int typeA, int typeB) {
         if (!board::inGrid(r, c)) return;
-        ModelCell& cell = _model.at(r, c);
+        BotCell& cell = _model.at(r, c);
         const int type = cell.top.eliminateType;
         if (cell.top.present && (type == typeA || type == typeB)) cell.topMarked = true;
     };
@@ -101,7 +101,7 @@ void WaveSimulator::markTopsAround(int row, int col) {
 
 // An effect's hit on a cell: the piece is marked, the top too if effects remove it.
 void WaveSimulator::markPiece(int row, int col) {
-    ModelCell& cell = _model.at(row, col);
+    BotCell& cell = _model.at(row, col);
     if (cell.exists) cell.marked = true;
     if (cell.top.present && cell.top.byEffect) cell.topMarked = true;
 }
@@ -118,8 +118,8 @@ void WaveSimulator::sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool c
 
 void WaveSimulator::combine(board::Cell a, board::Cell b) {
     if (!board::inGrid(a.row, a.col) || !board::inGrid(b.row, b.col)) return;
-    const ModelCell& p = _model.at(a.row, a.col);
-    const ModelCell& q = _model.at(b.row, b.col);
+    const BotCell& p = _model.at(a.row, a.col);
+    const BotCell& q = _model.at(b.row, b.col);
     if (p.top.stops || q.top.stops || !p.exists || !q.exists) return;
     const int kp = p.effect;
     const int kq = q.effect;
@@ -148,12 +148,12 @@ void WaveSimulator::combine(board::Cell a, board::Cell b) {
 // Every piece of the other piece's colour goes, taking on its kind when it is special; of
 // colour 0 (a piece that never matches) every other such piece, bombs among them, as the
 // board takes them (MapLayer::takenByColourBomb).
-void WaveSimulator::combineColourBomb(const ModelCell& bomb, const ModelCell& other) {
+void WaveSimulator::combineColourBomb(const BotCell& bomb, const BotCell& other) {
     const int colour = other.colour;
     const int kind = other.effect;
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
-            ModelCell& cell = _model.at(row, col);
+            BotCell& cell = _model.at(row, col);
             if (!cell.exists || cell.colour != colour) continue;
             if (colour == 0 && (&cell == &bomb || !cell.picture || cell.collectable)) continue;
             if (kind > 0) cell.effect = kind;
@@ -165,7 +165,7 @@ void WaveSimulator::combineColourBomb(const ModelCell& bomb, const ModelCell& ot
 
 void WaveSimulator::fire(int row, int col) {
     if (!board::inGrid(row, col)) return;
-    ModelCell& self = _model.at(row, col);
+    BotCell& self = _model.at(row, col);
     if (self.fired || !self.exists) return;
     self.fired = true;
     const int kind = self.effect;
@@ -197,14 +197,14 @@ void WaveSimulator::fire(int row, int col) {
 void WaveSimulator::finish() {
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
-            const ModelCell& cell = _model.at(row, col);
+            const BotCell& cell = _model.at(row, col);
             if (cell.exists && cell.marked && cell.effect > 0) fire(row, col);
         }
     }
     bool spared = false;
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
-            ModelCell& cell = _model.at(row, col);
+            BotCell& cell = _model.at(row, col);
             if (cell.topMarked) ++_out.obstructionsById[cell.top.id];
             if (!cell.exists) continue;
             if (cell.collectable) cell.marked = false;
@@ -232,7 +232,7 @@ void WaveSimulator::settle() {
     FlagGrid moved{};
     for (int row = 0; row < GRID; ++row) {
         for (int col = 0; col < GRID; ++col) {
-            const ModelCell& cell = _model.at(row, col);
+            const BotCell& cell = _model.at(row, col);
             colours[row][col] = cell.exists && cell.picture ? cell.colour : 0;
         }
     }
@@ -263,7 +263,7 @@ void WaveSimulator::settleColumn(int col, ColourGrid& colours, FlagGrid& moved, 
         }
         int fill = row;  // the lowest free cell of this stretch
         for (; row < GRID && _model.at(row, col).exists && _model.at(row, col).top.open; ++row) {
-            const ModelCell& cell = _model.at(row, col);
+            const BotCell& cell = _model.at(row, col);
             if (cell.marked || !cell.picture) continue;
             if (cell.collectable) {
                 distance += collectorDistance(fill, col);

@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "tools/bot/BoardModel.h"
+#include "tools/bot/BotBoard.h"
 
 // What one swap would do, as far as the bot can tell from the board before it.
 struct WaveOutcome {
@@ -28,11 +28,11 @@ struct WaveOutcome {
 class WaveSimulator {
 public:
     // Swap cells as the board takes them: where the swap started and where it went.
-    static WaveOutcome simulate(const BoardModel& before, int r1, int c1, int r2, int c2);
+    static WaveOutcome simulate(const BotBoard& before, int r1, int c1, int r2, int c2);
 
 private:
 
-    explicit WaveSimulator(const BoardModel& before) : _model(before) {}
+    explicit WaveSimulator(const BotBoard& before) : _model(before) {}
 
     void findRuns(bool vertical, board::Cell a, board::Cell b);
     void markRun(int row, int col, int dRow, int dCol, int length);
@@ -41,7 +41,7 @@ private:
     void markPiece(int row, int col);
     void sweep(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
     void combine(board::Cell a, board::Cell b);
-    void combineColourBomb(const ModelCell& bomb, const ModelCell& other);
+    void combineColourBomb(const BotCell& bomb, const BotCell& other);
     void fire(int row, int col);
     void finish();
     void settle();
@@ -52,7 +52,7 @@ private:
     int countCascades(const std::array<std::array<int, board::GRID>, board::GRID>& colours,
                       const std::array<std::array<bool, board::GRID>, board::GRID>& moved) const;
 
-    BoardModel _model;
+    BotBoard _model;
     int _distanceBefore = 0;
     WaveOutcome _out;
     int _commonest = 0;

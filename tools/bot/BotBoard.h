@@ -7,7 +7,7 @@
 class MapLayer;
 
 // An obstruction as far as the bot cares: what it does to the piece in its cell.
-struct ModelTop {
+struct BotTop {
     bool present = false;
     int id = 0;
     int eliminateType = 0;
@@ -20,15 +20,15 @@ struct ModelTop {
 
 // What the bot knows of one board cell: a copy of the piece's fields and of the two upper
 // obstructions of its stack, plus scratch marks for a simulated wave.
-struct ModelCell {
+struct BotCell {
     bool exists = false;   // part of the board (the grid holds a piece object there)
     bool picture = false;  // a real piece, not an empty cell waiting for the fall
     int id = 0;
     int colour = 0;
     int effect = 0;
     bool collectable = false;
-    ModelTop top;
-    ModelTop below;         // the obstruction under the top, which a travelling top uncovers
+    BotTop top;
+    BotTop below;         // the obstruction under the top, which a travelling top uncovers
     bool collector = false;  // a collector: takes a collectable from the cell above
 
     bool marked = false;
@@ -40,12 +40,12 @@ struct ModelCell {
 // A snapshot of a board's model fields, taken read-only, on which the bot tries swaps
 // without touching the game. It follows the board's own rules of what lines up (see
 // matches()); everything else about a wave is in WaveSimulator.
-class BoardModel {
+class BotBoard {
 public:
-    static BoardModel read(const MapLayer& board);
+    static BotBoard read(const MapLayer& board);
 
-    ModelCell& at(int row, int col) { return _cells[row][col]; }
-    const ModelCell& at(int row, int col) const { return _cells[row][col]; }
+    BotCell& at(int row, int col) { return _cells[row][col]; }
+    const BotCell& at(int row, int col) const { return _cells[row][col]; }
     // The cell takes part in a run of `colour`: in the grid, colour not 0, the top does
     // not stop the piece, and the piece has that colour.
     bool matches(int row, int col, int colour) const;
@@ -57,5 +57,5 @@ public:
     std::array<int, 10> colourCounts() const;
 
 private:
-    std::array<std::array<ModelCell, board::GRID>, board::GRID> _cells{};
+    std::array<std::array<BotCell, board::GRID>, board::GRID> _cells{};
 };

@@ -1,4 +1,4 @@
-#include "tools/bot/BoardModel.h"
+#include "tools/bot/BotBoard.h"
 
 #include <utility>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-ModelTop readObstruction(const Obstruction* obstruction) {
-    ModelTop top;
+BotTop readObstruction(const Obstruction* obstruction) {
+    BotTop top;
     if (!obstruction) return top;
     top.present = true;
     top.id = obstruction->_id;
@@ -23,7 +23,7 @@ ModelTop readObstruction(const Obstruction* obstruction) {
     return top;
 }
 
-void readStack(const MapLayer& board, int row, int col, ModelCell& cell) {
+void readStack(const MapLayer& board, int row, int col, BotCell& cell) {
     const auto& stack = board._obstructions[row][col];
     for (const Obstruction* obstruction : stack) {
         if (obstruction->_specialType == COLLECTOR) cell.collector = true;
@@ -34,11 +34,11 @@ void readStack(const MapLayer& board, int row, int col, ModelCell& cell) {
 
 }  // namespace
 
-BoardModel BoardModel::read(const MapLayer& board) {
-    BoardModel model;
+BotBoard BotBoard::read(const MapLayer& board) {
+    BotBoard model;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            ModelCell& cell = model._cells[row][col];
+            BotCell& cell = model._cells[row][col];
             readStack(board, row, col, cell);
             const EliminateElement* piece = board._elements[row][col];
             if (!piece) continue;
@@ -53,15 +53,15 @@ BoardModel BoardModel::read(const MapLayer& board) {
     return model;
 }
 
-bool BoardModel::matches(int row, int col, int colour) const {
+bool BotBoard::matches(int row, int col, int colour) const {
     if (colour == 0 || !board::inGrid(row, col)) return false;
-    const ModelCell& cell = _cells[row][col];
+    const BotCell& cell = _cells[row][col];
     return cell.exists && !cell.top.stops && cell.colour == colour;
 }
 
-void BoardModel::exchange(int r1, int c1, int r2, int c2) {
-    ModelCell& a = _cells[r1][c1];
-    ModelCell& b = _cells[r2][c2];
+void BotBoard::exchange(int r1, int c1, int r2, int c2) {
+    BotCell& a = _cells[r1][c1];
+    BotCell& b = _cells[r2][c2];
     std::swap(a.picture, b.picture);
     std::swap(a.id, b.id);
     std::swap(a.colour, b.colour);
@@ -70,19 +70,19 @@ void BoardModel::exchange(int r1, int c1, int r2, int c2) {
     if (a.top.moves && b.top.moves) {
         std::swap(a.top, b.top);
     } else if (a.top.moves || b.top.moves) {
-        ModelCell& from = a.top.moves ? a : b;
-        ModelCell& to = a.top.moves ? b : a;
+        BotCell& from = a.top.moves ? a : b;
+        BotCell& to = a.top.moves ? b : a;
         to.below = to.top;
         to.top = from.top;
         from.top = from.below;
-        from.below = ModelTop();
+        from.below = BotTop();
     }
 }
 
-std::array<int, 10> BoardModel::colourCounts() const {
+std::array<int, 10> BotBoard::colourCounts() const {
     std::array<int, 10> counts{};
     for (const auto& row : _cells) {
-        for (const ModelCell& cell : row) {
+        for (const BotCell& cell : row) {
             if (cell.exists && cell.picture && cell.colour > 0 && cell.colour < 10) ++counts[cell.colour];
         }
     }
