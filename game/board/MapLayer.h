@@ -22,6 +22,7 @@ class Touch;
 
 class BoardHost;
 class BoardModel;
+struct WaveMarks;
 class EliminateElement;
 class Obstruction;
 class WarpGate;
@@ -114,7 +115,8 @@ public:
     // the specials caught in it. 1 when anything is to be removed (a piece or the top of a
     // stack) or was spared by protection; else 0, and nothing is left marked.
     int eliminate(int r1, int c1, int r2, int c2);
-    void effectRemoveElement(int row, int col);
+    // The nodes as a board model, marks and all (MapLayerModel.cpp).
+    BoardModel readModel() const;
 
     // The turn (MapLayerTurn.cpp): one wave now, the rest of the chain through delayed
     // calls on the board, up to the verdict of its host on the quiet board.
@@ -210,7 +212,6 @@ public:
     int _selectedSkill = -1;
     int _comboCount = 0;
     std::vector<EliminateElement*> _hintElements;
-    std::array<std::array<unsigned char, board::GRID>, board::GRID> _effectVisited{};
     std::vector<EliminateElement*> _guideElements;
     EliminateElement* _guideFrom = nullptr;
     EliminateElement* _guideTo = nullptr;
@@ -235,18 +236,8 @@ private:
     void spawnPiece(const FallPlan::Step& step);
     void dropObstruction(const FallPlan::Step& step);
 
-    // Matching (MapLayerMatch.cpp).
-    int runLength(int row, int col, int dRow, int dCol) const;
-    void findRuns(bool vertical, board::Cell a, board::Cell b);
-    void markRun(int row, int col, int dRow, int dCol, int length);
-    void placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, board::Cell a, board::Cell b);
-    void combineSwapped(board::Cell a, board::Cell b);
-    void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
-    void markByEffect(int row, int col);
-    static bool takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour);
-    void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
-    void fireColourBomb(EliminateElement* bomb);
-    int finishMarking();
+    // A wave's marks from the board model put back on the nodes (MapLayerModel.cpp).
+    void applyMarks(const BoardModel& model, const WaveMarks& marks);
     // Whether the wave just marked removes or changes anything: a piece to remove, a top to
     // remove or a special made. Set by eliminate().
     bool _waveChanges = false;

@@ -63,7 +63,7 @@ public:
 
 private:
     // A run through one of the two swapped cells, or a pair that always goes off.
-    static bool linesUp(const BotBoard& swapped, int r1, int c1, int r2, int c2);
-    static void addSwap(const BotBoard& model, const BotSwap& swap, const TargetNeeds& needs,
+    static bool linesUp(const BoardModel& swapped, int r1, int c1, int r2, int c2);
+    static void addSwap(const BoardModel& model, const BotSwap& swap, const TargetNeeds& needs,
                         const SwapWeights& weights, std::vector<ScoredSwap>& out);
 };

@@ -1,6 +1,7 @@
 #include "game/board/model/BoardModel.h"
 
 #include <string>
+#include <utility>
 
 bool BoardModel::hasKind(SpecialType kind) const {
     for (const auto& row : _cells) {
@@ -19,4 +20,29 @@ std::array<int, BoardModel::SPAWN_COLOURS> BoardModel::spawnWeights(const eng::T
         weights[colour - 1] = level["e_" + std::to_string(colour)].asInt();
     }
     return weights;
+}
+
+void BoardModel::clearMarks() {
+    for (auto& row : _cells) {
+        for (ModelCell& cell : row) {
+            cell.piece.marked = false;
+            for (ModelObstruction& obstruction : cell.stack) obstruction.marked = false;
+        }
+    }
+}
+
+void BoardModel::exchange(board::Cell a, board::Cell b) {
+    ModelCell& first = at(a);
+    ModelCell& second = at(b);
+    std::swap(first.piece, second.piece);
+    const bool firstMoves = first.top() && first.top()->canMove;
+    const bool secondMoves = second.top() && second.top()->canMove;
+    if (firstMoves && secondMoves) {
+        std::swap(first.stack.back(), second.stack.back());
+    } else if (firstMoves || secondMoves) {
+        ModelCell& from = firstMoves ? first : second;
+        ModelCell& to = firstMoves ? second : first;
+        to.stack.push_back(from.stack.back());
+        from.stack.pop_back();
+    }
 }

@@ -21,6 +21,11 @@ public:
     ModelCell& at(board::Cell cell) { return _cells[cell.row][cell.col]; }
     const ModelCell& at(board::Cell cell) const { return _cells[cell.row][cell.col]; }
 
+    // The two pieces change cells, and tops that travel with their piece (canMove) go
+    // along: two such tops change places, a single one moves onto the other stack.
+    void exchange(board::Cell a, board::Cell b);
+    // Unmarks every piece and every obstruction.
+    void clearMarks();
     // Whether any stack holds an obstruction of that kind.
     bool hasKind(SpecialType kind) const;
     // The spawn weights "e_1" .. "e_9" of a level's properties in percent (missing ones 0),
