@@ -6,11 +6,10 @@
 #include "game/board/BoardCell.h"
 #include "game/board/model/BoardModel.h"
 
-class MapLayer;
 
 // One fall worked out on plain cells, before any node moves: which piece drops where in
 // which pass, what the creators spawn and which obstructions fall with the pieces. The
-// board copies what the fall needs of its cells into the plan (load), the plan runs the
+// board model is copied into the plan (load: the cells, stacks and spawn weights), the plan runs the
 // fall's rules on that copy (make), and the board then applies the steps to its nodes in
 // order (MapLayerFall.cpp). Random numbers are drawn here, from lrand48, exactly where
 // the rules draw them: a side in every fill that gets past its first check, a colour in
@@ -40,8 +39,9 @@ public:
         int pass;
         int id;
     };
-    // Copies the board's cells, stacks, spawn weights and collectable flag.
-    void load(const MapLayer& board);
+    // Copies the cells and stacks of the board model, the level's spawn weights and whether
+    // the creators spawn a collectable next.
+    void load(const BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable);
     void make();
 
     const std::vector<Step>& steps() const { return _steps; }

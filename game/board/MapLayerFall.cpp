@@ -14,7 +14,7 @@ std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const { return
 int MapLayer::getRdElementIDCanCreate() { return FallPlan::drawColour(spawnWeights()); }
 
 void MapLayer::down() {
-    _fallPlan.load(*this);
+    _fallPlan.load(readModel(), spawnWeights(), _spawnCollectable);
     _fallPlan.make();
     applyFall();
     if (_fallPlan.depthLimitHit()) {

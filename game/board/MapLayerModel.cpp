@@ -37,7 +37,8 @@ ModelObstruction obstructionModel(const Obstruction& obstruction) {
     model.marked = obstruction._marked;
     if (const auto* gate = dynamic_cast<const WarpGate*>(&obstruction)) {
         model.gateType = gate->_gateType;
-        model.partner = gate->_gateType == WarpGate::EXIT ? gate->_entranceCell : gate->_exitCell;
+        if (gate->_gateType == WarpGate::EXIT) model.partner = gate->_entranceCell;
+        if (gate->_gateType == WarpGate::ENTRANCE) model.partner = gate->_exitCell;
     }
     return model;
 }

@@ -29,7 +29,7 @@ class Sprite;
 // read and set them directly.
 class Obstruction : public eng::Node {
 public:
-    static constexpr int COLOUR_CHANGER_ID = 12;
+    static constexpr int COLOUR_CHANGER_ID = ModelObstruction::COLOUR_CHANGER_ID;
 
     static Obstruction* create(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                bool canEliminatedByEffect, bool protectElement, int zorder, SpecialType specialType,

@@ -11,6 +11,8 @@
 struct ModelObstruction {
     static constexpr int GATE_EXIT = 1;
     static constexpr int GATE_ENTRANCE = 2;
+    // The colour changer: it recolours its piece at every quiet board and falls with it.
+    static constexpr int COLOUR_CHANGER_ID = 12;
 
     int id = 0;
     SpecialType kind = OBSTRUCTION_PLAIN;
