@@ -6,6 +6,7 @@
 
 #include "game/board/BoardCell.h"
 
+class BoardModel;
 class MapLayer;
 
 // The possible-move search and the swap permission, on a copy of what they read of the
@@ -23,6 +24,8 @@ public:
         std::vector<board::Cell> cells;
     };
 
+    explicit MoveSearch(const BoardModel& model);
+    // On the board model of the board's nodes as they are.
     explicit MoveSearch(const MapLayer& board);
 
     // Result codes as MapLayer::canMoveElement.
