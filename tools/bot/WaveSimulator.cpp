@@ -82,12 +82,7 @@ bool WaveSimulator::stops(int row, int col) const {
     return top && top->stopsPiece;
 }
 
-bool WaveSimulator::isCollector(int row, int col) const {
-    for (const ModelObstruction& obstruction : _model.at(row, col).stack) {
-        if (obstruction.kind == COLLECTOR) return true;
-    }
-    return false;
-}
+bool WaveSimulator::isCollector(int row, int col) const { return _model.at(row, col).hasKind(COLLECTOR); }
 
 // Removed pieces leave gaps; what is left above falls straight down within its stretch
 // of open cells, and unknown pieces (colour 0, never matching) fill the top.

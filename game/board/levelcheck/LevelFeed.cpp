@@ -2,9 +2,7 @@
 
 #include <deque>
 
-#include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
-#include "game/board/WarpGate.h"
 
 namespace {
 
@@ -17,12 +15,14 @@ bool markedByPieces(int eliminateType) {
 
 }  // namespace
 
-bool LevelFeed::canBeRemoved(const Obstruction& obstruction) {
-    if (isFixedKind(obstruction._specialType)) return false;
-    return markedByPieces(obstruction._eliminateType) || obstruction._canEliminatedByEffect;
+bool LevelFeed::canBeRemoved(const ModelObstruction& obstruction) {
+    if (isFixedKind(obstruction.kind)) return false;
+    return markedByPieces(obstruction.eliminateType) || obstruction.byEffect;
 }
 
-LevelFeed::LevelFeed(const MapLayer& board) : _board(board) {
+LevelFeed::LevelFeed(const MapLayer& board) : LevelFeed(board.readModel()) {}
+
+LevelFeed::LevelFeed(const BoardModel& model) : _model(model) {
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) _sources[row][col] = sourcesOf(row, col);
     }
@@ -30,33 +30,41 @@ LevelFeed::LevelFeed(const MapLayer& board) : _board(board) {
 }
 
 bool LevelFeed::isBoardCell(board::Cell cell) const {
-    return board::inGrid(cell.row, cell.col) && _board._elements[cell.row][cell.col] != nullptr;
+    return board::inGrid(cell.row, cell.col) && _model.at(cell).exists;
 }
 
-const Obstruction* LevelFeed::settledTop(int row, int col) const {
+const ModelObstruction* LevelFeed::settledTop(int row, int col) const {
     if (!board::inGrid(row, col)) return nullptr;
-    const auto& stack = _board._obstructions[row][col];
+    const auto& stack = _model.at(row, col).stack;
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (!canBeRemoved(**it)) return *it;
+        if (!canBeRemoved(*it)) return &*it;
+    }
+    return nullptr;
+}
+
+const ModelObstruction* LevelFeed::findGate(int row, int col, int gateType) const {
+    if (!board::inGrid(row, col)) return nullptr;
+    for (const ModelObstruction& obstruction : _model.at(row, col).stack) {
+        if (obstruction.kind == WARP_GATE && obstruction.gateType == gateType) return &obstruction;
     }
     return nullptr;
 }
 
 bool LevelFeed::hasStick(int row, int col, SpecialType type) const {
     if (!board::inGrid(row, col)) return false;
-    for (const Obstruction* obstruction : _board._obstructions[row][col]) {
-        if (obstruction->_specialType == type && !canBeRemoved(*obstruction)) return true;
+    for (const ModelObstruction& obstruction : _model.at(row, col).stack) {
+        if (obstruction.kind == type && !canBeRemoved(obstruction)) return true;
     }
     return false;
 }
 
 bool LevelFeed::open(int row, int col) const {
-    const Obstruction* top = settledTop(row, col);
-    return !top || top->_canThrough || top->_canDown;
+    const ModelObstruction* top = settledTop(row, col);
+    return !top || top->canThrough || top->canDown;
 }
 
 bool LevelFeed::entranceAt(int row, int col) const {
-    return board::inGrid(row, col) && _board.findWarpGate(row, col, WarpGate::ENTRANCE) != nullptr;
+    return findGate(row, col, ModelObstruction::GATE_ENTRANCE) != nullptr;
 }
 
 bool LevelFeed::straight(int row, int col) const {
@@ -76,17 +84,17 @@ bool LevelFeed::diagonal(int row, int col, int fromCol) const {
 // Where the fall takes this cell's new pieces from, in the board's order of preference.
 LevelFeed::Sources LevelFeed::sourcesOf(int row, int col) const {
     Sources sources;
-    const Obstruction* top = settledTop(row, col);
-    if (!isBoardCell({row, col}) || (top && !top->_canThrough)) return sources;  // never filled
-    if (const WarpGate* exit = _board.findWarpGate(row, col, WarpGate::EXIT)) {
-        const board::Cell entrance = exit->_entranceCell;
-        if (exit->_entranceCell.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
+    const ModelObstruction* top = settledTop(row, col);
+    if (!isBoardCell({row, col}) || (top && !top->canThrough)) return sources;  // never filled
+    if (const ModelObstruction* exit = findGate(row, col, ModelObstruction::GATE_EXIT)) {
+        const board::Cell entrance = exit->partner;
+        if (entrance.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
             sources.cells.push_back(entrance);
         }
         return sources;
     }
-    const Obstruction* above = _board.getTopObstruction(row + 1, col);
-    if (above && above->_specialType == CREATOR) {
+    const ModelObstruction* above = board::inGrid(row + 1, col) ? _model.at(row + 1, col).top() : nullptr;
+    if (above && above->kind == CREATOR) {
         sources.creator = true;
     } else if (straight(row, col)) {
         sources.cells.push_back({row + 1, col});
@@ -114,8 +122,8 @@ void LevelFeed::computeFed() {
 }
 
 bool LevelFeed::swappable(int row, int col) const {
-    const Obstruction* top = settledTop(row, col);
-    return isBoardCell({row, col}) && (!top || top->_canThrough || top->_canMove);
+    const ModelObstruction* top = settledTop(row, col);
+    return isBoardCell({row, col}) && (!top || top->canThrough || top->canMove);
 }
 
 bool LevelFeed::swapBlocked(board::Cell a, board::Cell b) const {
@@ -180,7 +188,7 @@ std::vector<board::Cell> LevelFeed::collectingCells() const {
     std::vector<board::Cell> cells;
     for (int row = 0; row + 1 < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            if (_board.findStick(row, col, COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});
+            if (_model.at(row, col).hasKind(COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});
         }
     }
     return cells;

@@ -5,10 +5,9 @@
 
 #include "game/board/BoardCell.h"
 #include "game/board/SpecialType.h"
-#include "game/board/BoardCell.h"
+#include "game/board/model/BoardModel.h"
 
 class MapLayer;
-class Obstruction;
 
 // Where a level's pieces come from and where they can go, once everything the level can
 // clear is gone: creators, collectors, warp gates and obstructions that no removed piece
@@ -21,10 +20,12 @@ class Obstruction;
 // fed cell it takes pieces from (so a ring of gates with no creator is not fed).
 class LevelFeed {
 public:
+    explicit LevelFeed(const BoardModel& model);
+    // On the board model of the board's nodes as they are.
     explicit LevelFeed(const MapLayer& board);
 
     // Can some removed piece or special effect take it off the board?
-    static bool canBeRemoved(const Obstruction& obstruction);
+    static bool canBeRemoved(const ModelObstruction& obstruction);
 
     bool isBoardCell(board::Cell cell) const;
     bool isFed(board::Cell cell) const { return _fed[cell.row][cell.col]; }
@@ -42,7 +43,8 @@ private:
         std::vector<board::Cell> cells;
     };
 
-    const Obstruction* settledTop(int row, int col) const;
+    const ModelObstruction* settledTop(int row, int col) const;
+    const ModelObstruction* findGate(int row, int col, int gateType) const;
     bool hasStick(int row, int col, SpecialType type) const;
     bool open(int row, int col) const;
     bool entranceAt(int row, int col) const;
@@ -54,7 +56,7 @@ private:
     void computeFed();
     std::vector<board::Cell> neighboursOf(board::Cell cell) const;
 
-    const MapLayer& _board;
+    const BoardModel _model;
     std::array<std::array<Sources, board::GRID>, board::GRID> _sources;
     std::array<std::array<bool, board::GRID>, board::GRID> _fed{};
 };

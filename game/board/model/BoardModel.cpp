@@ -6,9 +6,7 @@
 bool BoardModel::hasKind(SpecialType kind) const {
     for (const auto& row : _cells) {
         for (const ModelCell& cell : row) {
-            for (const ModelObstruction& obstruction : cell.stack) {
-                if (obstruction.kind == kind) return true;
-            }
+            if (cell.hasKind(kind)) return true;
         }
     }
     return false;

@@ -14,4 +14,10 @@ struct ModelCell {
 
     const ModelObstruction* top() const { return stack.empty() ? nullptr : &stack.back(); }
     ModelObstruction* top() { return stack.empty() ? nullptr : &stack.back(); }
+    bool hasKind(SpecialType kind) const {
+        for (const ModelObstruction& obstruction : stack) {
+            if (obstruction.kind == kind) return true;
+        }
+        return false;
+    }
 };
