@@ -12,7 +12,9 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/Obstruction.h"
 #include "game/board/WarpGate.h"
+#include "game/board/model/BoardModel.h"
 #include "game/board/model/BoardReader.h"
+#include "game/board/model/MatchRules.h"
 
 MapLayer* MapLayer::create(int level, BoardHost* host) { return eng::createWith(&MapLayer::initWithLevel, level, host); }
 
@@ -146,22 +148,21 @@ Obstruction* MapLayer::getTopObstruction(int row, int col) const {
     return _obstructions[row][col].back();
 }
 
-// Only tops are ever marked; a neighbour off the grid counts as an empty stack.
 void MapLayer::removeObsWhenElementEliminated(int row, int col) {
     for (Obstruction* top : topsMarkedByRemoval(row, col)) top->_marked = true;
 }
 
-// The cell's own top when its eliminateType is 0; a neighbour's when it is 1 or names the
-// side the removed piece lies on (4 above it, 5 to its right, 6 below, 7 to its left).
+// As the board model's rule (MatchRules::markTopsByRemoval) marks them.
 std::vector<Obstruction*> MapLayer::topsMarkedByRemoval(int row, int col) const {
-    struct Side {
-        int dRow, dCol, typeA, typeB;
-    };
-    constexpr Side SIDES[] = {{0, 0, 0, 0}, {1, 0, 1, 6}, {-1, 0, 1, 4}, {0, 1, 1, 7}, {0, -1, 1, 5}};
+    BoardModel model = readModel();
+    model.clearMarks();
+    MatchRules::markTopsByRemoval(model, row, col);
     std::vector<Obstruction*> tops;
-    for (const Side& side : SIDES) {
-        Obstruction* top = getTopObstruction(row + side.dRow, col + side.dCol);
-        if (top && (top->_eliminateType == side.typeA || top->_eliminateType == side.typeB)) tops.push_back(top);
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = col - 1; c <= col + 1; ++c) {
+            const ModelObstruction* top = board::inGrid(r, c) ? model.at(r, c).top() : nullptr;
+            if (top && top->marked) tops.push_back(_obstructions[r][c].back());
+        }
     }
     return tops;
 }

@@ -262,9 +262,6 @@ private:
     // Items (MapLayerItems.cpp).
     void itemGranted(QvItem item, const std::function<void()>& onUsed);
     bool canTakeTarget(int row, int col);
-    void markBlastCell(int row, int col);
-    void markTalisman(int row, int col);
-    void markShovel(int row, int col);
     void finishArmed();
 
     // Hints (MapLayerHint.cpp).

@@ -7,11 +7,7 @@
 #include "game/board/model/MatchRules.h"
 
 bool MapLayer::judgeSameElementType(int row, int col, int colour) const {
-    if (colour == 0 || !board::inGrid(row, col)) return false;
-    const Obstruction* top = getTopObstruction(row, col);
-    if (top && top->_stopElement) return false;
-    const EliminateElement* piece = _elements[row][col];
-    return piece && piece->_type == colour;
+    return MatchRules::joins(readModel(), row, col, colour);
 }
 
 int MapLayer::eliminate(int r1, int c1, int r2, int c2) {

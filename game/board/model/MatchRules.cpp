@@ -204,13 +204,16 @@ void MatchRules::fireColourBomb(board::Cell bomb) {
     const int colour = _bombColour(_model);
     // A bomb that survived an earlier wave (protected) may still list pieces long gone.
     BombTargets& taken = _marks.bombs.emplace_back(BombTargets{bomb, {}});
-    if (colour < 0) return;
+    if (colour >= 0) markColour(_model, colour, &taken.targets);
+}
+
+void MatchRules::markColour(BoardModel& model, int colour, std::vector<board::Cell>* targets) {
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            if (!joins(_model, row, col, colour)) continue;
-            piece(row, col)->marked = true;
-            taken.targets.push_back({row, col});
-            markTopsByRemoval(_model, row, col);
+            if (!joins(model, row, col, colour)) continue;
+            model.at(row, col).piece.marked = true;
+            if (targets) targets->push_back({row, col});
+            markTopsByRemoval(model, row, col);
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "game/board/BoardCell.h"
 #include "game/board/model/WaveMarks.h"
@@ -34,6 +35,9 @@ public:
     // eliminateType is 0; a neighbour's when it is 1 or names the side the removed piece
     // lies on (4 above it, 5 to its right, 6 below, 7 to its left).
     static void markTopsByRemoval(BoardModel& model, int row, int col);
+    // Marks every piece that joins runs of `colour` and the tops their removal marks; the
+    // cells go to `targets` too, in that order, when it is given.
+    static void markColour(BoardModel& model, int colour, std::vector<board::Cell>* targets);
 
 private:
     MatchRules(BoardModel& model, board::Cell a, board::Cell b, const BombColour& bombColour)
