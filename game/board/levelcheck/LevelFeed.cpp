@@ -3,10 +3,9 @@
 #include <deque>
 
 #include "game/board/MapLayer.h"
+#include "game/board/model/ObstructionKinds.h"
 
 namespace {
-
-bool isFixedKind(int special) { return special == WARP_GATE || special == COLLECTOR || special == CREATOR; }
 
 // eliminateType values by which a removed piece marks an obstruction.
 bool markedByPieces(int eliminateType) {
@@ -16,7 +15,7 @@ bool markedByPieces(int eliminateType) {
 }  // namespace
 
 bool LevelFeed::canBeRemoved(const ModelObstruction& obstruction) {
-    if (isFixedKind(obstruction.kind)) return false;
+    if (ObstructionKinds::isPermanent(obstruction.kind)) return false;
     return markedByPieces(obstruction.eliminateType) || obstruction.byEffect;
 }
 

@@ -14,14 +14,15 @@ struct FixedKind {
     bool byEffect;
     bool stopsPiece;
     bool canDown;
+    bool permanent;  // no removal or effect ever takes it off the board
 };
 
 // No fixed kind protects its piece.
 constexpr FixedKind FIXED_KINDS[] = {
-    {WARP_GATE, 3, true, false, false, false, false},
-    {COLLECTOR, 3, false, false, false, false, false},
-    {CREATOR, 3, true, false, false, false, false},
-    {JUMP_MONSTER, 1, false, true, true, true, true},
+    {WARP_GATE, 3, true, false, false, false, false, true},
+    {COLLECTOR, 3, false, false, false, false, false, true},
+    {CREATOR, 3, true, false, false, false, false, true},
+    {JUMP_MONSTER, 1, false, true, true, true, true, false},
 };
 
 const FixedKind* fixedKind(SpecialType kind) {
@@ -42,6 +43,11 @@ bool readCanDown(const eng::TmxProperties& properties, bool canMove) {
 }  // namespace
 
 bool ObstructionKinds::hasFixedFlags(SpecialType kind) { return fixedKind(kind) != nullptr; }
+
+bool ObstructionKinds::isPermanent(SpecialType kind) {
+    const FixedKind* fixed = fixedKind(kind);
+    return fixed && fixed->permanent;
+}
 
 ModelObstruction ObstructionKinds::fixed(SpecialType kind, int id, int zorder) {
     ModelObstruction obstruction;

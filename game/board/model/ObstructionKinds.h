@@ -16,4 +16,6 @@ public:
     // An object of an "obstruction_N" group (gate partners are found by the reader).
     static ModelObstruction read(const eng::TmxProperties& properties);
     static bool hasFixedFlags(SpecialType kind);
+    // Gates, collectors and creators stay for the whole attempt, whatever their flags say.
+    static bool isPermanent(SpecialType kind);
 };
