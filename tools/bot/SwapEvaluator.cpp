@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/board/MapLayer.h"
+#include "game/board/MoveSearch.h"
 #include "game/board/model/MatchRules.h"
 #include "game/play/GameScene.h"
 
@@ -90,11 +91,12 @@ void SwapEvaluator::addSwap(const BoardModel& model, const BotSwap& swap, const 
 std::vector<ScoredSwap> SwapEvaluator::evaluate(const MapLayer& board, const TargetNeeds& needs,
                                                 const SwapWeights& weights) {
     const BoardModel model = quietModel(board);
+    const MoveSearch moves(model);
     std::vector<ScoredSwap> out;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             for (const auto& [r2, c2] : {std::pair{row + 1, col}, std::pair{row, col + 1}}) {
-                if (board.canMoveElement(row, col, r2, c2) != MapLayer::MOVE_OK) continue;
+                if (moves.canMove(row, col, r2, c2) != MapLayer::MOVE_OK) continue;
                 addSwap(model, {row, col, r2, c2}, needs, weights, out);
                 const bool bothSpecial = model.at(row, col).piece.special > 0 && model.at(r2, c2).piece.special > 0;
                 if (bothSpecial) addSwap(model, {r2, c2, row, col}, needs, weights, out);
