@@ -110,7 +110,6 @@ public:
 
     // Matching (MapLayerMatch.cpp). Swap cells are the cell the swap started from and
     // the one it went to, after the exchange; -1 for all four when no swap made the wave.
-    bool judgeSameElementType(int row, int col, int colour) const;
     // Marks the wave: runs, the specials they leave, the swapped pair's combination and
     // the specials caught in it. 1 when anything is to be removed (a piece or the top of a
     // stack) or was spared by protection; else 0, and nothing is left marked.

@@ -6,10 +6,6 @@
 #include "game/board/model/BoardModel.h"
 #include "game/board/model/MatchRules.h"
 
-bool MapLayer::judgeSameElementType(int row, int col, int colour) const {
-    return MatchRules::joins(readModel(), row, col, colour);
-}
-
 int MapLayer::eliminate(int r1, int c1, int r2, int c2) {
     BoardModel model = readModel();
     const WaveMarks marks = MatchRules::markWave(model, {r1, c1}, {r2, c2}, MatchRules::drawBombColour);

@@ -14,7 +14,7 @@ class MapLayer;
 // may be swapped, whether its top stops it from joining runs, and the walls on its edges
 // (they stay). Made fresh for each search, it keeps the search on a few small arrays
 // instead of the piece and obstruction nodes. The rules are the board's: canMove() is
-// MapLayer::canMoveElement, joins() is MapLayer::judgeSameElementType.
+// MapLayer::canMoveElement, joins() is MatchRules::joins.
 class MoveSearch {
 public:
     // A swap and the cells (after it) whose pieces make it count.
@@ -49,7 +49,7 @@ private:
 
     static int at(int row, int col) { return row * N + col; }
     static bool inGrid(int row, int col) { return row >= 0 && row < N && col >= 0 && col < N; }
-    // The board's judgeSameElementType on the copy, for a colour that is not 0 and a cell
+    // MatchRules::joins on the copy, for a colour that is not 0 and a cell
     // in the grid.
     bool joins(int row, int col, int colour) const {
         const int i = at(row, col);

@@ -6,6 +6,8 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/MatchRules.h"
 
 namespace {
 
@@ -19,9 +21,10 @@ bool LevelMoves::hasPiece(board::Cell cell) const {
     return piece && !piece->isEmptyCell();
 }
 
-bool LevelMoves::same(int row, int col, int colour) const { return _board.judgeSameElementType(row, col, colour); }
-
+// One copy of the board a search: the run test reads the model.
 std::vector<LevelMoves::Run> LevelMoves::runs() const {
+    const BoardModel model = _board.readModel();
+    auto same = [&model](int row, int col, int colour) { return MatchRules::joins(model, row, col, colour); };
     std::vector<Run> found;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {

@@ -10,7 +10,7 @@ class MapLayer;
 
 // Runs and moves of a board's opening layout, by the board's own rules and without
 // playing: runs are lines of three or more that pass the board's run test
-// (judgeSameElementType), a swap is allowed when canMoveElement says so, and a move is
+// (MatchRules::joins), a swap is allowed when canMoveElement says so, and a move is
 // what the board's hint search (haveEliminateStep) finds; the board reshuffles a layout
 // where that finds nothing. Looking at a swap exchanges the two pieces in the board's grid
 // and back, as the hint search does; nothing else of the board changes.
@@ -42,7 +42,6 @@ public:
     std::vector<std::pair<board::Cell, board::Cell>> stuckRunSwaps();
 
 private:
-    bool same(int row, int col, int colour) const;
     bool isStuck(const Run& run) const;
     void exchange(board::Cell a, board::Cell b);
 
