@@ -111,37 +111,23 @@ bool MapLayer::canTouchMap() const {
     return !_touching && !_swapping && !_settling && !_eliminating && !_effectRunning;
 }
 
-std::string MapLayer::printElement() const {
-    std::string text;
-    for (int row = board::GRID - 1; row >= 0; --row) {
-        std::string line;
-        for (const EliminateElement* piece : _elements[row]) {
-            char cell[48] = "   -";
-            if (piece) std::snprintf(cell, sizeof cell, " %d%d%d", piece->_type, piece->_effect, piece->_marked ? 1 : 0);
-            line += cell;
-        }
-        eng::log("%s", line.c_str());
-        text += line + "\n";
+namespace {
+
+// Writes each line of a dump to the log.
+std::string logLines(const std::string& text) {
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        eng::log("%s", text.substr(start, end - start).c_str());
     }
     return text;
 }
 
-std::string MapLayer::printObs() const {
-    std::string text;
-    for (int row = board::GRID - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < board::GRID; ++col) {
-            char cell[48] = "  -";
-            if (const Obstruction* top = getTopObstruction(row, col)) {
-                std::snprintf(cell, sizeof cell, " %d%d", top->_id, top->_canMove ? 1 : 0);
-            }
-            line += cell;
-        }
-        eng::log("%s", line.c_str());
-        text += line + "\n";
-    }
-    return text;
-}
+}  // namespace
+
+std::string MapLayer::printElement() const { return logLines(readModel().pieceLines()); }
+
+std::string MapLayer::printObs() const { return logLines(readModel().topLines()); }
 
 Obstruction* MapLayer::getTopObstruction(int row, int col) const {
     if (!board::inGrid(row, col) || _obstructions[row][col].empty()) return nullptr;

@@ -9,7 +9,9 @@
 #include "game/board/model/BoardModel.h"
 #include "game/playerdata/LevelFile.h"
 
-std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const { return BoardModel::spawnWeights(_levelProps); }
+std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const {
+    return BoardModel::spawnWeights(_levelProps);
+}
 
 int MapLayer::getRdElementIDCanCreate() { return FallPlan::drawColour(spawnWeights()); }
 

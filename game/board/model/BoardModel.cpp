@@ -1,5 +1,6 @@
 #include "game/board/model/BoardModel.h"
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -43,4 +44,32 @@ void BoardModel::exchange(board::Cell a, board::Cell b) {
         to.stack.push_back(from.stack.back());
         from.stack.pop_back();
     }
+}
+
+std::string BoardModel::pieceLines() const {
+    std::string text;
+    for (int row = board::GRID - 1; row >= 0; --row) {
+        for (const ModelCell& cell : _cells[row]) {
+            char part[48] = "   -";
+            const ModelPiece& p = cell.piece;
+            if (cell.exists) std::snprintf(part, sizeof part, " %d%d%d", p.colour, p.special, p.marked ? 1 : 0);
+            text += part;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+std::string BoardModel::topLines() const {
+    std::string text;
+    for (int row = board::GRID - 1; row >= 0; --row) {
+        for (const ModelCell& cell : _cells[row]) {
+            char part[48] = "  -";
+            const ModelObstruction* top = cell.top();
+            if (top) std::snprintf(part, sizeof part, " %d%d", top->id, top->canMove ? 1 : 0);
+            text += part;
+        }
+        text += "\n";
+    }
+    return text;
 }

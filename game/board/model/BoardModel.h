@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/io/TmxProperties.h"
@@ -24,6 +25,11 @@ public:
     // The two pieces change cells, and tops that travel with their piece (canMove) go
     // along: two such tops change places, a single one moves onto the other stack.
     void exchange(board::Cell a, board::Cell b);
+    // Dumps, row 10 first, one line a row: each cell's piece as colour, kind and mark
+    // (" 310"; "   -" for no cell), and each cell's top as id and whether it travels
+    // (" 150"; "  -" for none). The replay tool prints them and hashes them.
+    std::string pieceLines() const;
+    std::string topLines() const;
     // Unmarks every piece and every obstruction.
     void clearMarks();
     // Whether any stack holds an obstruction of that kind.

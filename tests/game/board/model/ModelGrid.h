@@ -14,8 +14,8 @@ namespace sftest {
 //   1|  column clearer    1-  row clearer           1+    area bomb
 //   B   colour bomb       C   collectable
 // and a top after the piece: p protects it (a cage), s keeps it out of runs, j a jelly
-// that its piece's removal marks, m a top that travels with its piece when swapped. gridOf() draws a model the same way, a marked piece as
-// x and a marked top in capitals.
+// that its piece's removal marks, m a top that travels with its piece when swapped.
+// gridOf() draws a model the same way, a marked piece as x and a marked top in capitals.
 class ModelGrid {
 public:
     static BoardModel parse(const std::string& text) {
