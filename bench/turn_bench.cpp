@@ -145,7 +145,7 @@ void BM_OneTurnLogicOnABusyBoard(benchmark::State& state) {
             }
         }
         marks[2] = Clock::now();
-        plan.load(*board);
+        plan.load(board->readModel(), board->spawnWeights(), board->_spawnCollectable);
         plan.make();
         marks[3] = Clock::now();
         return marks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <compare>
+
 #include "engine/base/Geometry.h"
 
 // Cells of the board: 11 x 11, row 0 at the bottom, column 0 at the left. A cell is 64 x 64
@@ -8,6 +10,14 @@
 namespace board {
 
 inline constexpr int GRID = 11;
+// A cell of the board, or (-1, -1) for none.
+struct Cell {
+    int row = -1;
+    int col = -1;
+
+    bool isSet() const { return row >= 0 && col >= 0; }
+    auto operator<=>(const Cell&) const = default;
+};
 inline constexpr float CELL_SIZE = 64;
 // A waypoint that means "wait one step" in a falling animation.
 inline constexpr eng::Vec2 WAIT_MARKER{-1, -1};

@@ -5,6 +5,7 @@
 #include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/ObstructionKinds.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ Collector* Collector::create(int id, int row, int col, int zorder) {
 }
 
 bool Collector::initCollector(int id, int row, int col, int zorder) {
-    if (!initObstruction(id, row, col, 3, false, false, false, false, zorder, COLLECTOR, false, false)) return false;
+    if (!initFromModel(ObstructionKinds::fixed(COLLECTOR, id, zorder), row, col)) return false;
     _turnAction = [this](int phase) { return collect(phase); };
     return true;
 }

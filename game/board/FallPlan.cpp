@@ -5,19 +5,6 @@
 
 #include <cstdlib>
 
-#include "game/board/EliminateElement.h"
-#include "game/board/MapLayer.h"
-#include "game/board/Obstruction.h"
-#include "game/board/WarpGate.h"
-
-namespace {
-
-FallPlan::Cell gateCell(const GateCell& cell) {
-    if (!cell.isSet()) return {};
-    return {static_cast<int>(cell.row), static_cast<int>(cell.col)};
-}
-
-}  // namespace
 
 int FallPlan::drawColour(const std::array<int, SPAWN_COLOURS>& weights) {
     long draw = lrand48() % 100 + 1;
@@ -29,32 +16,25 @@ int FallPlan::drawColour(const std::array<int, SPAWN_COLOURS>& weights) {
     return 1;
 }
 
-void FallPlan::load(const MapLayer& board) {
+void FallPlan::load(const BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable) {
     _pieces.clear();
     _blockers.clear();
     _steps.clear();
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            const EliminateElement* piece = board._elements[row][col];
-            _cells[row][col] = piece ? static_cast<short>(_pieces.size()) : NO_PIECE;
-            if (piece) _pieces.push_back({piece->isEmptyCell(), 0});
+            const ModelCell& cell = model.at(row, col);
+            _cells[row][col] = cell.exists ? static_cast<short>(_pieces.size()) : NO_PIECE;
+            if (cell.exists) _pieces.push_back({cell.piece.empty, 0});
             Stack& stack = _stacks[row][col];
             stack.clear();
-            for (const Obstruction* obstruction : board._obstructions[row][col]) {
-                const auto* gate = dynamic_cast<const WarpGate*>(obstruction);
-                const bool isGate = gate && obstruction->_specialType == WARP_GATE;
-                const int gateType = isGate ? gate->_gateType : 0;
-                Cell partner;
-                if (gateType == WarpGate::EXIT) partner = gateCell(gate->_entranceCell);
-                if (gateType == WarpGate::ENTRANCE) partner = gateCell(gate->_exitCell);
+            for (const ModelObstruction& o : cell.stack) {
                 stack.push_back(static_cast<short>(_blockers.size()));
-                _blockers.push_back({obstruction->_canThrough, obstruction->_canDown, obstruction->_specialType,
-                                     obstruction->_id, gateType, partner});
+                _blockers.push_back({o.canThrough, o.canDown, o.kind, o.id, o.gateType, o.partner});
             }
         }
     }
-    _weights = board.spawnWeights();
-    _spawnCollectable = board._spawnCollectable;
+    _weights = weights;
+    _spawnCollectable = spawnCollectable;
 }
 
 void FallPlan::make() {
@@ -68,7 +48,7 @@ void FallPlan::make() {
         _somethingFell = false;
         _pass += 1;
         if (_toFill.empty()) break;
-        for (Cell cell : _toFill) downOnce(cell.row, cell.col);
+        for (board::Cell cell : _toFill) downOnce(cell.row, cell.col);
         if (!_somethingFell) break;
         if (_pass >= MAX_PASSES) {
             _passLimitHit = true;
@@ -99,7 +79,7 @@ void FallPlan::downOnce(int row, int col) {
     ++_depth;
     int side = (lrand48() & 1) ? 1 : -1;
     const Blocker* above = top(row + 1, col);
-    if (findGate(row, col, WarpGate::EXIT)) {
+    if (findGate(row, col, ModelObstruction::GATE_EXIT)) {
         fillFromGate(row, col);
     } else if (above && above->specialType == CREATOR) {
         spawnInto(row, col);
@@ -115,14 +95,14 @@ void FallPlan::downOnce(int row, int col) {
 
 // An exit is fed from its entrance only; an exit without one is left empty.
 void FallPlan::fillFromGate(int row, int col) {
-    const Cell source = findGate(row, col, WarpGate::EXIT)->partner;
+    const board::Cell source = findGate(row, col, ModelObstruction::GATE_EXIT)->partner;
     if (source.row < 0) return;
     if (hasPiece(source.row, source.col) && isOpen(source.row, source.col)) fillFrom(source.row, source.col, row, col);
 }
 
 // The new piece takes the place of the empty cell, which leaves the board.
 void FallPlan::spawnInto(int row, int col) {
-    int id = EliminateElement::COLLECTABLE_ID;
+    int id = ModelPiece::COLLECTABLE_ID;
     if (_spawnCollectable) {
         _spawnCollectable = false;
         _collectableSpawned = true;
@@ -137,8 +117,8 @@ void FallPlan::spawnInto(int row, int col) {
 // Moves the source's piece (at most once per pass) and what falls with it into the target
 // (or, from an entrance, into its exit), then fills the source in turn.
 void FallPlan::fillFrom(int sr, int sc, int tr, int tc) {
-    Cell to{tr, tc};
-    if (const Blocker* entrance = findGate(sr, sc, WarpGate::ENTRANCE)) {
+    board::Cell to{tr, tc};
+    if (const Blocker* entrance = findGate(sr, sc, ModelObstruction::GATE_ENTRANCE)) {
         if (entrance->partner.row < 0) return;
         to = entrance->partner;
     }
@@ -152,14 +132,14 @@ void FallPlan::fillFrom(int sr, int sc, int tr, int tc) {
         _steps.push_back({StepKind::MOVE, {sr, sc}, to, _pass, 0});
         _somethingFell = true;
         const Blocker* cover = top(sr, sc);
-        if (cover && cover->canDown && cover->id == Obstruction::COLOUR_CHANGER_ID) moveTop(sr, sc, to);
+        if (cover && cover->canDown && cover->id == ModelObstruction::COLOUR_CHANGER_ID) moveTop(sr, sc, to);
     }
     const Blocker* cover = top(sr, sc);
-    if (cover && cover->canDown && cover->id != Obstruction::COLOUR_CHANGER_ID) moveTop(sr, sc, to);
+    if (cover && cover->canDown && cover->id != ModelObstruction::COLOUR_CHANGER_ID) moveTop(sr, sc, to);
     downOnce(sr, sc);
 }
 
-void FallPlan::moveTop(int sr, int sc, Cell to) {
+void FallPlan::moveTop(int sr, int sc, board::Cell to) {
     Stack& from = _stacks[sr][sc];
     _stacks[to.row][to.col].push_back(from.back());
     from.pop_back();
@@ -203,14 +183,14 @@ FallPlan::Piece* FallPlan::pieceAt(int row, int col) {
 bool FallPlan::canFeedStraight(int row, int col) const {
     int above = row + 1;
     return hasPiece(above, col) && isOpen(above, col) && !hasWall(row, col, WALL_TOP) &&
-           !hasWall(above, col, WALL_BOTTOM) && !findGate(above, col, WarpGate::ENTRANCE);
+           !hasWall(above, col, WALL_BOTTOM) && !findGate(above, col, ModelObstruction::GATE_ENTRANCE);
 }
 
 // From (row + 1, fromCol) into (row, col): open, not an entrance, and no wall on the way
 // down nor on the two facing edges between the columns.
 bool FallPlan::canFeedDiagonal(int row, int col, int fromCol) const {
     int above = row + 1;
-    if (!hasPiece(above, fromCol) || !isOpen(above, fromCol) || findGate(above, fromCol, WarpGate::ENTRANCE)) {
+    if (!hasPiece(above, fromCol) || !isOpen(above, fromCol) || findGate(above, fromCol, ModelObstruction::GATE_ENTRANCE)) {
         return false;
     }
     if (hasWall(above, fromCol, WALL_BOTTOM) || hasWall(row, fromCol, WALL_TOP)) return false;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "game/board/BoardCell.h"
+#include "game/board/model/BoardModel.h"
 
-class MapLayer;
 
 // One fall worked out on plain cells, before any node moves: which piece drops where in
 // which pass, what the creators spawn and which obstructions fall with the pieces. The
-// board copies what the fall needs of its cells into the plan (load), the plan runs the
+// board model is copied into the plan (load: the cells, stacks and spawn weights), the plan runs the
 // fall's rules on that copy (make), and the board then applies the steps to its nodes in
 // order (MapLayerFall.cpp). Random numbers are drawn here, from lrand48, exactly where
 // the rules draw them: a side in every fill that gets past its first check, a colour in
@@ -25,12 +25,8 @@ public:
     // No fall runs more passes than this; a ring of warp gates could otherwise go round
     // for ever.
     static constexpr int MAX_PASSES = 256;
-    static constexpr int SPAWN_COLOURS = 9;
+    static constexpr int SPAWN_COLOURS = BoardModel::SPAWN_COLOURS;
 
-    struct Cell {
-        int row = -1;
-        int col = -1;
-    };
     enum class StepKind : unsigned char {
         MOVE,         // the piece at `from` drops to `to`; the empty cell at `to` goes to `from`
         SPAWN,        // a new piece of `id` enters `to` from the creator above it
@@ -38,13 +34,14 @@ public:
     };
     struct Step {
         StepKind kind;
-        Cell from;
-        Cell to;
+        board::Cell from;
+        board::Cell to;
         int pass;
         int id;
     };
-    // Copies the board's cells, stacks, spawn weights and collectable flag.
-    void load(const MapLayer& board);
+    // Copies the cells and stacks of the board model, the level's spawn weights and whether
+    // the creators spawn a collectable next.
+    void load(const BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable);
     void make();
 
     const std::vector<Step>& steps() const { return _steps; }
@@ -71,7 +68,7 @@ private:
         int specialType;
         int id;
         int gateType;
-        Cell partner;  // a gate's other end; (-1, -1) when it has none
+        board::Cell partner;  // a gate's other end; (-1, -1) when it has none
     };
     using Stack = std::vector<short>;
 
@@ -80,7 +77,7 @@ private:
     void fillFrom(int sr, int sc, int tr, int tc);
     void fillFromGate(int row, int col);
     void spawnInto(int row, int col);
-    void moveTop(int sr, int sc, Cell to);
+    void moveTop(int sr, int sc, board::Cell to);
     const Blocker* top(int row, int col) const;
     const Blocker* findGate(int row, int col, int gateType) const;
     bool hasWall(int row, int col, int wall) const;
@@ -94,7 +91,7 @@ private:
     std::array<std::array<Stack, board::GRID>, board::GRID> _stacks;
     std::vector<Piece> _pieces;
     std::vector<Blocker> _blockers;
-    std::vector<Cell> _toFill;
+    std::vector<board::Cell> _toFill;
     std::vector<Step> _steps;
     std::array<int, SPAWN_COLOURS> _weights{};
     bool _spawnCollectable = false;

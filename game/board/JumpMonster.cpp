@@ -9,6 +9,7 @@
 #include "game/board/BoardCell.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/ObstructionKinds.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ JumpMonster* JumpMonster::create(int id, int row, int col, int zorder) {
 }
 
 bool JumpMonster::initMonster(int id, int row, int col, int zorder) {
-    if (!initObstruction(id, row, col, 1, false, true, true, false, zorder, JUMP_MONSTER, true, true)) return false;
+    if (!initFromModel(ObstructionKinds::fixed(JUMP_MONSTER, id, zorder), row, col)) return false;
     _turnAction = [this](int phase) { return jump(phase); };
     return true;
 }

@@ -1,8 +1,6 @@
 #include "game/board/MapLayer.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -14,6 +12,9 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/Obstruction.h"
 #include "game/board/WarpGate.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/BoardReader.h"
+#include "game/board/model/MatchRules.h"
 
 MapLayer* MapLayer::create(int level, BoardHost* host) { return eng::createWith(&MapLayer::initWithLevel, level, host); }
 
@@ -74,28 +75,9 @@ void MapLayer::clearMap() {
     _refillPasses = 0;
 }
 
-namespace {
+int MapLayer::getRowByY(float y) { return BoardReader::rowOfY(y); }
 
-// A point beyond the int range (x = "1e30", or inf and nan from sums of huge coordinates)
-// lands on the nearest end of it, far off the grid: the cast itself would be undefined.
-int truncatedCell(double cells) {
-    if (std::isnan(cells)) return INT_MIN;
-    if (cells >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (cells <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(cells);
-}
-
-}  // namespace
-
-int MapLayer::getRowByY(float y) {
-    float cells = y * (1.0f / board::CELL_SIZE);
-    return truncatedCell(static_cast<double>(cells) + 1.5);
-}
-
-int MapLayer::getColByX(float x) {
-    float cells = x * (1.0f / board::CELL_SIZE);
-    return truncatedCell(static_cast<double>(cells) + 0.5);
-}
+int MapLayer::getColByX(float x) { return BoardReader::colOfX(x); }
 
 // The first and last column (or row) that holds any piece object; 0 and 10 when none does.
 void MapLayer::scanUsedLines(bool byColumn, int& first, int& last) const {
@@ -141,59 +123,44 @@ bool MapLayer::canTouchMap() const {
     return !_touching && !_swapping && !_settling && !_eliminating && !_effectRunning;
 }
 
-std::string MapLayer::printElement() const {
-    std::string text;
-    for (int row = board::GRID - 1; row >= 0; --row) {
-        std::string line;
-        for (const EliminateElement* piece : _elements[row]) {
-            char cell[48] = "   -";
-            if (piece) std::snprintf(cell, sizeof cell, " %d%d%d", piece->_type, piece->_effect, piece->_marked ? 1 : 0);
-            line += cell;
-        }
-        eng::log("%s", line.c_str());
-        text += line + "\n";
+namespace {
+
+// Writes each line of a dump to the log.
+std::string logLines(const std::string& text) {
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        eng::log("%s", text.substr(start, end - start).c_str());
     }
     return text;
 }
 
-std::string MapLayer::printObs() const {
-    std::string text;
-    for (int row = board::GRID - 1; row >= 0; --row) {
-        std::string line;
-        for (int col = 0; col < board::GRID; ++col) {
-            char cell[48] = "  -";
-            if (const Obstruction* top = getTopObstruction(row, col)) {
-                std::snprintf(cell, sizeof cell, " %d%d", top->_id, top->_canMove ? 1 : 0);
-            }
-            line += cell;
-        }
-        eng::log("%s", line.c_str());
-        text += line + "\n";
-    }
-    return text;
-}
+}  // namespace
+
+std::string MapLayer::printElement() const { return logLines(readModel().pieceLines()); }
+
+std::string MapLayer::printObs() const { return logLines(readModel().topLines()); }
 
 Obstruction* MapLayer::getTopObstruction(int row, int col) const {
     if (!board::inGrid(row, col) || _obstructions[row][col].empty()) return nullptr;
     return _obstructions[row][col].back();
 }
 
-// Only tops are ever marked; a neighbour off the grid counts as an empty stack.
 void MapLayer::removeObsWhenElementEliminated(int row, int col) {
     for (Obstruction* top : topsMarkedByRemoval(row, col)) top->_marked = true;
 }
 
-// The cell's own top when its eliminateType is 0; a neighbour's when it is 1 or names the
-// side the removed piece lies on (4 above it, 5 to its right, 6 below, 7 to its left).
+// As the board model's rule (MatchRules::markTopsByRemoval) marks them.
 std::vector<Obstruction*> MapLayer::topsMarkedByRemoval(int row, int col) const {
-    struct Side {
-        int dRow, dCol, typeA, typeB;
-    };
-    constexpr Side SIDES[] = {{0, 0, 0, 0}, {1, 0, 1, 6}, {-1, 0, 1, 4}, {0, 1, 1, 7}, {0, -1, 1, 5}};
+    BoardModel model = readModel();
+    model.clearMarks();
+    MatchRules::markTopsByRemoval(model, row, col);
     std::vector<Obstruction*> tops;
-    for (const Side& side : SIDES) {
-        Obstruction* top = getTopObstruction(row + side.dRow, col + side.dCol);
-        if (top && (top->_eliminateType == side.typeA || top->_eliminateType == side.typeB)) tops.push_back(top);
+    for (int r = row - 1; r <= row + 1; ++r) {
+        for (int c = col - 1; c <= col + 1; ++c) {
+            const ModelObstruction* top = board::inGrid(r, c) ? model.at(r, c).top() : nullptr;
+            if (top && top->marked) tops.push_back(_obstructions[r][c].back());
+        }
     }
     return tops;
 }

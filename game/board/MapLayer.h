@@ -11,17 +11,18 @@
 #include "game/board/BoardCell.h"
 #include "game/board/FallPlan.h"
 #include "game/board/SpecialType.h"
+#include "game/board/model/BoardReader.h"
+#include "game/board/model/ModelObstruction.h"
 #include "game/playerdata/QvItem.h"
 
 namespace eng {
 class ClippingNode;
-class TmxMap;
-class TmxObjectGroup;
 class Touch;
-struct TmxObject;
 }  // namespace eng
 
 class BoardHost;
+class BoardModel;
+struct WaveMarks;
 class EliminateElement;
 class Obstruction;
 class WarpGate;
@@ -57,7 +58,7 @@ public:
     // for ever.
     static constexpr int MAX_FALL_PASSES = FallPlan::MAX_PASSES;
     // A level's move budget ("count") is refused above this: real levels give under 50.
-    static constexpr int MAX_MOVES = 999;
+    static constexpr int MAX_MOVES = BoardReader::MAX_MOVES;
     // The idle-hint timer: one pending one-shot under this key.
     static constexpr const char* AFK_TIMER = "afkCallback";
     static constexpr float AFK_SECONDS = 3.0f;
@@ -111,12 +112,12 @@ public:
 
     // Matching (MapLayerMatch.cpp). Swap cells are the cell the swap started from and
     // the one it went to, after the exchange; -1 for all four when no swap made the wave.
-    bool judgeSameElementType(int row, int col, int colour) const;
     // Marks the wave: runs, the specials they leave, the swapped pair's combination and
     // the specials caught in it. 1 when anything is to be removed (a piece or the top of a
     // stack) or was spared by protection; else 0, and nothing is left marked.
     int eliminate(int r1, int c1, int r2, int c2);
-    void effectRemoveElement(int row, int col);
+    // The nodes as a board model, marks and all (MapLayerModel.cpp).
+    BoardModel readModel() const;
 
     // The turn (MapLayerTurn.cpp): one wave now, the rest of the chain through delayed
     // calls on the board, up to the verdict of its host on the quiet board.
@@ -212,7 +213,6 @@ public:
     int _selectedSkill = -1;
     int _comboCount = 0;
     std::vector<EliminateElement*> _hintElements;
-    std::array<std::array<unsigned char, board::GRID>, board::GRID> _effectVisited{};
     std::vector<EliminateElement*> _guideElements;
     EliminateElement* _guideFrom = nullptr;
     EliminateElement* _guideTo = nullptr;
@@ -222,28 +222,12 @@ public:
     EliminateElement* _selected = nullptr;
 
 private:
-    struct Cell {
-        int row = -1;
-        int col = -1;
-    };
-    using CellUse = std::array<std::array<bool, board::GRID>, board::GRID>;
-
-    // Reading (MapLayerRead.cpp).
-    bool readElementGroup(const eng::TmxMap& map);
-    void readElements(const eng::TmxObjectGroup& group);
-    void readObstructionGroups(const eng::TmxMap& map);
-    void readObstructions(const eng::TmxObjectGroup& group);
-    Obstruction* createObstruction(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell);
-    WarpGate* createGate(const eng::TmxObject& object, const eng::TmxObjectGroup& group, Cell cell, int zorder);
+    // Reading (MapLayerRead.cpp): the level file into a board model, the nodes from it.
+    void showModel(const BoardModel& model);
+    Obstruction* createObstruction(const ModelObstruction& obstruction, board::Cell cell);
     void installRemovalHook(Obstruction* obstruction, int id);
-    // The cell of an object; false (logged) when it lies off the grid or its group
-    // already has an object there.
-    bool claimCell(const eng::TmxObject& object, const std::string& group, CellUse& used, Cell& cell) const;
     void addStencilCell(const eng::Vec2& position);
     void refuseLevel(const char* problem);
-    // False (the level refused, logged) when a spawn weight is not a percent, or creators have none above 0.
-    bool checkSpawnWeights();
-    bool hasCreator() const;
     void prepareGuide();
     void scanUsedLines(bool byColumn, int& first, int& last) const;
 
@@ -253,18 +237,8 @@ private:
     void spawnPiece(const FallPlan::Step& step);
     void dropObstruction(const FallPlan::Step& step);
 
-    // Matching (MapLayerMatch.cpp).
-    int runLength(int row, int col, int dRow, int dCol) const;
-    void findRuns(bool vertical, Cell a, Cell b);
-    void markRun(int row, int col, int dRow, int dCol, int length);
-    void placeSpecial(int row, int col, int dRow, int dCol, int length, int kind, Cell a, Cell b);
-    void combineSwapped(Cell a, Cell b);
-    void sweepLines(int rowFrom, int rowTo, int colFrom, int colTo, bool crossOnly);
-    void markByEffect(int row, int col);
-    static bool takenByColourBomb(const EliminateElement* piece, const EliminateElement* bomb, int colour);
-    void combineColourBomb(EliminateElement* bomb, EliminateElement* other);
-    void fireColourBomb(EliminateElement* bomb);
-    int finishMarking();
+    // A wave's marks from the board model put back on the nodes (MapLayerModel.cpp).
+    void applyMarks(const BoardModel& model, const WaveMarks& marks);
     // Whether the wave just marked removes or changes anything: a piece to remove, a top to
     // remove or a special made. Set by eliminate().
     bool _waveChanges = false;
@@ -289,9 +263,6 @@ private:
     // Items (MapLayerItems.cpp).
     void itemGranted(QvItem item, const std::function<void()>& onUsed);
     bool canTakeTarget(int row, int col);
-    void markBlastCell(int row, int col);
-    void markTalisman(int row, int col);
-    void markShovel(int row, int col);
     void finishArmed();
 
     // Hints (MapLayerHint.cpp).

@@ -2,26 +2,21 @@
 // and then applied to the nodes in the plan's order. Each moved piece gets its waypoints
 // padded with wait markers so that all pieces of pass k start together, k - 1 steps of
 // 0.1 s after the fall began.
-#include <string>
-
 #include "engine/base/Log.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
 #include "game/playerdata/LevelFile.h"
 
 std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const {
-    std::array<int, FallPlan::SPAWN_COLOURS> weights{};
-    for (int colour = 1; colour <= FallPlan::SPAWN_COLOURS; ++colour) {
-        weights[colour - 1] = _levelProps["e_" + std::to_string(colour)].asInt();
-    }
-    return weights;
+    return BoardModel::spawnWeights(_levelProps);
 }
 
 int MapLayer::getRdElementIDCanCreate() { return FallPlan::drawColour(spawnWeights()); }
 
 void MapLayer::down() {
-    _fallPlan.load(*this);
+    _fallPlan.load(readModel(), spawnWeights(), _spawnCollectable);
     _fallPlan.make();
     applyFall();
     if (_fallPlan.depthLimitHit()) {

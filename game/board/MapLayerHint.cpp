@@ -23,20 +23,20 @@ bool MapLayer::haveEliminateStep() {
     MoveSearch search(*this);
     MoveSearch::Move move;
     if (!search.findMove(move)) return false;
-    auto pieceAt = [this, &move](MoveSearch::Cell cell) {
+    auto pieceAt = [this, &move](board::Cell cell) {
         if (cell.row == move.from.row && cell.col == move.from.col) return _elements[move.to.row][move.to.col];
         if (cell.row == move.to.row && cell.col == move.to.col) return _elements[move.from.row][move.from.col];
         return _elements[cell.row][cell.col];
     };
-    for (MoveSearch::Cell cell : move.cells) _hintElements.push_back(pieceAt(cell));
+    for (board::Cell cell : move.cells) _hintElements.push_back(pieceAt(cell));
     return true;
 }
 
 bool MapLayer::quickJudgeCanEliminateByMove(int r1, int c1, int r2, int c2) {
     _hintElements.clear();
-    std::vector<MoveSearch::Cell> cells;
+    std::vector<board::Cell> cells;
     if (!MoveSearch(*this).judgePair(r1, c1, r2, c2, cells)) return false;
-    for (MoveSearch::Cell cell : cells) _hintElements.push_back(_elements[cell.row][cell.col]);
+    for (board::Cell cell : cells) _hintElements.push_back(_elements[cell.row][cell.col]);
     return true;
 }
 

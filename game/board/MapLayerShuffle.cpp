@@ -36,7 +36,7 @@ bool MapLayer::canReload(int row, int col) const {
 // built its pieces at every try would; only the arrangement kept gets new piece nodes.
 bool MapLayer::reshuffle(float scaleSeconds) {
     forgetRemovedPointers();
-    std::vector<Cell> cells;
+    std::vector<board::Cell> cells;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             if (canReload(row, col)) cells.push_back({row, col});
@@ -44,11 +44,11 @@ bool MapLayer::reshuffle(float scaleSeconds) {
     }
     bool found = false;
     for (int attempt = 0; attempt < MAX_SHUFFLE_TRIES && !found; ++attempt) {
-        for (Cell cell : cells) _elements[cell.row][cell.col]->_type = getRdElementIDCanCreate();
+        for (board::Cell cell : cells) _elements[cell.row][cell.col]->_type = getRdElementIDCanCreate();
         found = haveEliminateStep();
         if (cells.empty()) break;  // nothing to redraw: another try changes nothing
     }
-    for (Cell cell : cells) {
+    for (board::Cell cell : cells) {
         EliminateElement* old = _elements[cell.row][cell.col];
         const int colour = old->_type;
         if (old == _selected) _selected = nullptr;

@@ -9,14 +9,9 @@
 
 namespace {
 
-struct TouchCell {
-    int row;
-    int col;
-};
-
 // Both axes round to the nearest cell centre (the product in single, the sum in double
 // precision, truncated towards zero).
-TouchCell cellAt(const eng::Vec2& point) { return {MapLayer::getColByX(point.y), MapLayer::getColByX(point.x)}; }
+board::Cell cellAt(const eng::Vec2& point) { return {MapLayer::getColByX(point.y), MapLayer::getColByX(point.x)}; }
 
 }  // namespace
 
@@ -24,7 +19,7 @@ bool MapLayer::touchBegan(eng::Touch* touch) {
     if (_touching || _swapping || _settling || _eliminating || _effectRunning) return false;
     _touching = true;
     _touchStartPos = convertToNodeSpace(touch->getLocation());
-    TouchCell cell = cellAt(_touchStartPos);
+    board::Cell cell = cellAt(_touchStartPos);
     if (_selectedItem != -1) {
         itemTouch(_selectedItem, cell.row, cell.col);
         _touching = false;
@@ -52,7 +47,7 @@ bool MapLayer::swapsAllowed() const {
 
 void MapLayer::touchMoved(eng::Touch* touch) {
     if (_swapStarted) return;
-    TouchCell cell = cellAt(convertToNodeSpace(touch->getLocation()));
+    board::Cell cell = cellAt(convertToNodeSpace(touch->getLocation()));
     touchElement(2, cell.row, cell.col);
 }
 

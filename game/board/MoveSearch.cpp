@@ -3,9 +3,8 @@
 #include <cstdlib>
 #include <utility>
 
-#include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
-#include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
 
 namespace {
 
@@ -14,19 +13,21 @@ constexpr int DIRECTIONS[4][2] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
 
 }  // namespace
 
-MoveSearch::MoveSearch(const MapLayer& board) {
+MoveSearch::MoveSearch(const MapLayer& board) : MoveSearch(board.readModel()) {}
+
+MoveSearch::MoveSearch(const BoardModel& model) {
     for (int row = 0; row < N; ++row) {
         for (int col = 0; col < N; ++col) {
             const int i = at(row, col);
-            const EliminateElement* piece = board._elements[row][col];
-            const Obstruction* top = board.getTopObstruction(row, col);
-            _colour[i] = piece ? piece->_type : 0;
-            _kind[i] = piece ? piece->_effect : 0;
+            const ModelCell& cell = model.at(row, col);
+            const ModelObstruction* top = cell.top();
+            _colour[i] = cell.exists ? cell.piece.colour : 0;
+            _kind[i] = cell.exists ? cell.piece.special : 0;
             uint8_t flags = 0;
-            if (piece && !piece->isEmptyCell() && (!top || top->_canThrough || top->_canMove)) flags |= MOVABLE;
-            if (top && top->_stopElement) flags |= STOP;
-            for (const Obstruction* obstruction : board._obstructions[row][col]) {
-                const int type = obstruction->_specialType;
+            if (cell.exists && !cell.piece.empty && (!top || top->canThrough || top->canMove)) flags |= MOVABLE;
+            if (top && top->stopsPiece) flags |= STOP;
+            for (const ModelObstruction& obstruction : cell.stack) {
+                const int type = obstruction.kind;
                 if (type == WALL_TOP) flags |= UP_WALL;
                 if (type == WALL_RIGHT) flags |= RIGHT_WALL;
                 if (type == WALL_BOTTOM) flags |= DOWN_WALL;
@@ -105,7 +106,7 @@ int MoveSearch::canMove(int r1, int c1, int r2, int c2) const {
 
 // A run of three or more through the piece at (row, col), vertical first. The piece is
 // counted on both ways, except that the counts towards row and column 0 stop before them.
-bool MoveSearch::judgeOne(int row, int col, std::vector<Cell>& cells) const {
+bool MoveSearch::judgeOne(int row, int col, std::vector<board::Cell>& cells) const {
     const int colour = _colour[at(row, col)];
     if (colour == 0 || !joins(row, col, colour)) return false;
     for (bool vertical : {true, false}) {
@@ -130,14 +131,14 @@ bool MoveSearch::judgeOne(int row, int col, std::vector<Cell>& cells) const {
     return false;
 }
 
-bool MoveSearch::judgePair(int r1, int c1, int r2, int c2, std::vector<Cell>& cells) const {
+bool MoveSearch::judgePair(int r1, int c1, int r2, int c2, std::vector<board::Cell>& cells) const {
     cells.clear();
     if (!inGrid(r1, c1) || !inGrid(r2, c2)) return false;
     if (judgeOne(r1, c1, cells) || judgeOne(r2, c2, cells)) return true;
     const int kx = _kind[at(r1, c1)];
     const int ky = _kind[at(r2, c2)];
     if (kx == 4 || ky == 4) {
-        cells.push_back(kx == 4 ? Cell{r1, c1} : Cell{r2, c2});
+        cells.push_back(kx == 4 ? board::Cell{r1, c1} : board::Cell{r2, c2});
         return true;
     }
     if (kx > 0 && ky > 0) {

@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/board/BoardCell.h"
+
+class BoardModel;
 class MapLayer;
 
 // The possible-move search and the swap permission, on a copy of what they read of the
@@ -11,20 +14,18 @@ class MapLayer;
 // may be swapped, whether its top stops it from joining runs, and the walls on its edges
 // (they stay). Made fresh for each search, it keeps the search on a few small arrays
 // instead of the piece and obstruction nodes. The rules are the board's: canMove() is
-// MapLayer::canMoveElement, joins() is MapLayer::judgeSameElementType.
+// MapLayer::canMoveElement, joins() is MatchRules::joins.
 class MoveSearch {
 public:
-    struct Cell {
-        int row = 0;
-        int col = 0;
-    };
     // A swap and the cells (after it) whose pieces make it count.
     struct Move {
-        Cell from;
-        Cell to;
-        std::vector<Cell> cells;
+        board::Cell from;
+        board::Cell to;
+        std::vector<board::Cell> cells;
     };
 
+    explicit MoveSearch(const BoardModel& model);
+    // On the board model of the board's nodes as they are.
     explicit MoveSearch(const MapLayer& board);
 
     // Result codes as MapLayer::canMoveElement.
@@ -33,7 +34,7 @@ public:
     // right), or false.
     bool findMove(Move& move);
     // The pair test on the board as it is, the two pieces already exchanged; fills `cells`.
-    bool judgePair(int r1, int c1, int r2, int c2, std::vector<Cell>& cells) const;
+    bool judgePair(int r1, int c1, int r2, int c2, std::vector<board::Cell>& cells) const;
 
 private:
     static constexpr int N = 11;
@@ -48,13 +49,13 @@ private:
 
     static int at(int row, int col) { return row * N + col; }
     static bool inGrid(int row, int col) { return row >= 0 && row < N && col >= 0 && col < N; }
-    // The board's judgeSameElementType on the copy, for a colour that is not 0 and a cell
+    // MatchRules::joins on the copy, for a colour that is not 0 and a cell
     // in the grid.
     bool joins(int row, int col, int colour) const {
         const int i = at(row, col);
         return !(_flags[i] & STOP) && _colour[i] == colour;
     }
-    bool judgeOne(int row, int col, std::vector<Cell>& cells) const;
+    bool judgeOne(int row, int col, std::vector<board::Cell>& cells) const;
     void exchange(int a, int b);
 
     // Runs of a cell's own colour from the cell on, per direction (up, down, left, right),

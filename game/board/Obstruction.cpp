@@ -46,7 +46,16 @@ Obstruction* Obstruction::create(int id, int row, int col, int eliminateType, bo
                            canEliminatedByEffect, protectElement, zorder, specialType, stopElement, canDown);
 }
 
+Obstruction* Obstruction::create(const ModelObstruction& model, int row, int col) {
+    return eng::createWith(&Obstruction::initFromModel, model, row, col);
+}
+
 Obstruction::~Obstruction() = default;
+
+bool Obstruction::initFromModel(const ModelObstruction& model, int row, int col) {
+    return initObstruction(model.id, row, col, model.eliminateType, model.canThrough, model.canMove, model.byEffect,
+                           model.protectsPiece, model.zorder, model.kind, model.stopsPiece, model.canDown);
+}
 
 bool Obstruction::initObstruction(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                   bool canEliminatedByEffect, bool protectElement, int zorder,

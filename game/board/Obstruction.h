@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "game/board/SpecialType.h"
+#include "game/board/model/ModelObstruction.h"
 
 namespace eng {
 class Sprite;
@@ -28,15 +29,18 @@ class Sprite;
 // read and set them directly.
 class Obstruction : public eng::Node {
 public:
-    static constexpr int COLOUR_CHANGER_ID = 12;
+    static constexpr int COLOUR_CHANGER_ID = ModelObstruction::COLOUR_CHANGER_ID;
 
     static Obstruction* create(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                bool canEliminatedByEffect, bool protectElement, int zorder, SpecialType specialType,
                                bool stopElement, bool canDown);
+    // An obstruction as the board model holds it (its marks and a gate's partner aside).
+    static Obstruction* create(const ModelObstruction& model, int row, int col);
     ~Obstruction() override;
     virtual bool initObstruction(int id, int row, int col, int eliminateType, bool canThrough, bool canMove,
                                  bool canEliminatedByEffect, bool protectElement, int zorder,
                                  SpecialType specialType, bool stopElement, bool canDown);
+    bool initFromModel(const ModelObstruction& model, int row, int col);
 
     // Runs the removal hook, counts the removal for the attempt's tasks, shows the removal
     // animation and takes the obstruction out of its parent. The caller pops it from its

@@ -1,14 +1,8 @@
 #pragma once
 
+#include "game/board/BoardCell.h"
 #include "game/board/Obstruction.h"
-
-// A cell of the board as a (row, column) pair of floats, (-1, -1) when not set.
-struct GateCell {
-    float row = -1;
-    float col = -1;
-
-    bool isSet() const { return row >= 0 && col >= 0; }
-};
+#include "game/board/model/ModelObstruction.h"
 
 // One end of a warp gate pair. Pieces go in at an entrance (gate type 2), fall out at its
 // exit (gate type 1) and the cells straight below an entrance are never fed through it.
@@ -16,14 +10,14 @@ struct GateCell {
 // whose partner the level lacks keeps (-1, -1) and feeds nothing.
 class WarpGate : public Obstruction {
 public:
-    static constexpr int EXIT = 1;
-    static constexpr int ENTRANCE = 2;
+    static constexpr int EXIT = ModelObstruction::GATE_EXIT;
+    static constexpr int ENTRANCE = ModelObstruction::GATE_ENTRANCE;
 
-    static WarpGate* create(int id, int row, int col, int zorder, GateCell exitCell, GateCell entranceCell,
+    static WarpGate* create(int id, int row, int col, int zorder, board::Cell exitCell, board::Cell entranceCell,
                             int gateType);
-    bool initWarpGate(int id, int row, int col, int zorder, GateCell exitCell, GateCell entranceCell, int gateType);
+    bool initWarpGate(int id, int row, int col, int zorder, board::Cell exitCell, board::Cell entranceCell, int gateType);
 
-    GateCell _exitCell;
-    GateCell _entranceCell;
+    board::Cell _exitCell;
+    board::Cell _entranceCell;
     int _gateType = 0;
 };

@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "game/board/MapLayer.h"
+#include "game/board/MoveSearch.h"
+#include "game/board/model/MatchRules.h"
 #include "game/play/GameScene.h"
 
 namespace {
@@ -14,12 +16,22 @@ constexpr int COLOUR_BOMB = 4;
 constexpr int COLLECTABLE_ID = 50;
 
 int runThrough(const BoardModel& model, int row, int col, int dRow, int dCol) {
-    const int colour = model.at(row, col).colour;
-    if (!model.matches(row, col, colour)) return 0;
+    const int colour = model.at(row, col).piece.colour;
+    if (!MatchRules::joins(model, row, col, colour)) return 0;
     int length = 1;
-    for (int r = row + dRow, c = col + dCol; model.matches(r, c, colour); r += dRow, c += dCol) ++length;
-    for (int r = row - dRow, c = col - dCol; model.matches(r, c, colour); r -= dRow, c -= dCol) ++length;
+    for (int r = row + dRow, c = col + dCol; MatchRules::joins(model, r, c, colour); r += dRow, c += dCol) ++length;
+    for (int r = row - dRow, c = col - dCol; MatchRules::joins(model, r, c, colour); r -= dRow, c -= dCol) ++length;
     return length;
+}
+
+// The board as the bot sees it between turns: no wave marked, no special waiting.
+BoardModel quietModel(const MapLayer& board) {
+    BoardModel model = board.readModel();
+    model.clearMarks();
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) model.at(row, col).piece.pendingSpecial = 0;
+    }
+    return model;
 }
 
 double served(const std::map<int, int>& done, const std::map<int, int>& needed, double weight) {
@@ -58,8 +70,8 @@ bool SwapEvaluator::linesUp(const BoardModel& swapped, int r1, int c1, int r2, i
     for (const auto& [row, col] : {std::pair{r1, c1}, std::pair{r2, c2}}) {
         if (runThrough(swapped, row, col, 1, 0) >= 3 || runThrough(swapped, row, col, 0, 1) >= 3) return true;
     }
-    const int kx = swapped.at(r1, c1).effect;
-    const int ky = swapped.at(r2, c2).effect;
+    const int kx = swapped.at(r1, c1).piece.special;
+    const int ky = swapped.at(r2, c2).piece.special;
     return kx == COLOUR_BOMB || ky == COLOUR_BOMB || (kx > 0 && ky > 0);
 }
 
@@ -68,7 +80,7 @@ void SwapEvaluator::addSwap(const BoardModel& model, const BotSwap& swap, const 
     ScoredSwap scored;
     scored.swap = swap;
     BoardModel swapped = model;
-    swapped.exchange(swap.r1, swap.c1, swap.r2, swap.c2);
+    swapped.exchange({swap.r1, swap.c1}, {swap.r2, swap.c2});
     if (linesUp(swapped, swap.r1, swap.c1, swap.r2, swap.c2)) {
         scored.outcome = WaveSimulator::simulate(model, swap.r1, swap.c1, swap.r2, swap.c2);
         if (scored.outcome.productive) scored.score = score(scored.outcome, needs, weights);
@@ -78,14 +90,15 @@ void SwapEvaluator::addSwap(const BoardModel& model, const BotSwap& swap, const 
 
 std::vector<ScoredSwap> SwapEvaluator::evaluate(const MapLayer& board, const TargetNeeds& needs,
                                                 const SwapWeights& weights) {
-    const BoardModel model = BoardModel::read(board);
+    const BoardModel model = quietModel(board);
+    const MoveSearch moves(model);
     std::vector<ScoredSwap> out;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             for (const auto& [r2, c2] : {std::pair{row + 1, col}, std::pair{row, col + 1}}) {
-                if (board.canMoveElement(row, col, r2, c2) != MapLayer::MOVE_OK) continue;
+                if (moves.canMove(row, col, r2, c2) != MapLayer::MOVE_OK) continue;
                 addSwap(model, {row, col, r2, c2}, needs, weights, out);
-                const bool bothSpecial = model.at(row, col).effect > 0 && model.at(r2, c2).effect > 0;
+                const bool bothSpecial = model.at(row, col).piece.special > 0 && model.at(r2, c2).piece.special > 0;
                 if (bothSpecial) addSwap(model, {r2, c2, row, col}, needs, weights, out);
             }
         }

@@ -6,12 +6,6 @@
 #include "game/board/levelcheck/LevelFeed.h"
 #include "game/board/levelcheck/LevelReport.h"
 
-namespace {
-
-LevelCell gateCell(const GateCell& cell) { return {static_cast<int>(cell.row), static_cast<int>(cell.col)}; }
-
-}  // namespace
-
 void LevelBoardRules::check(const std::map<std::string, int>& targets, LevelReport& report) const {
     checkFeeding(report);
     checkGates(report);
@@ -24,7 +18,7 @@ void LevelBoardRules::checkFeeding(LevelReport& report) const {
     for (int col = 0; col < board::GRID; ++col) {
         int below = 0;
         for (int row = 0; row <= board::GRID; ++row) {
-            LevelCell cell{row, col};
+            board::Cell cell{row, col};
             bool unfed = row < board::GRID && _feed.isBoardCell(cell) && !_feed.isFed(cell);
             if (unfed) {
                 ++below;
@@ -51,7 +45,7 @@ void LevelBoardRules::checkGates(LevelReport& report) const {
 }
 
 // A partner must be a board cell holding the other kind of gate, paired back with this one.
-void LevelBoardRules::checkGate(const WarpGate& gate, LevelCell cell, LevelReport& report) const {
+void LevelBoardRules::checkGate(const WarpGate& gate, board::Cell cell, LevelReport& report) const {
     if (gate._gateType != WarpGate::EXIT && gate._gateType != WarpGate::ENTRANCE) {
         report.add(cell, "warp gate has gateType " + std::to_string(gate._gateType) +
                              ", neither 1 (exit) nor 2 (entrance)");
@@ -59,17 +53,17 @@ void LevelBoardRules::checkGate(const WarpGate& gate, LevelCell cell, LevelRepor
     }
     bool exit = gate._gateType == WarpGate::EXIT;
     const char* kind = exit ? "warp gate exit" : "warp gate entrance";
-    const GateCell& partner = exit ? gate._entranceCell : gate._exitCell;
+    const board::Cell& partner = exit ? gate._entranceCell : gate._exitCell;
     if (!_feed.isBoardCell(cell)) report.add(cell, std::string(kind) + " lies on no board cell");
     if (!partner.isSet()) {
         report.add(cell, std::string(kind) + " has no partner: no other gate of its group has its gateId and gateType " +
                              (exit ? "2" : "1"));
         return;
     }
-    LevelCell other = gateCell(partner);
+    const board::Cell other = partner;
     const WarpGate* back = _board.findWarpGate(other.row, other.col, exit ? WarpGate::ENTRANCE : WarpGate::EXIT);
-    const GateCell* backCell = back ? (exit ? &back->_exitCell : &back->_entranceCell) : nullptr;
-    if (!_feed.isBoardCell(other) || !backCell || !backCell->isSet() || gateCell(*backCell) != cell) {
+    const board::Cell* backCell = back ? (exit ? &back->_exitCell : &back->_entranceCell) : nullptr;
+    if (!_feed.isBoardCell(other) || !backCell || !backCell->isSet() || *backCell != cell) {
         report.add(cell, std::string(kind) + " is paired with " + cellName(other) +
                              ", which is no board cell with a gate paired back with it");
     }
@@ -91,7 +85,7 @@ void LevelBoardRules::checkCollectors(bool collecting, LevelReport& report) cons
         }
     }
     if (!collectables || _feed.collectingCells().empty()) return;
-    for (LevelCell spawn : _feed.spawnCells()) {
+    for (board::Cell spawn : _feed.spawnCells()) {
         if (!_feed.reachesCollector(spawn)) {
             report.add(spawn, "a collectable spawned here cannot be brought to a collector");
         }

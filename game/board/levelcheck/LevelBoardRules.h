@@ -7,7 +7,9 @@ class LevelFeed;
 class LevelReport;
 class MapLayer;
 class WarpGate;
-struct LevelCell;
+namespace board {
+struct Cell;
+}  // namespace board
 
 // The board's supply rules: every board cell gets new pieces from a creator or a warp
 // gate (directly or through the cells above it); every warp gate has its partner; every
@@ -22,7 +24,7 @@ public:
 private:
     void checkFeeding(LevelReport& report) const;
     void checkGates(LevelReport& report) const;
-    void checkGate(const WarpGate& gate, LevelCell cell, LevelReport& report) const;
+    void checkGate(const WarpGate& gate, board::Cell cell, LevelReport& report) const;
     void checkCollectors(bool collecting, LevelReport& report) const;
     void checkWeights(LevelReport& report) const;
 

@@ -56,7 +56,7 @@ void LevelChecker::checkTileObjects(const eng::TmxMapInfo& map, LevelReport& rep
         if (!boardReads(group.getName())) continue;
         for (const eng::TmxObject& object : group.getObjects()) {
             if (object.gid != 0) continue;
-            LevelCell cell{MapLayer::getRowByY(object.y), MapLayer::getColByX(object.x)};
+            board::Cell cell{MapLayer::getRowByY(object.y), MapLayer::getColByX(object.x)};
             report.add(cell, "object " + std::to_string(object.id) + " of group " + quoted(group.getName()) +
                                  " is not a tile object, so the board puts it one row above where Tiled shows it");
         }

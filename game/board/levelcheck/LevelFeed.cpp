@@ -2,13 +2,10 @@
 
 #include <deque>
 
-#include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
-#include "game/board/WarpGate.h"
+#include "game/board/model/ObstructionKinds.h"
 
 namespace {
-
-bool isFixedKind(int special) { return special == WARP_GATE || special == COLLECTOR || special == CREATOR; }
 
 // eliminateType values by which a removed piece marks an obstruction.
 bool markedByPieces(int eliminateType) {
@@ -17,46 +14,56 @@ bool markedByPieces(int eliminateType) {
 
 }  // namespace
 
-bool LevelFeed::canBeRemoved(const Obstruction& obstruction) {
-    if (isFixedKind(obstruction._specialType)) return false;
-    return markedByPieces(obstruction._eliminateType) || obstruction._canEliminatedByEffect;
+bool LevelFeed::canBeRemoved(const ModelObstruction& obstruction) {
+    if (ObstructionKinds::isPermanent(obstruction.kind)) return false;
+    return markedByPieces(obstruction.eliminateType) || obstruction.byEffect;
 }
 
-LevelFeed::LevelFeed(const MapLayer& board) : _board(board) {
+LevelFeed::LevelFeed(const MapLayer& board) : LevelFeed(board.readModel()) {}
+
+LevelFeed::LevelFeed(const BoardModel& model) : _model(model) {
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) _sources[row][col] = sourcesOf(row, col);
     }
     computeFed();
 }
 
-bool LevelFeed::isBoardCell(LevelCell cell) const {
-    return board::inGrid(cell.row, cell.col) && _board._elements[cell.row][cell.col] != nullptr;
+bool LevelFeed::isBoardCell(board::Cell cell) const {
+    return board::inGrid(cell.row, cell.col) && _model.at(cell).exists;
 }
 
-const Obstruction* LevelFeed::settledTop(int row, int col) const {
+const ModelObstruction* LevelFeed::settledTop(int row, int col) const {
     if (!board::inGrid(row, col)) return nullptr;
-    const auto& stack = _board._obstructions[row][col];
+    const auto& stack = _model.at(row, col).stack;
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        if (!canBeRemoved(**it)) return *it;
+        if (!canBeRemoved(*it)) return &*it;
+    }
+    return nullptr;
+}
+
+const ModelObstruction* LevelFeed::findGate(int row, int col, int gateType) const {
+    if (!board::inGrid(row, col)) return nullptr;
+    for (const ModelObstruction& obstruction : _model.at(row, col).stack) {
+        if (obstruction.kind == WARP_GATE && obstruction.gateType == gateType) return &obstruction;
     }
     return nullptr;
 }
 
 bool LevelFeed::hasStick(int row, int col, SpecialType type) const {
     if (!board::inGrid(row, col)) return false;
-    for (const Obstruction* obstruction : _board._obstructions[row][col]) {
-        if (obstruction->_specialType == type && !canBeRemoved(*obstruction)) return true;
+    for (const ModelObstruction& obstruction : _model.at(row, col).stack) {
+        if (obstruction.kind == type && !canBeRemoved(obstruction)) return true;
     }
     return false;
 }
 
 bool LevelFeed::open(int row, int col) const {
-    const Obstruction* top = settledTop(row, col);
-    return !top || top->_canThrough || top->_canDown;
+    const ModelObstruction* top = settledTop(row, col);
+    return !top || top->canThrough || top->canDown;
 }
 
 bool LevelFeed::entranceAt(int row, int col) const {
-    return board::inGrid(row, col) && _board.findWarpGate(row, col, WarpGate::ENTRANCE) != nullptr;
+    return findGate(row, col, ModelObstruction::GATE_ENTRANCE) != nullptr;
 }
 
 bool LevelFeed::straight(int row, int col) const {
@@ -76,17 +83,17 @@ bool LevelFeed::diagonal(int row, int col, int fromCol) const {
 // Where the fall takes this cell's new pieces from, in the board's order of preference.
 LevelFeed::Sources LevelFeed::sourcesOf(int row, int col) const {
     Sources sources;
-    const Obstruction* top = settledTop(row, col);
-    if (!isBoardCell({row, col}) || (top && !top->_canThrough)) return sources;  // never filled
-    if (const WarpGate* exit = _board.findWarpGate(row, col, WarpGate::EXIT)) {
-        LevelCell entrance{static_cast<int>(exit->_entranceCell.row), static_cast<int>(exit->_entranceCell.col)};
-        if (exit->_entranceCell.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
+    const ModelObstruction* top = settledTop(row, col);
+    if (!isBoardCell({row, col}) || (top && !top->canThrough)) return sources;  // never filled
+    if (const ModelObstruction* exit = findGate(row, col, ModelObstruction::GATE_EXIT)) {
+        const board::Cell entrance = exit->partner;
+        if (entrance.isSet() && isBoardCell(entrance) && open(entrance.row, entrance.col)) {
             sources.cells.push_back(entrance);
         }
         return sources;
     }
-    const Obstruction* above = _board.getTopObstruction(row + 1, col);
-    if (above && above->_specialType == CREATOR) {
+    const ModelObstruction* above = board::inGrid(row + 1, col) ? _model.at(row + 1, col).top() : nullptr;
+    if (above && above->kind == CREATOR) {
         sources.creator = true;
     } else if (straight(row, col)) {
         sources.cells.push_back({row + 1, col});
@@ -106,7 +113,7 @@ void LevelFeed::computeFed() {
                 if (_fed[row][col]) continue;
                 const Sources& sources = _sources[row][col];
                 bool fed = sources.creator;
-                for (LevelCell from : sources.cells) fed = fed || _fed[from.row][from.col];
+                for (board::Cell from : sources.cells) fed = fed || _fed[from.row][from.col];
                 if (fed) _fed[row][col] = changed = true;
             }
         }
@@ -114,11 +121,11 @@ void LevelFeed::computeFed() {
 }
 
 bool LevelFeed::swappable(int row, int col) const {
-    const Obstruction* top = settledTop(row, col);
-    return isBoardCell({row, col}) && (!top || top->_canThrough || top->_canMove);
+    const ModelObstruction* top = settledTop(row, col);
+    return isBoardCell({row, col}) && (!top || top->canThrough || top->canMove);
 }
 
-bool LevelFeed::swapBlocked(LevelCell a, LevelCell b) const {
+bool LevelFeed::swapBlocked(board::Cell a, board::Cell b) const {
     if (b.row == a.row + 1) return hasStick(a.row, a.col, WALL_TOP) || hasStick(b.row, b.col, WALL_BOTTOM);
     if (b.row == a.row - 1) return hasStick(a.row, a.col, WALL_BOTTOM) || hasStick(b.row, b.col, WALL_TOP);
     if (b.col == a.col + 1) return hasStick(a.row, a.col, WALL_RIGHT) || hasStick(b.row, b.col, WALL_LEFT);
@@ -127,18 +134,18 @@ bool LevelFeed::swapBlocked(LevelCell a, LevelCell b) const {
 
 // Cells a piece on `cell` can move to in one step: those it falls into and the neighbours
 // it can be swapped with.
-std::vector<LevelCell> LevelFeed::neighboursOf(LevelCell cell) const {
-    std::vector<LevelCell> next;
+std::vector<board::Cell> LevelFeed::neighboursOf(board::Cell cell) const {
+    std::vector<board::Cell> next;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            for (LevelCell from : _sources[row][col].cells) {
+            for (board::Cell from : _sources[row][col].cells) {
                 if (from == cell) next.push_back({row, col});
             }
         }
     }
     if (!swappable(cell.row, cell.col)) return next;
-    for (LevelCell step : {LevelCell{1, 0}, LevelCell{-1, 0}, LevelCell{0, 1}, LevelCell{0, -1}}) {
-        LevelCell other{cell.row + step.row, cell.col + step.col};
+    for (board::Cell step : {board::Cell{1, 0}, board::Cell{-1, 0}, board::Cell{0, 1}, board::Cell{0, -1}}) {
+        board::Cell other{cell.row + step.row, cell.col + step.col};
         if (board::inGrid(other.row, other.col) && swappable(other.row, other.col) && !swapBlocked(cell, other)) {
             next.push_back(other);
         }
@@ -146,18 +153,18 @@ std::vector<LevelCell> LevelFeed::neighboursOf(LevelCell cell) const {
     return next;
 }
 
-bool LevelFeed::reachesCollector(LevelCell from) const {
-    std::vector<LevelCell> goals = collectingCells();
+bool LevelFeed::reachesCollector(board::Cell from) const {
+    std::vector<board::Cell> goals = collectingCells();
     std::array<std::array<bool, board::GRID>, board::GRID> seen{};
-    std::deque<LevelCell> queue{from};
+    std::deque<board::Cell> queue{from};
     seen[from.row][from.col] = true;
     while (!queue.empty()) {
-        LevelCell cell = queue.front();
+        board::Cell cell = queue.front();
         queue.pop_front();
-        for (LevelCell goal : goals) {
+        for (board::Cell goal : goals) {
             if (goal == cell) return true;
         }
-        for (LevelCell next : neighboursOf(cell)) {
+        for (board::Cell next : neighboursOf(cell)) {
             if (seen[next.row][next.col]) continue;
             seen[next.row][next.col] = true;
             queue.push_back(next);
@@ -166,8 +173,8 @@ bool LevelFeed::reachesCollector(LevelCell from) const {
     return false;
 }
 
-std::vector<LevelCell> LevelFeed::spawnCells() const {
-    std::vector<LevelCell> cells;
+std::vector<board::Cell> LevelFeed::spawnCells() const {
+    std::vector<board::Cell> cells;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
             if (_sources[row][col].creator) cells.push_back({row, col});
@@ -176,11 +183,11 @@ std::vector<LevelCell> LevelFeed::spawnCells() const {
     return cells;
 }
 
-std::vector<LevelCell> LevelFeed::collectingCells() const {
-    std::vector<LevelCell> cells;
+std::vector<board::Cell> LevelFeed::collectingCells() const {
+    std::vector<board::Cell> cells;
     for (int row = 0; row + 1 < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            if (_board.findStick(row, col, COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});
+            if (_model.at(row, col).hasKind(COLLECTOR) && isBoardCell({row + 1, col})) cells.push_back({row + 1, col});
         }
     }
     return cells;

@@ -5,10 +5,9 @@
 
 #include "game/board/BoardCell.h"
 #include "game/board/SpecialType.h"
-#include "game/board/levelcheck/LevelCell.h"
+#include "game/board/model/BoardModel.h"
 
 class MapLayer;
-class Obstruction;
 
 // Where a level's pieces come from and where they can go, once everything the level can
 // clear is gone: creators, collectors, warp gates and obstructions that no removed piece
@@ -21,40 +20,43 @@ class Obstruction;
 // fed cell it takes pieces from (so a ring of gates with no creator is not fed).
 class LevelFeed {
 public:
+    explicit LevelFeed(const BoardModel& model);
+    // On the board model of the board's nodes as they are.
     explicit LevelFeed(const MapLayer& board);
 
     // Can some removed piece or special effect take it off the board?
-    static bool canBeRemoved(const Obstruction& obstruction);
+    static bool canBeRemoved(const ModelObstruction& obstruction);
 
-    bool isBoardCell(LevelCell cell) const;
-    bool isFed(LevelCell cell) const { return _fed[cell.row][cell.col]; }
+    bool isBoardCell(board::Cell cell) const;
+    bool isFed(board::Cell cell) const { return _fed[cell.row][cell.col]; }
     // A piece on `from` can get to the cell directly above a collector by falling, through
     // warp gates and by being swapped with its neighbours.
-    bool reachesCollector(LevelCell from) const;
+    bool reachesCollector(board::Cell from) const;
     // The board cells directly under a creator, where new pieces enter.
-    std::vector<LevelCell> spawnCells() const;
+    std::vector<board::Cell> spawnCells() const;
     // The board cells directly above a collector.
-    std::vector<LevelCell> collectingCells() const;
+    std::vector<board::Cell> collectingCells() const;
 
 private:
     struct Sources {
         bool creator = false;
-        std::vector<LevelCell> cells;
+        std::vector<board::Cell> cells;
     };
 
-    const Obstruction* settledTop(int row, int col) const;
+    const ModelObstruction* settledTop(int row, int col) const;
+    const ModelObstruction* findGate(int row, int col, int gateType) const;
     bool hasStick(int row, int col, SpecialType type) const;
     bool open(int row, int col) const;
     bool entranceAt(int row, int col) const;
     bool straight(int row, int col) const;
     bool diagonal(int row, int col, int fromCol) const;
     bool swappable(int row, int col) const;
-    bool swapBlocked(LevelCell a, LevelCell b) const;
+    bool swapBlocked(board::Cell a, board::Cell b) const;
     Sources sourcesOf(int row, int col) const;
     void computeFed();
-    std::vector<LevelCell> neighboursOf(LevelCell cell) const;
+    std::vector<board::Cell> neighboursOf(board::Cell cell) const;
 
-    const MapLayer& _board;
+    const BoardModel _model;
     std::array<std::array<Sources, board::GRID>, board::GRID> _sources;
     std::array<std::array<bool, board::GRID>, board::GRID> _fed{};
 };

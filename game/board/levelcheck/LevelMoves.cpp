@@ -6,6 +6,8 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/MatchRules.h"
 
 namespace {
 
@@ -13,15 +15,16 @@ constexpr int COLOUR_BOMB = 4;
 
 }  // namespace
 
-bool LevelMoves::hasPiece(LevelCell cell) const {
+bool LevelMoves::hasPiece(board::Cell cell) const {
     if (!board::inGrid(cell.row, cell.col)) return false;
     const EliminateElement* piece = _board._elements[cell.row][cell.col];
     return piece && !piece->isEmptyCell();
 }
 
-bool LevelMoves::same(int row, int col, int colour) const { return _board.judgeSameElementType(row, col, colour); }
-
+// One copy of the board a search: the run test reads the model.
 std::vector<LevelMoves::Run> LevelMoves::runs() const {
+    const BoardModel model = _board.readModel();
+    auto same = [&model](int row, int col, int colour) { return MatchRules::joins(model, row, col, colour); };
     std::vector<Run> found;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
@@ -33,7 +36,7 @@ std::vector<LevelMoves::Run> LevelMoves::runs() const {
                 if (same(row - dr, col - dc, colour)) continue;  // not where the line starts
                 int length = 1;
                 while (same(row + dr * length, col + dc * length, colour)) ++length;
-                if (length >= 3) found.push_back(Run{LevelCell{row, col}, length, across, colour});
+                if (length >= 3) found.push_back(Run{board::Cell{row, col}, length, across, colour});
             }
         }
     }
@@ -42,26 +45,26 @@ std::vector<LevelMoves::Run> LevelMoves::runs() const {
 
 bool LevelMoves::hasMove() { return _board.haveEliminateStep(); }
 
-bool LevelMoves::canSwap(LevelCell a, LevelCell b) const {
+bool LevelMoves::canSwap(board::Cell a, board::Cell b) const {
     return _board.canMoveElement(a.row, a.col, b.row, b.col) == MapLayer::MOVE_OK;
 }
 
-bool LevelMoves::isCombination(LevelCell a, LevelCell b) const {
+bool LevelMoves::isCombination(board::Cell a, board::Cell b) const {
     const EliminateElement* x = _board._elements[a.row][a.col];
     const EliminateElement* y = _board._elements[b.row][b.col];
     return x->_effect == COLOUR_BOMB || y->_effect == COLOUR_BOMB || (x->_effect != 0 && y->_effect != 0);
 }
 
-void LevelMoves::exchange(LevelCell a, LevelCell b) {
+void LevelMoves::exchange(board::Cell a, board::Cell b) {
     std::swap(_board._elements[a.row][a.col], _board._elements[b.row][b.col]);
 }
 
-std::set<LevelCell> LevelMoves::runCellsAfterSwap(LevelCell a, LevelCell b) {
+std::set<board::Cell> LevelMoves::runCellsAfterSwap(board::Cell a, board::Cell b) {
     exchange(a, b);
-    std::set<LevelCell> cells;
+    std::set<board::Cell> cells;
     for (const Run& run : runs()) {
         for (int i = 0; i < run.length; ++i) {
-            LevelCell cell{run.start.row + (run.across ? 0 : i), run.start.col + (run.across ? i : 0)};
+            board::Cell cell{run.start.row + (run.across ? 0 : i), run.start.col + (run.across ? i : 0)};
             cells.insert(cell == a ? b : cell == b ? a : cell);
         }
     }
@@ -79,12 +82,12 @@ bool LevelMoves::isStuck(const Run& run) const {
     return true;
 }
 
-std::vector<std::pair<LevelCell, LevelCell>> LevelMoves::stuckRunSwaps() {
-    std::vector<std::pair<LevelCell, LevelCell>> swaps;
+std::vector<std::pair<board::Cell, board::Cell>> LevelMoves::stuckRunSwaps() {
+    std::vector<std::pair<board::Cell, board::Cell>> swaps;
     for (int row = 0; row < board::GRID; ++row) {
         for (int col = 0; col < board::GRID; ++col) {
-            const LevelCell a{row, col};
-            for (LevelCell b : {LevelCell{row, col + 1}, LevelCell{row + 1, col}}) {
+            const board::Cell a{row, col};
+            for (board::Cell b : {board::Cell{row, col + 1}, board::Cell{row + 1, col}}) {
                 if (!hasPiece(a) || !hasPiece(b) || !canSwap(a, b)) continue;
                 exchange(a, b);
                 const std::vector<Run> found = runs();

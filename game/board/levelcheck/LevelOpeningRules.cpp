@@ -11,17 +11,11 @@
 
 namespace {
 
-LevelCell levelCell(TutorialMove::Cell cell) { return {cell.row, cell.col}; }
+std::set<board::Cell> levelCells(const std::vector<board::Cell>& cells) { return {cells.begin(), cells.end()}; }
 
-std::set<LevelCell> levelCells(const std::vector<TutorialMove::Cell>& cells) {
-    std::set<LevelCell> set;
-    for (TutorialMove::Cell cell : cells) set.insert(levelCell(cell));
-    return set;
-}
-
-std::string cellList(const std::set<LevelCell>& cells) {
+std::string cellList(const std::set<board::Cell>& cells) {
     std::string text;
-    for (LevelCell cell : cells) {
+    for (board::Cell cell : cells) {
         text += (text.empty() ? "(" : " (") + std::to_string(cell.row) + "," + std::to_string(cell.col) + ")";
     }
     return text.empty() ? "nothing" : text;
@@ -50,13 +44,13 @@ void LevelOpeningRules::checkRuns(const LevelMoves& moves, LevelReport& report) 
 }
 
 void LevelOpeningRules::checkTutorial(const TutorialMove& tutorial, LevelMoves& moves, LevelReport& report) {
-    const LevelCell from = levelCell(tutorial.from);
-    const LevelCell to = levelCell(tutorial.to);
-    const std::set<LevelCell> expected = levelCells(tutorial.highlighted);
-    std::set<LevelCell> needed = expected;
+    const board::Cell from = tutorial.from;
+    const board::Cell to = tutorial.to;
+    const std::set<board::Cell> expected = levelCells(tutorial.highlighted);
+    std::set<board::Cell> needed = expected;
     needed.insert({from, to});
     bool complete = true;
-    for (LevelCell cell : needed) {
+    for (board::Cell cell : needed) {
         if (moves.hasPiece(cell)) continue;
         report.add(cell, "the tutorial needs a piece here");
         complete = false;
@@ -67,8 +61,8 @@ void LevelOpeningRules::checkTutorial(const TutorialMove& tutorial, LevelMoves& 
         report.add(swipe + " is not a swap the board allows");
         return;
     }
-    std::set<LevelCell> cleared =
-        moves.isCombination(from, to) ? std::set<LevelCell>{from, to} : moves.runCellsAfterSwap(from, to);
+    std::set<board::Cell> cleared =
+        moves.isCombination(from, to) ? std::set<board::Cell>{from, to} : moves.runCellsAfterSwap(from, to);
     if (cleared != expected) {
         report.add(swipe + " clears " + cellList(cleared) + ", not the highlighted " + cellList(expected));
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/board/levelcheck/LevelCell.h"
+#include "game/board/BoardCell.h"
 
 class LevelMoves;
 struct TutorialMove;

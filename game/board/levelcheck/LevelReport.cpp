@@ -1,6 +1,6 @@
 #include "game/board/levelcheck/LevelReport.h"
 
-std::string cellName(LevelCell cell) {
+std::string cellName(board::Cell cell) {
     return "row " + std::to_string(cell.row) + ", column " + std::to_string(cell.col);
 }
 

@@ -14,9 +14,9 @@ namespace {
 constexpr int SPAWN_COLOURS = FallPlan::SPAWN_COLOURS;
 
 // Clearing the obstruction needs everything above it in its stack to go first.
-bool clearable(const std::vector<Obstruction*>& stack, size_t index) {
+bool clearable(const std::vector<ModelObstruction>& stack, size_t index) {
     for (size_t i = index; i < stack.size(); ++i) {
-        if (!LevelFeed::canBeRemoved(*stack[i])) return false;
+        if (!LevelFeed::canBeRemoved(stack[i])) return false;
     }
     return true;
 }
@@ -78,9 +78,11 @@ int LevelTargetRules::placedPieces(int id) const {
 
 int LevelTargetRules::clearableObstructions(int id) const {
     int found = 0;
-    for (const auto& row : _board._obstructions) {
-        for (const auto& stack : row) {
-            for (size_t i = 0; i < stack.size(); ++i) found += stack[i]->_id == id && clearable(stack, i);
+    const BoardModel model = _board.readModel();
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            const auto& stack = model.at(row, col).stack;
+            for (size_t i = 0; i < stack.size(); ++i) found += stack[i].id == id && clearable(stack, i);
         }
     }
     return found;

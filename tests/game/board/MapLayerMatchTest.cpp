@@ -8,10 +8,7 @@ using MatchTest = TurnTest;
 
 constexpr int RUN_COLOUR = 7;  // the fixture boards use colours 1 to 5
 
-struct Cell {
-    int row;
-    int col;
-};
+using board::Cell;
 
 void paintCells(MapLayer* board, const std::vector<Cell>& cells, int colour) {
     for (Cell cell : cells) board->_elements[cell.row][cell.col]->changeType(colour, colour);

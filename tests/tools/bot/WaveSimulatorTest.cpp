@@ -78,7 +78,7 @@ TEST_F(WaveSimulatorTest, PredictsWhatTheBoardMarks) {
         MapLayer* board = boardOnly(c.level);
         paintWithoutMoves(board);
         paint(board, c.top, c.left, c.rows);
-        const WaveOutcome predicted = WaveSimulator::simulate(BoardModel::read(*board), c.r1, c.c1, c.r2, c.c2);
+        const WaveOutcome predicted = WaveSimulator::simulate(board->readModel(), c.r1, c.c1, c.r2, c.c2);
         const Real real = realWave(board, c.r1, c.c1, c.r2, c.c2);
         EXPECT_EQ(real.removed, c.removed);
         EXPECT_EQ(predicted.removed, real.removed);

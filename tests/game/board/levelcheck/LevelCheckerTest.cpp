@@ -53,9 +53,9 @@ TEST_F(LevelCheckerTest, TutorialsNameThePiecesTheBoardHighlights) {
         const TutorialMove* tutorial = TutorialMove::of(level);
         ASSERT_NE(tutorial, nullptr);
         MapLayer* board = boardOnly(level);
-        auto at = [board](TutorialMove::Cell cell) { return board->_elements[cell.row][cell.col]; };
+        auto at = [board](board::Cell cell) { return board->_elements[cell.row][cell.col]; };
         std::vector<EliminateElement*> highlighted;
-        for (TutorialMove::Cell cell : tutorial->highlighted) highlighted.push_back(at(cell));
+        for (board::Cell cell : tutorial->highlighted) highlighted.push_back(at(cell));
         EXPECT_EQ(board->_guideElements, highlighted);
         EXPECT_EQ(board->_guideFrom, at(tutorial->from));
         EXPECT_EQ(board->_guideTo, at(tutorial->to));
