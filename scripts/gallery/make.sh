@@ -8,10 +8,12 @@ build="$1"
 target="$2"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
-# Levels with a lesson (level 1's is the new player's), the first level of each kind of
-# obstruction or board shape (docs/levels.md), and the maps beyond the first levels.
+# Levels with a lesson on a move (level 1's is the new player's), those with a lesson on a
+# new kind of obstruction, the first level of each new layer or board shape
+# (docs/levels.md), and the maps beyond the first levels.
 LESSONS="2 3 4 5 6 10"
-BOARDS="7 8 9 11 13 14 15 17 20 21 23 25 27 30 35 37 41"
+KINDS="7 9 13 15 20 21 23 25 30 35 37"
+BOARDS="8 11 14 17 27 41"
 MAPS="30 60"
 
 out="$build/gallery"
@@ -33,6 +35,7 @@ scripts=(scripts/gallery/new_player.drive)
 scripts+=($(from_template map $MAPS))
 scripts+=(scripts/gallery/map_popups.drive scripts/gallery/no_energy.drive)
 scripts+=($(from_template lesson $LESSONS))
+scripts+=($(from_template kind $KINDS))
 scripts+=($(from_template board $BOARDS))
 scripts+=(scripts/gallery/play_items.drive scripts/gallery/play_end.drive scripts/gallery/play_loss.drive)
 
