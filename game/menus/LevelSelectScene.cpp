@@ -88,6 +88,8 @@ bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool adv
     _unlanded = rewards;
     setUpCounters();
     scrollToLevel(focus);
+    _backgrounds.update();
+    schedule([this](float) { _backgrounds.update(); }, BACKGROUND_TIMER);
     setUpMenuButtons();
     float delay = unlockRolesByProgress();
     runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([=, this] {
@@ -114,6 +116,7 @@ void LevelSelectScene::loadLayout() {
     _mapScroll = eng::WidgetLookup::requireWidgetAs<eng::ScrollView>(_rootNode, "scrollbg", LAYOUT_FILE, "ScrollView");
     if (!_mapScroll) return;
     _mapScroll->setScrollBarEnabled(false);
+    _backgrounds.attach(_mapScroll);
     _mapScroll->addTouchEventListener([this](eng::Ref* sender, TouchType type) { clickMap(sender, type); });
 }
 

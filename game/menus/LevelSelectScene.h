@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/menus/MapBackgrounds.h"
 #include "game/menus/PopupStack.h"
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/QvItem.h"
@@ -42,6 +43,7 @@ public:
     static constexpr float MARKER_SECONDS = 1.0f;
     static constexpr float RETURN_DELAY = 1.0f;
     static constexpr const char* ENERGY_TIMER = "scheduleEnergy";
+    static constexpr const char* BACKGROUND_TIMER = "readBackgrounds";
     static constexpr const char* MAP_MUSIC = "main_bgm";
     // The question before leaving the game where no host asks it (data/language.xml).
     static constexpr const char* QUIT_TEXT = "quit_game";
@@ -130,6 +132,8 @@ public:
     int _guideStep = 0;
     int _guideRole = -1;
     eng::LayerColor* _touchBlocker = nullptr;
+    // The scenery bands, read while the view is near them.
+    MapBackgrounds _backgrounds;
     // The rewards this map was opened with (paid before it opened) until their pictures land.
     Rewards _unlanded;
 
