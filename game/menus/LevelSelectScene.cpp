@@ -61,6 +61,7 @@ LevelSelectScene* LevelSelectScene::create(int level, const Rewards& rewards, bo
 }
 
 LevelSelectScene::~LevelSelectScene() {
+    if (_mapScroll) _mapScroll->setMovedCallback(nullptr);
     if (_selectScene == this) _selectScene = nullptr;
     if (LevelMapHook::getCurrent() == this) LevelMapHook::setCurrent(nullptr);
 }
@@ -89,7 +90,6 @@ bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool adv
     setUpCounters();
     scrollToLevel(focus);
     _backgrounds.update();
-    schedule([this](float) { _backgrounds.update(); }, BACKGROUND_TIMER);
     setUpMenuButtons();
     float delay = unlockRolesByProgress();
     runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([=, this] {
@@ -117,6 +117,7 @@ void LevelSelectScene::loadLayout() {
     if (!_mapScroll) return;
     _mapScroll->setScrollBarEnabled(false);
     _backgrounds.attach(_mapScroll);
+    _mapScroll->setMovedCallback([this] { _backgrounds.update(); });
     _mapScroll->addTouchEventListener([this](eng::Ref* sender, TouchType type) { clickMap(sender, type); });
 }
 

@@ -43,7 +43,6 @@ public:
     static constexpr float MARKER_SECONDS = 1.0f;
     static constexpr float RETURN_DELAY = 1.0f;
     static constexpr const char* ENERGY_TIMER = "scheduleEnergy";
-    static constexpr const char* BACKGROUND_TIMER = "readBackgrounds";
     static constexpr const char* MAP_MUSIC = "main_bgm";
     // The question before leaving the game where no host asks it (data/language.xml).
     static constexpr const char* QUIT_TEXT = "quit_game";

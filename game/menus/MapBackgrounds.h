@@ -24,7 +24,8 @@ public:
     // The bands map_bg_1, map_bg_2 ... of the scroll's panel "bg", bottom to top; none
     // read yet.
     void attach(eng::ScrollView* scroll);
-    // Reads the bands near the view and lets go of those far from it.
+    // Reads the bands near the view and lets go of those far from it: each time the
+    // content moves, so a band is read in the frame the view comes near it.
     void update();
     // The bands holding their picture now.
     int heldCount() const;
