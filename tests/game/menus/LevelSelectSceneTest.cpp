@@ -273,6 +273,25 @@ TEST_F(LevelSelectSceneTest, TheMarkerWithoutItsPictureStillOpensItsLevel) {
     EXPECT_EQ(start->_startLevel, 3);
 }
 
+// A band whose picture is gone is one log line each time the view comes to it; the map
+// scrolls over it and its levels still open.
+TEST_F(LevelSelectSceneTest, ABandWithoutItsPictureIsLoggedAndLeftBlank) {
+    ResWithout res("LevelSelect/map_bg_1.png");
+    eng::FileReader::getInstance()->setSearchPaths(res.searchPaths());
+    LevelSelectScene* map = openMap(1);
+    platform.runFor(2.1f);
+    EXPECT_EQ(linesWith("LevelSelect/map_bg_1.png"), 1) << logText();
+    EXPECT_EQ(heldBands(map), "01000000");
+    map->_mapScroll->scrollToPercentVertical(0, 0.5f, false);
+    platform.runFor(1.0f);
+    map->_mapScroll->scrollToPercentVertical(100, 0.5f, false);
+    platform.runFor(1.0f);
+    EXPECT_EQ(linesWith("LevelSelect/map_bg_1.png"), 2) << logText();
+    EXPECT_EQ(heldBands(map), "01000000");
+    press(widget(level(map, 1), "bt_level_able"));
+    EXPECT_NE(map->getChildByName("LevelStartLayer"), nullptr);
+}
+
 // One panel per touch or back press: settings first, then the characters; then the host.
 TEST_F(LevelSelectSceneTest, BackKeyClosesThePopupThenThePanelThenAsksTheHost) {
     LevelSelectScene* map = openMap(1);
