@@ -30,7 +30,8 @@
 # the shaders being compiled, the rasteriser's buffers):
 #   memory SCREEN own_mb X game_heap_mb A game_maps_mb B driver_heap_mb C driver_maps_mb D
 # and the same for "levels": levels 31 and 32 played through the map by sugarfall-tool drive
-# (the bot; the GL backend on SDL's offscreen driver), the peak over the whole path.
+# (the bot; the GL backend on SDL's offscreen driver), the peak over the whole path, and
+# "levels_null", the same path on the null renderer: the game's heap alone, at its own peak.
 #
 # usage: bench/measure_window.sh [build-dir]
 #   (environment: ROUNDS, WARM_UP, WINDOW, CORES2, CPUSETS, SCREENS, MODES, MEMORY, MEMORY_SECONDS;
@@ -96,6 +97,8 @@ memory_round() {
     rm -rf "$WORK/data" "$WORK"/heap.*
     mkdir -p "$WORK/data"
     [ "$screen" = map ] && write_map_player "$WORK/data"
+    [ "$screen" = mapped ] && write_map_player "$WORK/data" signed
+    [ "$screen" = played ] && env+=(SUGARFALL_TAP_AFTER=2)
     [ "$screen" = still ] && env+=(SUGARFALL_STILL_AFTER=4)
     env "${env[@]}" heaptrack -o "$WORK/heap" "$GAME" >"$WORK/heaptrack.log" 2>&1 &
     launcher=$!
@@ -118,10 +121,31 @@ memory_line() {
 
 # Levels 31 and 32 played through the map, as `sugarfall-tool drive` plays the game (on SDL's
 # offscreen driver, as a script with a shot does): the memory line "levels" is that path's,
-# the heap at its peak and the mappings once level 32 stands (its "state" line is out).
+# the heap at its peak and the mappings once level 32 stands (its "state" line is out). The
+# split is taken at the whole heap's peak, which may be a moment the driver holds the most;
+# "levels_null" is the same path with no shot, on the null renderer: no driver, so its heap
+# is the game's alone, at the game's own peak.
 memory_levels() {
-    local tool="$BUILD/tools/sugarfall-tool" launcher
+    local tool="$BUILD/tools/sugarfall-tool"
     [ -x "$tool" ] || return
+    write_levels_script
+    levels_run levels "$tool" "$WORK/levels.drive"
+    grep -v '^shot ' "$WORK/levels.drive" >"$WORK/levels_null.drive"
+    levels_run levels_null "$tool" "$WORK/levels_null.drive"
+}
+
+# Runs drive script $3 with tool $2 under heaptrack and prints memory line $1 once its state is out.
+levels_run() {
+    local launcher
+    rm -f "$WORK"/heap.* "$WORK/levels.out"
+    SDL_AUDIODRIVER=dummy heaptrack -o "$WORK/heap" "$2" drive --script "$3" --out "$WORK" \
+        >"$WORK/levels.out" 2>"$WORK/heaptrack.log" &
+    launcher=$!
+    for _ in $(seq 600); do grep -q '"line":' "$WORK/levels.out" 2>/dev/null && break; sleep 0.5; done
+    memory_line "$1" "$launcher" "$2"
+}
+
+write_levels_script() {
     cat >"$WORK/levels.drive" <<'SCRIPT'
 set firstSaveData true
 set cur_max_level 30
@@ -147,12 +171,6 @@ shot level32
 state
 wait 86400
 SCRIPT
-    rm -f "$WORK"/heap.* "$WORK/levels.out"
-    SDL_AUDIODRIVER=dummy heaptrack -o "$WORK/heap" "$tool" drive --script "$WORK/levels.drive" --out "$WORK" \
-        >"$WORK/levels.out" 2>"$WORK/heaptrack.log" &
-    launcher=$!
-    for _ in $(seq 600); do grep -q '"line":' "$WORK/levels.out" 2>/dev/null && break; sleep 0.5; done
-    memory_line levels "$launcher" "$tool"
 }
 
 # One round: prints "start_ms cores peak_mb".

@@ -88,6 +88,19 @@ void TextureCache::removeTextureForKey(const std::string& key) {
     _fromFiles.erase(key);
 }
 
+bool TextureCache::removeUnusedTexture(const std::string& path) {
+    Texture* texture = getTextureForKey(path);
+    if (!texture || texture->getReferenceCount() > 1 || texture->getPage()) return false;
+    for (auto entry = _textures.begin(); entry != _textures.end(); ++entry) {
+        if (entry->second != texture) continue;
+        if (!_fromFiles.count(entry->first)) return false;
+        const std::string key = entry->first;  // the entry goes with it
+        removeTextureForKey(key);
+        return true;
+    }
+    return false;
+}
+
 size_t TextureCache::removeUnusedTextures() {
     size_t removed = 0;
     bool fromAtlas = false;

@@ -32,6 +32,11 @@ public:
     // pages shrink with them; a picture dropped is read again when next asked for. Textures
     // made in code are kept: the cache cannot make them again. Returns how many went.
     size_t removeUnusedTextures();
+    // The same for one picture, by asset path, while its screen stands: a large picture
+    // read from a file that nothing but the cache holds goes; a small one stays in its
+    // page until the next sweep (taking it out would move the page's other pictures).
+    // True when it went.
+    bool removeUnusedTexture(const std::string& path);
     size_t size() const { return _textures.size(); }
 
     // What the cache holds in memory: its textures and their pixels, and the atlas's pages

@@ -78,7 +78,10 @@ float ScrollView::minInnerY() const {
 
 float ScrollView::innerY() const { return _inner->getPositionY(); }
 
-void ScrollView::setInnerY(float y) { _inner->setPosition(0, y); }
+void ScrollView::setInnerY(float y) {
+    _inner->setPosition(0, y);
+    if (_moved) _moved();
+}
 
 float ScrollView::yForPercent(float percent) const {
     float p = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Layout.h"
@@ -47,6 +48,9 @@ public:
     // True while an automatic scroll, inertia or spring-back moves the content.
     bool isScrolling() const { return _tween.active || _inertia; }
     void stopScroll();
+    // Called each time the content has moved (a drag, a scroll, its glide or spring-back, a
+    // jump), before the frame is drawn; a clone does not take it.
+    void setMovedCallback(std::function<void()> callback) { _moved = std::move(callback); }
 
     void setBounceEnabled(bool enabled) { _bounce = enabled; }
     bool isBounceEnabled() const { return _bounce; }
@@ -122,6 +126,7 @@ private:
     bool _bounce = false;
     bool _inertiaEnabled = true;
     bool _scrollBar = true;
+    std::function<void()> _moved;
 };
 
 }  // namespace eng

@@ -61,6 +61,7 @@ LevelSelectScene* LevelSelectScene::create(int level, const Rewards& rewards, bo
 }
 
 LevelSelectScene::~LevelSelectScene() {
+    if (_mapScroll) _mapScroll->setMovedCallback(nullptr);
     if (_selectScene == this) _selectScene = nullptr;
     if (LevelMapHook::getCurrent() == this) LevelMapHook::setCurrent(nullptr);
 }
@@ -88,6 +89,7 @@ bool LevelSelectScene::initWithLevel(int level, const Rewards& rewards, bool adv
     _unlanded = rewards;
     setUpCounters();
     scrollToLevel(focus);
+    _backgrounds.update();
     setUpMenuButtons();
     float delay = unlockRolesByProgress();
     runAction(eng::Sequence::create(eng::DelayTime::create(delay), eng::CallFunc::create([=, this] {
@@ -114,6 +116,8 @@ void LevelSelectScene::loadLayout() {
     _mapScroll = eng::WidgetLookup::requireWidgetAs<eng::ScrollView>(_rootNode, "scrollbg", LAYOUT_FILE, "ScrollView");
     if (!_mapScroll) return;
     _mapScroll->setScrollBarEnabled(false);
+    _backgrounds.attach(_mapScroll);
+    _mapScroll->setMovedCallback([this] { _backgrounds.update(); });
     _mapScroll->addTouchEventListener([this](eng::Ref* sender, TouchType type) { clickMap(sender, type); });
 }
 

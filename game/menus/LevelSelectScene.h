@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Widget.h"
+#include "game/menus/MapBackgrounds.h"
 #include "game/menus/PopupStack.h"
 #include "game/playerdata/LevelMapHook.h"
 #include "game/playerdata/QvItem.h"
@@ -130,6 +131,8 @@ public:
     int _guideStep = 0;
     int _guideRole = -1;
     eng::LayerColor* _touchBlocker = nullptr;
+    // The scenery bands, read while the view is near them.
+    MapBackgrounds _backgrounds;
     // The rewards this map was opened with (paid before it opened) until their pictures land.
     Rewards _unlanded;
 

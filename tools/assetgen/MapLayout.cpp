@@ -49,9 +49,13 @@ XmlElement mapScroll() {
     scroll.set("name", "scrollbg").set("size", MapPath::WIDTH, 1136.0).set("innerSize", MapPath::WIDTH, MapPath::HEIGHT);
     scroll.set("scrollBar", "false").set("bounce", "true");
     XmlElement bg = K::panel("bg", MapPath::WIDTH, MapPath::HEIGHT);
+    // The bands name no picture: the map reads "LevelSelect/map_bg_N.png" only while its view
+    // is near band N, so each keeps the picture's size without it.
     for (int i = 0; i < MapPath::SEGMENTS; ++i)
-        bg.add(std::move(K::image("map_bg_" + num(i + 1), "LevelSelect/map_bg_" + num(i + 1) + ".png", 0,
-                                  i * MapPath::SEGMENT_HEIGHT).set("anchor", 0.0, 0.0).set("scale", 2.0)));
+        bg.add(std::move(XmlElement("ImageView").set("name", "map_bg_" + num(i + 1))
+                             .set("size", MapPath::WIDTH / 2, MapPath::SEGMENT_HEIGHT / 2)
+                             .set("position", 0.0, i * MapPath::SEGMENT_HEIGHT)
+                             .set("anchor", 0.0, 0.0).set("scale", 2.0)));
     Pt first = MapPath::centre(1);
     bg.add(K::image("part_active_level", "LevelSelect/active_level.png", first.x, first.y));
     scroll.add(std::move(bg));

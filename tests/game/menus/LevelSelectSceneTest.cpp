@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/io/SettingsStore.h"
+#include "engine/render/TextureCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
@@ -111,6 +112,44 @@ TEST_F(LevelSelectSceneTest, OpensScrolledToTheFocusLevelAndCapsItAt60) {
     float expected = LevelSelectScene::scrollPercentFor(inner, 1136, levelSpot(map, 60).y);
     EXPECT_NEAR(map->_mapScroll->getScrolledPercentVertical(), expected, 0.01);
     EXPECT_LT(expected, 5);  // the top end
+}
+
+// Which background bands hold their picture, bottom first ("1" held); and whether every
+// band that shows in the view has it.
+eng::ImageView* band(LevelSelectScene* map, int n) {
+    return dynamic_cast<eng::ImageView*>(eng::findWidget(map->_rootNode, "map_bg_" + std::to_string(n)));
+}
+std::string heldBands(LevelSelectScene* map) {
+    std::string held;
+    for (int n = 1; n <= 8; ++n) held += band(map, n)->hasPicture() ? '1' : '0';
+    return held;
+}
+bool viewHasItsBands(LevelSelectScene* map) {
+    const float bottom = -map->_mapScroll->getInnerContainer()->getPositionY();
+    const float top = bottom + map->_mapScroll->getContentSize().height;
+    for (int n = 1; n <= 8; ++n) {
+        const eng::Rect box = band(map, n)->getBoundingBox();
+        if (box.getMaxY() > bottom && box.getMinY() < top && !band(map, n)->hasPicture()) return false;
+    }
+    return true;
+}
+
+// The map holds only the scenery near its view, and reads the rest as a fast scroll nears
+// it, before it shows.
+TEST_F(LevelSelectSceneTest, HoldsOnlyTheBackgroundsNearItsView) {
+    data()->setCurMaxLevel(30);
+    LevelSelectScene* map = openMap(31);
+    EXPECT_EQ(heldBands(map), "11000000");  // it opens at the bottom
+    platform.runFor(2.1f);
+    EXPECT_EQ(heldBands(map), "00111000");  // level 31 in the middle of the view
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("LevelSelect/map_bg_1.png"), nullptr);
+    map->_mapScroll->scrollToPercentVertical(100, 0.5f, false);
+    for (int frame = 0; frame < 40; ++frame) {
+        step();
+        ASSERT_TRUE(viewHasItsBands(map)) << "frame " << frame << ": " << heldBands(map);
+    }
+    EXPECT_EQ(heldBands(map), "11000000");
+    EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey("LevelSelect/map_bg_4.png"), nullptr);
 }
 
 TEST_F(LevelSelectSceneTest, ScrollPositionPutsTheLevelInTheMiddleAndAShortMapAtTheTop) {
@@ -232,6 +271,25 @@ TEST_F(LevelSelectSceneTest, TheMarkerWithoutItsPictureStillOpensItsLevel) {
     auto* start = dynamic_cast<LevelStartLayer*>(map->getChildByName("LevelStartLayer"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->_startLevel, 3);
+}
+
+// A band whose picture is gone is one log line each time the view comes to it; the map
+// scrolls over it and its levels still open.
+TEST_F(LevelSelectSceneTest, ABandWithoutItsPictureIsLoggedAndLeftBlank) {
+    ResWithout res("LevelSelect/map_bg_1.png");
+    eng::FileReader::getInstance()->setSearchPaths(res.searchPaths());
+    LevelSelectScene* map = openMap(1);
+    platform.runFor(2.1f);
+    EXPECT_EQ(linesWith("LevelSelect/map_bg_1.png"), 1) << logText();
+    EXPECT_EQ(heldBands(map), "01000000");
+    map->_mapScroll->scrollToPercentVertical(0, 0.5f, false);
+    platform.runFor(1.0f);
+    map->_mapScroll->scrollToPercentVertical(100, 0.5f, false);
+    platform.runFor(1.0f);
+    EXPECT_EQ(linesWith("LevelSelect/map_bg_1.png"), 2) << logText();
+    EXPECT_EQ(heldBands(map), "01000000");
+    press(widget(level(map, 1), "bt_level_able"));
+    EXPECT_NE(map->getChildByName("LevelStartLayer"), nullptr);
 }
 
 // One panel per touch or back press: settings first, then the characters; then the host.
