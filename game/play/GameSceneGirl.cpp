@@ -1,10 +1,13 @@
 // The heroine above the board: she appears once the tutorial has gone (or at the start of
 // a level without one), idles, and plays the reactions the game queues for her. Every
-// movement plays once, so each one's end starts the next.
+// movement plays once, so each one's end starts the next. Her idle movement is an idle
+// screen's decoration and runs at the slow decorations' rate; her appearance and her
+// reactions to the player's moves play at the full rate.
 #include "engine/action/Actions.h"
 #include "engine/scene/Armature.h"
 #include "engine/scene/ArmatureDataManager.h"
 #include "game/play/GameScene.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -16,7 +19,10 @@ constexpr float GIRL_Y = 992;
 constexpr int APPEAR = 3;
 constexpr int IDLE = 0;
 
-void playMovement(eng::Armature* girl, int index) { girl->getAnimation()->playWithIndex(index, -1, -1); }
+void playMovement(eng::Armature* girl, int index) {
+    girl->setFramesPerStep(index == IDLE ? SlowDecoration::FRAMES_PER_STEP : 1);
+    girl->getAnimation()->playWithIndex(index, -1, -1);
+}
 
 }  // namespace
 
