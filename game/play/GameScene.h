@@ -167,13 +167,16 @@ public:
 
     // The character (GameSceneGirl.cpp): started GIRL_START_SECONDS after initgirlAction(),
     // created once per attempt by initgirl(). girlControl() queues a reaction of one or two
-    // movements (replacing one still queued); it starts when the current movement ends.
+    // movements (replacing one still queued); it starts when the current movement ends, or
+    // at once when she rests (after GIRL_IDLE_ROUNDS idle movements in a row).
     static constexpr float GIRL_START_SECONDS = 1.0f;
+    static constexpr int GIRL_IDLE_ROUNDS = 6;
     static constexpr int GIRL_START_TAG = 0x6172;
     void initgirlAction();
     void initgirl();
     void girlControl(int first, int second) override;
     void animationEvent_witch(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+    void playNextGirlMovement(eng::Armature* armature);
 
     // Popups of the play screen sit at this z over everything of the screen.
     static constexpr int POPUP_Z = 100;
@@ -228,6 +231,7 @@ public:
     int _girlNext = -1;
     int _girlFirst = -1;
     int _girlSecond = -1;
+    int _girlIdleRounds = 0;  // idle movements played in a row
 
     static GameScene* _gameScene;
 

@@ -55,18 +55,28 @@ void GameScene::initgirl() {
         });
 }
 
+// A reaction queued while she rests starts at once; else when the current movement ends.
 void GameScene::girlControl(int first, int second) {
     _girlFirst = first;
     _girlSecond = second;
+    if (_girl && _girl->getAnimation()->isComplete()) playNextGirlMovement(_girl);
 }
 
-// Queued reactions first, then what was to follow the appearance, else the same again.
 void GameScene::animationEvent_witch(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
     if (type != eng::MovementEventType::COMPLETE || !armature) return;
+    playNextGirlMovement(armature);
+}
+
+// Queued reactions first, then what was to follow the appearance, else the same again; after
+// GIRL_IDLE_ROUNDS idle movements in a row she rests in the idle's last pose, so a board
+// left waiting has her still too, until the next reaction.
+void GameScene::playNextGirlMovement(eng::Armature* armature) {
     int* next = _girlFirst != -1 ? &_girlFirst : _girlSecond != -1 ? &_girlSecond : _girlNext != -1 ? &_girlNext : nullptr;
     if (next) {
         _girlCurrent = *next;
         *next = -1;
     }
+    _girlIdleRounds = _girlCurrent == IDLE ? _girlIdleRounds + 1 : 0;
+    if (_girlIdleRounds > GIRL_IDLE_ROUNDS) return;
     playMovement(armature, _girlCurrent);
 }
