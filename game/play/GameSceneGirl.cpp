@@ -59,7 +59,14 @@ void GameScene::initgirl() {
 void GameScene::girlControl(int first, int second) {
     _girlFirst = first;
     _girlSecond = second;
-    if (_girl && _girl->getAnimation()->isComplete()) playNextGirlMovement(_girl);
+    wakeGirl();
+}
+
+// The player's move ends her rest too: she idles again, or plays what was queued.
+void GameScene::wakeGirl() {
+    if (!_girl || !_girl->getAnimation()->isComplete()) return;
+    _girlIdleRounds = 0;
+    playNextGirlMovement(_girl);
 }
 
 void GameScene::animationEvent_witch(eng::Armature* armature, eng::MovementEventType type, const std::string&) {
@@ -69,7 +76,7 @@ void GameScene::animationEvent_witch(eng::Armature* armature, eng::MovementEvent
 
 // Queued reactions first, then what was to follow the appearance, else the same again; after
 // GIRL_IDLE_ROUNDS idle movements in a row she rests in the idle's last pose, so a board
-// left waiting has her still too, until the next reaction.
+// left waiting has her still too, until the player's next move or her next reaction.
 void GameScene::playNextGirlMovement(eng::Armature* armature) {
     int* next = _girlFirst != -1 ? &_girlFirst : _girlSecond != -1 ? &_girlSecond : _girlNext != -1 ? &_girlNext : nullptr;
     if (next) {

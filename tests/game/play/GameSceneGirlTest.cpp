@@ -43,19 +43,26 @@ TEST_F(GameSceneGirlTest, EachMovementEndPlaysTheNextOfTheQueue) {
 }
 
 // A board left waiting: after GIRL_IDLE_ROUNDS idle movements in a row she rests in the
-// last pose (nothing plays, so she asks for no frames), and a reaction starts at once.
-TEST_F(GameSceneGirlTest, SheRestsAfterIdlingAWhileAndAReactionWakesHer) {
+// last pose (nothing plays, so she asks for no frames); the player's move or a reaction
+// wakes her at once.
+TEST_F(GameSceneGirlTest, SheRestsAfterIdlingAWhileAndAMoveOrAReactionWakesHer) {
     GameScene* game = play(12);
     game->initgirl();
     eng::Armature* girl = game->_girl;
     ASSERT_NE(girl, nullptr) << logText();
-    for (int round = 0; round < GameScene::GIRL_IDLE_ROUNDS; ++round) {
-        game->animationEvent_witch(girl, eng::MovementEventType::COMPLETE, "");
+    auto idleUntilRest = [&] {
+        for (int round = 0; round < GameScene::GIRL_IDLE_ROUNDS; ++round) {
+            EXPECT_TRUE(girl->getAnimation()->isPlaying()) << "round " << round;
+            girl->getAnimation()->update(10.0f);
+        }
+        EXPECT_FALSE(girl->getAnimation()->isPlaying());
         EXPECT_EQ(girl->getAnimation()->getCurrentMovementIndex(), 0);
-        EXPECT_TRUE(girl->getAnimation()->isPlaying()) << "round " << round;
-    }
-    girl->getAnimation()->update(10.0f);
-    EXPECT_FALSE(girl->getAnimation()->isPlaying());
+    };
+    game->animationEvent_witch(girl, eng::MovementEventType::COMPLETE, "");
+    idleUntilRest();
+    game->spendMove();
+    EXPECT_TRUE(girl->getAnimation()->isPlaying());
+    idleUntilRest();
     game->girlControl(7, 0);
     EXPECT_EQ(girl->getAnimation()->getCurrentMovementIndex(), 7);
     EXPECT_TRUE(girl->getAnimation()->isPlaying());
