@@ -1,6 +1,7 @@
 #include "engine/scene/Armature.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
@@ -62,9 +63,13 @@ void Armature::onEnter() {
 
 void Armature::update(float dt) {
     if (!_animation->isPlaying()) return;
+    _pending += dt;
+    if (Director::getInstance()->getTotalFrames() % _framesPerStep != 0) return;
+    const float elapsed = _pending;
+    _pending = 0;
     // A movement handler may remove the armature; it lives until the frame ends.
     retain();
-    _animation->update(dt);
+    _animation->update(elapsed);
     markDirty();
     autorelease();
 }

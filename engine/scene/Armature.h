@@ -15,7 +15,8 @@ class Texture;
 // A skeletal animation node: the bones of an armature loaded by ArmatureDataManager,
 // each showing one of its pictures, posed by getAnimation(). The node's origin is the
 // skeleton's origin; its colour and opacity tint every picture. Bones are drawn by their
-// z, then in file order. While a movement plays, every frame is drawn.
+// z, then in file order. While a movement plays, every frame is drawn, or every n-th with
+// setFramesPerStep(n).
 class Armature : public Node {
 public:
     // Null, and one log line, when no loaded file has an armature of that name.
@@ -28,6 +29,11 @@ public:
     const BonePose* getBonePose(const std::string& boneName) const;
     // Where a bone's origin is, in the armature node's space.
     Vec2 getBonePosition(const std::string& boneName) const;
+
+    // Poses the bones only on every `every`-th frame the Director runs (as Stepped moves an
+    // action), by all the time since the last pose: a slow movement at a lower rate, sharing
+    // its frames with the other stepped ones. 1 (the default) poses every frame.
+    void setFramesPerStep(unsigned int every) { _framesPerStep = every > 0 ? every : 1; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -46,6 +52,8 @@ private:
     std::unique_ptr<ArmatureAnimation> _animation;
     std::vector<BonePose> _poses;
     std::vector<std::vector<Texture*>> _textures;  // by bone, then picture; retained
+    unsigned int _framesPerStep = 1;
+    float _pending = 0;  // seconds not yet posed
 };
 
 }  // namespace eng

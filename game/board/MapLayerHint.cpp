@@ -9,6 +9,7 @@
 #include "game/board/MapLayer.h"
 #include "game/board/MoveSearch.h"
 #include "game/playerdata/QvHelper.h"
+#include "game/playerdata/SlowDecoration.h"
 
 namespace {
 
@@ -51,14 +52,15 @@ void MapLayer::afkCallback(float) {
     for (EliminateElement* piece : _hintElements) pulse(piece);
 }
 
-// The hint's two endless animations on a piece's picture: a swell and a dimming.
+// The hint's two endless animations on a piece's picture: a swell and a dimming. They run
+// while the board waits, at the slow decorations' rate; the turn that follows stops them.
 void MapLayer::pulse(EliminateElement* piece) {
     if (!piece || !piece->_sprite) return;
     eng::Sprite* sprite = piece->_sprite;
-    sprite->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.1f), eng::ScaleTo::create(0.5f, 1.0f))));
-    sprite->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::TintTo::create(0.5f, eng::Color3B::WHITE), eng::TintTo::create(0.5f, HINT_DARK))));
+    SlowDecoration::run(sprite, eng::RepeatForever::create(eng::Sequence::create(
+                                    eng::ScaleTo::create(0.5f, 1.1f), eng::ScaleTo::create(0.5f, 1.0f))));
+    SlowDecoration::run(sprite, eng::RepeatForever::create(eng::Sequence::create(
+                                    eng::TintTo::create(0.5f, eng::Color3B::WHITE), eng::TintTo::create(0.5f, HINT_DARK))));
 }
 
 void MapLayer::stopPulse(EliminateElement* piece) {

@@ -74,7 +74,10 @@ public:
     // Plays a sound file at most once per SOUND_GUARD_SECONDS, however many ask for it.
     void playSoundEffect_2(const std::string& file) override;
     // What the board counts (GameScene.cpp).
-    void spendMove() override { _movesUsed += 1; }
+    void spendMove() override {
+        _movesUsed += 1;
+        wakeGirl();
+    }
     void addScore(int points) override { _score += points; }
     void addSkillEnergy(int units) override { _skillEnergy += units; }
     const std::string* collectPiece(int id) override;
@@ -167,13 +170,18 @@ public:
 
     // The character (GameSceneGirl.cpp): started GIRL_START_SECONDS after initgirlAction(),
     // created once per attempt by initgirl(). girlControl() queues a reaction of one or two
-    // movements (replacing one still queued); it starts when the current movement ends.
+    // movements (replacing one still queued); it starts when the current movement ends, or
+    // at once when she rests (after GIRL_IDLE_ROUNDS idle movements in a row, until the
+    // player's next move: wakeGirl()).
     static constexpr float GIRL_START_SECONDS = 1.0f;
+    static constexpr int GIRL_IDLE_ROUNDS = 6;
     static constexpr int GIRL_START_TAG = 0x6172;
     void initgirlAction();
     void initgirl();
     void girlControl(int first, int second) override;
     void animationEvent_witch(eng::Armature* armature, eng::MovementEventType type, const std::string& movement);
+    void playNextGirlMovement(eng::Armature* armature);
+    void wakeGirl();
 
     // Popups of the play screen sit at this z over everything of the screen.
     static constexpr int POPUP_Z = 100;
@@ -228,6 +236,7 @@ public:
     int _girlNext = -1;
     int _girlFirst = -1;
     int _girlSecond = -1;
+    int _girlIdleRounds = 0;  // idle movements played in a row
 
     static GameScene* _gameScene;
 

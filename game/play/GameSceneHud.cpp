@@ -184,7 +184,7 @@ void GameScene::startSlotAnimations(eng::Widget* slot, int slotNumber) {
     auto* pulse = eng::Sequence::create(eng::DelayTime::create(rest),
                                         eng::CallFunc::create([slot] { slot->setScale(0.9f); }),
                                         eng::EaseElasticOut::create(eng::ScaleTo::create(1.5f, 1.0f), 0.3f));
-    slot->runAction(eng::RepeatForever::create(pulse));
+    SlowDecoration::run(slot, eng::RepeatForever::create(pulse));
 
     const bool odd = slotNumber % 2 == 1;
     slot->setPositionY(slot->getPositionY() + (odd ? 20.0f : -20.0f));

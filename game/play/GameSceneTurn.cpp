@@ -94,6 +94,7 @@ void GameScene::restart() {
     _cancelButton = nullptr;
     _girl = nullptr;
     _girlCurrent = _girlNext = _girlFirst = _girlSecond = -1;
+    _girlIdleRounds = 0;
     _starNodes.fill({});
     _barTail = nullptr;
     startAttempt();

@@ -4,6 +4,7 @@
 #include "engine/ui/LayoutTimeline.h"
 #include "game/play/GameScene.h"
 #include "game/play/GuideLesson.h"
+#include "game/playerdata/SlowDecoration.h"
 
 const char* GuideLayer::layoutFor(int level) {
     const GuideLesson* lesson = guideLessonFor(level);
@@ -21,7 +22,7 @@ bool GuideLayer::initGuide(int level) {
     if (!_rootNode) return false;
     addChild(_rootNode);
     if (eng::LayoutTimeline* timeline = eng::LayoutReader::createTimeline(file)) {
-        _rootNode->runAction(timeline);
+        SlowDecoration::run(_rootNode, timeline);
         timeline->gotoFrameAndPlay(0, true);
     }
     setSwallowLayer(true, true, nullptr);

@@ -19,6 +19,7 @@
 #include "game/playerdata/GameFonts.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/ScreenEffects.h"
+#include "game/playerdata/SlowDecoration.h"
 #include "game/playerdata/SystemClock.h"
 
 QvHelper* QvHelper::_instance = nullptr;
@@ -120,9 +121,9 @@ void QvHelper::addGuideHand(float x, float y) {
     _guideHand = createHand(eng::Vec2(x, y));
     if (!_guideHand) return;
     _guideHand->setName(GUIDE_HAND_NAME);
-    _guideHand->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(0.5f, 1.0f))));
-    _guideHand->runAction(eng::RepeatForever::create(eng::Sequence::create(
+    SlowDecoration::run(_guideHand, eng::RepeatForever::create(eng::Sequence::create(
+                                        eng::ScaleTo::create(0.5f, 1.2f), eng::ScaleTo::create(0.5f, 1.0f))));
+    SlowDecoration::run(_guideHand, eng::RepeatForever::create(eng::Sequence::create(
         eng::TintTo::create(0.5f, eng::Color3B(255, 255, 255)), eng::TintTo::create(0.5f, eng::Color3B(100, 100, 100)))));
 }
 
@@ -138,8 +139,8 @@ void QvHelper::addGuideTouchHand(const eng::Vec2& from, const eng::Vec2& to) {
     _guideTouchHand = createHand(from);
     if (!_guideTouchHand) return;
     _guideTouchHand->setName(TOUCH_HAND_NAME);
-    _guideTouchHand->runAction(eng::RepeatForever::create(
-        eng::Sequence::create(eng::MoveTo::create(0.8f, to), eng::MoveTo::create(0.5f, from))));
+    SlowDecoration::run(_guideTouchHand, eng::RepeatForever::create(eng::Sequence::create(
+                                             eng::MoveTo::create(0.8f, to), eng::MoveTo::create(0.5f, from))));
 }
 
 void QvHelper::removeGuideTouchHand() {

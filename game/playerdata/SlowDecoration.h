@@ -8,7 +8,10 @@
 // layouts, a popup's breathing button) move at a third of the frame rate, all on the same
 // frames, and a bobbing one lands on whole pixels: an idle screen then changes 20 times a
 // second at most, and a bob only when it reaches the next pixel. At their speeds (a pixel
-// or less a step) the eye sees the same motion; see docs/rendering.md.
+// or less a step) the eye sees the same motion; see docs/rendering.md. What moves while
+// the board waits for the player (the hint's pulse, the tutorial hands, a lesson's
+// demonstration, the heroine's idling) runs at the same rate on the same frames; a turn
+// and what it sets off keep the full rate.
 struct SlowDecoration {
     static constexpr unsigned int FRAMES_PER_STEP = 3;
 

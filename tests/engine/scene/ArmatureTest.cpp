@@ -75,6 +75,27 @@ TEST_F(ArmatureTest, MovementPlayedOnceCompletesOnceOnItsLastFrame) {
     EXPECT_FLOAT_EQ(hero->getBonePose("root")->scaleX, 1);
 }
 
+// One pose every third frame, by all the time since the last: the same movement, ending
+// within a step of when it would have, and the armature changes on those frames only.
+TEST_F(ArmatureTest, FramesPerStepPosesEveryNthFrameByTheTimeSince) {
+    hero->setFramesPerStep(3);
+    hero->getAnimation()->playWithIndex(kAppear);
+    std::vector<int> posed;
+    float scale = hero->getBonePose("root")->scaleX;
+    for (int i = 0; i < 36; ++i) {
+        run(1);
+        if (hero->getBonePose("root")->scaleX != scale) posed.push_back(steps);
+        scale = hero->getBonePose("root")->scaleX;
+    }
+    ASSERT_GE(posed.size(), 8u);
+    for (size_t i = 1; i < posed.size(); ++i) EXPECT_EQ(posed[i] - posed[i - 1], 3) << "pose " << i;
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[1].type, MovementEventType::COMPLETE);
+    EXPECT_GE(events[1].step, 30);
+    EXPECT_LE(events[1].step, 32);
+    EXPECT_FLOAT_EQ(scale, 1);
+}
+
 TEST_F(ArmatureTest, LoopingMovementSendsLoopCompleteEachRoundAndNeverComplete) {
     hero->getAnimation()->playWithIndex(kIdle);
     run(60);

@@ -42,6 +42,35 @@ TEST_F(GameSceneGirlTest, EachMovementEndPlaysTheNextOfTheQueue) {
     EXPECT_EQ(game->_girl, girl);
 }
 
+// A board left waiting: after GIRL_IDLE_ROUNDS idle movements in a row she rests in the
+// last pose (nothing plays, so she asks for no frames); the player's move or a reaction
+// wakes her at once.
+TEST_F(GameSceneGirlTest, SheRestsAfterIdlingAWhileAndAMoveOrAReactionWakesHer) {
+    GameScene* game = play(12);
+    game->initgirl();
+    eng::Armature* girl = game->_girl;
+    ASSERT_NE(girl, nullptr) << logText();
+    auto idleUntilRest = [&] {
+        for (int round = 0; round < GameScene::GIRL_IDLE_ROUNDS; ++round) {
+            EXPECT_TRUE(girl->getAnimation()->isPlaying()) << "round " << round;
+            girl->getAnimation()->update(10.0f);
+        }
+        EXPECT_FALSE(girl->getAnimation()->isPlaying());
+        EXPECT_EQ(girl->getAnimation()->getCurrentMovementIndex(), 0);
+    };
+    game->animationEvent_witch(girl, eng::MovementEventType::COMPLETE, "");
+    idleUntilRest();
+    game->spendMove();
+    EXPECT_TRUE(girl->getAnimation()->isPlaying());
+    idleUntilRest();
+    game->girlControl(7, 0);
+    EXPECT_EQ(girl->getAnimation()->getCurrentMovementIndex(), 7);
+    EXPECT_TRUE(girl->getAnimation()->isPlaying());
+    game->animationEvent_witch(girl, eng::MovementEventType::COMPLETE, "");
+    EXPECT_EQ(girl->getAnimation()->getCurrentMovementIndex(), 0);
+    EXPECT_TRUE(girl->getAnimation()->isPlaying());
+}
+
 // In real time: a reaction queued before she exists plays once her appearance is over,
 // which needs movements that play once.
 TEST_F(GameSceneGirlTest, AReactionQueuedBeforeSheAppearsFollowsTheAppearance) {
