@@ -22,6 +22,7 @@ class Touch;
 
 class BoardHost;
 class BoardModel;
+struct Removal;
 struct WaveMarks;
 class EliminateElement;
 class Obstruction;
@@ -253,7 +254,8 @@ private:
     void afterPhaseTwo();
     void endTurnPlaying();
     void endTurnWon();
-    void removeMarkedObstructions(int row, int col);
+    float showRemoval(const Removal& removal);
+    void removeTop(int row, int col);
     void clearMarks();
     void forgetRemovedPointers();
 
