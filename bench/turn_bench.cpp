@@ -18,7 +18,7 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
 #include "game/board/EliminateElement.h"
-#include "game/board/FallPlan.h"
+#include "game/board/model/FallPlan.h"
 #include "game/board/MapLayer.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"

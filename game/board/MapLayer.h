@@ -9,7 +9,7 @@
 #include "engine/io/TmxProperties.h"
 #include "engine/scene/Layer.h"
 #include "game/board/BoardCell.h"
-#include "game/board/FallPlan.h"
+#include "game/board/model/FallPlan.h"
 #include "game/board/SpecialType.h"
 #include "game/board/model/BoardReader.h"
 #include "game/board/model/ModelObstruction.h"

@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "game/board/WarpGate.h"
+#include "game/board/model/BoardModel.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace sftest {
@@ -18,6 +20,56 @@ long drawAfter(long seed, int draws) {
     srand48(seed);
     for (int i = 0; i < draws; ++i) lrand48();
     return lrand48();
+}
+
+// Every cell's piece and stack; of an empty cell only that it is empty.
+std::string cellsOf(const BoardModel& model) {
+    std::string text;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            const ModelCell& cell = model.at(row, col);
+            const ModelPiece& p = cell.piece;
+            if (!cell.exists) text += ".";
+            else if (p.empty) text += "_";
+            else text += std::to_string(p.id) + "/" + std::to_string(p.colour) + "/" + std::to_string(p.special) +
+                         (p.collectable ? "c" : "") + "g" + std::to_string(p.gift);
+            for (const ModelObstruction& o : cell.stack) text += " o" + std::to_string(o.id);
+            text += col + 1 < board::GRID ? "," : "\n";
+        }
+    }
+    return text;
+}
+
+// The fall applied to the board model leaves it as the nodes' fall leaves them, with the
+// same draws: on every level of the game and the fixtures, a piece in every few cells
+// taken off, with and without a collectable due.
+TEST_F(FallTest, TheModelsFallIsTheBoards) {
+    std::vector<int> levels;
+    for (int level = 1; level <= 60; ++level) levels.push_back(level);
+    for (int level = 101; level <= 115; ++level) levels.push_back(level);
+    for (int level : levels) {
+        for (bool collectable : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (collectable ? ", a collectable due" : ""));
+            MapLayer* board = boardOnly(level, level);
+            for (int row = 0; row < board::GRID; ++row) {
+                for (int col = 0; col < board::GRID; ++col) {
+                    if (EliminateElement* piece = board->_elements[row][col]) piece->_marked = (row * 3 + col) % 4 == 0;
+                }
+            }
+            board->doEliminate();
+            board->_spawnCollectable = collectable;
+            BoardModel model = board->readModel();
+            srand48(level);
+            FallPlan plan;
+            plan.fall(model, board->spawnWeights(), collectable);
+            const long next = lrand48();
+            srand48(level);
+            board->down();
+            EXPECT_EQ(cellsOf(board->readModel()), cellsOf(model));
+            EXPECT_EQ(lrand48(), next);
+            board->removeFromParent();
+        }
+    }
 }
 
 TEST_F(FallTest, CreatorFillsItsColumnPassByPass) {
