@@ -3,7 +3,6 @@
 #include <string>
 
 #include "game/board/WarpGate.h"
-#include "game/board/model/BoardModel.h"
 #include "tests/game/board/BoardTest.h"
 
 namespace sftest {
@@ -20,24 +19,6 @@ long drawAfter(long seed, int draws) {
     srand48(seed);
     for (int i = 0; i < draws; ++i) lrand48();
     return lrand48();
-}
-
-// Every cell's piece and stack; of an empty cell only that it is empty.
-std::string cellsOf(const BoardModel& model) {
-    std::string text;
-    for (int row = 0; row < board::GRID; ++row) {
-        for (int col = 0; col < board::GRID; ++col) {
-            const ModelCell& cell = model.at(row, col);
-            const ModelPiece& p = cell.piece;
-            if (!cell.exists) text += ".";
-            else if (p.empty) text += "_";
-            else text += std::to_string(p.id) + "/" + std::to_string(p.colour) + "/" + std::to_string(p.special) +
-                         (p.collectable ? "c" : "") + "g" + std::to_string(p.gift);
-            for (const ModelObstruction& o : cell.stack) text += " o" + std::to_string(o.id);
-            text += col + 1 < board::GRID ? "," : "\n";
-        }
-    }
-    return text;
 }
 
 // The fall applied to the board model leaves it as the nodes' fall leaves them, with the
@@ -65,7 +46,7 @@ TEST_F(FallTest, TheModelsFallIsTheBoards) {
             const long next = lrand48();
             srand48(level);
             board->down();
-            EXPECT_EQ(cellsOf(board->readModel()), cellsOf(model));
+            EXPECT_EQ(modelCells(board->readModel()), modelCells(model));
             EXPECT_EQ(lrand48(), next);
             board->removeFromParent();
         }

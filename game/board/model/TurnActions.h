@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "game/board/BoardCell.h"
+#include "game/board/model/BoardModel.h"
+
+// What one obstruction did at the quiet board: the jumping monster hopped from `cell` (its
+// place `index` in that stack, bottom first) onto the top of the stack at `to`, or a
+// colour changer gave its piece at `cell` the colour (and id) `colour`.
+struct ObstructionAction {
+    enum class Kind { HOP, RECOLOUR };
+    Kind kind = Kind::HOP;
+    board::Cell cell;
+    size_t index = 0;
+    board::Cell to;
+    int colour = 0;
+};
+
+// The obstructions' own actions once the board is quiet (the turn's phase 2), on the board
+// model, drawing from lrand48 as they act.
+class TurnActions {
+public:
+    using Weights = std::array<int, BoardModel::SPAWN_COLOURS>;
+
+    // Every obstruction that acts, in the order the board lists them (row 0 first, each
+    // stack bottom first) as the phase begins, each seeing what those before it did. What
+    // changed is returned in that order; a monster with nowhere to go and a changer whose
+    // piece keeps its colour are not listed.
+    static std::vector<ObstructionAction> actWhenQuiet(BoardModel& model, const Weights& weights);
+
+    // The monster at `index` of the stack at `at` hops onto a neighbouring cell (counted
+    // above, below, right, left) whose piece has a colour and whose top, if any, lets
+    // pieces through: one draw picks among them; with none it stays and draws nothing.
+    // False when it stayed; else `to` is where it went.
+    static bool hop(BoardModel& model, board::Cell at, size_t index, board::Cell& to);
+    // A colour changer at `at` draws a colour from the spawn weights and gives it to its
+    // piece. An empty cell, a special piece or a collectable keeps what it is (the colour is
+    // drawn all the same): a recoloured cupcake would no longer count for its target, could
+    // never leave the board and would keep the bonus run going for ever once a run made it
+    // special. False when the piece kept its colour.
+    static bool recolour(BoardModel& model, board::Cell at, const Weights& weights, int& colour);
+
+private:
+    struct Actor {
+        board::Cell cell;
+        size_t index;
+        SpecialType kind;
+    };
+    static std::vector<Actor> actors(const BoardModel& model);
+    static bool actsWhenQuiet(const ModelObstruction& obstruction);
+    static void moved(std::vector<Actor>& actors, size_t done, board::Cell from, size_t index);
+};
