@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "game/board/model/FallPlan.h"
+#include "game/board/model/RemovalRules.h"
 
 namespace {
 
@@ -11,6 +12,25 @@ namespace {
 constexpr int NEIGHBOURS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
+
+bool TurnActions::collects(const BoardModel& model, board::Cell basket) {
+    const board::Cell above{basket.row + 1, basket.col};
+    if (!board::inGrid(above.row, above.col)) return false;
+    const ModelCell& cell = model.at(above);
+    return cell.exists && !cell.piece.empty && cell.piece.collectable;
+}
+
+std::vector<RemovedPiece> TurnActions::collectAfterFall(BoardModel& model) {
+    std::vector<RemovedPiece> taken;
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            if (!model.at(row, col).hasKind(COLLECTOR) || !collects(model, {row, col})) continue;
+            taken.push_back(RemovalRules::removePiece(model.at(row + 1, col).piece, model.counters));
+            taken.back().cell = {row + 1, col};
+        }
+    }
+    return taken;
+}
 
 std::vector<ObstructionAction> TurnActions::actWhenQuiet(BoardModel& model, const Weights& weights) {
     std::vector<ObstructionAction> done;

@@ -5,6 +5,7 @@
 
 #include "game/board/BoardCell.h"
 #include "game/board/model/BoardModel.h"
+#include "game/board/model/Removal.h"
 
 // What one obstruction did at the quiet board: the jumping monster hopped from `cell` (its
 // place `index` in that stack, bottom first) onto the top of the stack at `to`, or a
@@ -18,11 +19,18 @@ struct ObstructionAction {
     int colour = 0;
 };
 
-// The obstructions' own actions once the board is quiet (the turn's phase 2), on the board
-// model, drawing from lrand48 as they act.
+// The obstructions' own actions on the board model: the collectors' after every fall (the
+// turn's phase 1), the others' once the board is quiet (phase 2), drawing from lrand48 as
+// they act.
 class TurnActions {
 public:
     using Weights = std::array<int, BoardModel::SPAWN_COLOURS>;
+
+    // The collector at `basket` takes the piece in the cell above it: a collectable.
+    static bool collects(const BoardModel& model, board::Cell basket);
+    // Every collector's collectable, in the board's order, taken off the board and counted
+    // (RemovalRules::removePiece); each leaves an empty cell for a refill fall of its own.
+    static std::vector<RemovedPiece> collectAfterFall(BoardModel& model);
 
     // Every obstruction that acts, in the order the board lists them (row 0 first, each
     // stack bottom first) as the phase begins, each seeing what those before it did. What
