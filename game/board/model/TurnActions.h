@@ -5,19 +5,8 @@
 
 #include "game/board/BoardCell.h"
 #include "game/board/model/BoardModel.h"
+#include "game/board/model/ObstructionAction.h"
 #include "game/board/model/Removal.h"
-
-// What one obstruction did at the quiet board: the jumping monster hopped from `cell` (its
-// place `index` in that stack, bottom first) onto the top of the stack at `to`, or a
-// colour changer gave its piece at `cell` the colour (and id) `colour`.
-struct ObstructionAction {
-    enum class Kind { HOP, RECOLOUR };
-    Kind kind = Kind::HOP;
-    board::Cell cell;
-    size_t index = 0;
-    board::Cell to;
-    int colour = 0;
-};
 
 // The obstructions' own actions on the board model: the collectors' after every fall (the
 // turn's phase 1), the others' once the board is quiet (phase 2), drawing from lrand48 as
