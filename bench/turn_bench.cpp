@@ -1,7 +1,7 @@
 // The board's turn logic without rendering: the possible-move search on a full board whose
-// only move is the last one it tries, and one wave on a busy board, as logic alone
-// (marking, the removal's bookkeeping, the fall's plan) and as the game runs it (with the
-// bursts, beams, flights and the fall applied to the nodes). Boards are the turn tests'
+// only move is the last one it tries, and one wave on a busy board, as logic alone on the
+// board model (marking, the removal and its bookkeeping, the fall applied) and as the game
+// runs it (with the bursts, beams, flights and the fall applied to the nodes). Boards are the turn tests'
 // fixture levels.
 #include <benchmark/benchmark.h>
 
@@ -18,8 +18,11 @@
 #include "engine/platform/headless/HeadlessPlatform.h"
 #include "engine/scene/Scene.h"
 #include "game/board/EliminateElement.h"
-#include "game/board/FallPlan.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/FallPlan.h"
+#include "game/board/model/MatchRules.h"
+#include "game/board/model/RemovalRules.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 
@@ -100,7 +103,8 @@ using WaveMarks = std::array<Clock::time_point, 4>;
 double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
 
 // Times `wave` on a fresh play scene with the busy board, and reports its three parts as
-// the counters `parts` (their mean in microseconds) and the pieces removed.
+// the counters `parts` (their mean in microseconds) and the pieces removed (`wave` sets
+// them).
 template <typename Wave>
 void timeWaves(benchmark::State& state, const std::array<const char*, 3>& parts, Wave wave) {
     Engine engine;
@@ -112,10 +116,9 @@ void timeWaves(benchmark::State& state, const std::array<const char*, 3>& parts,
         engine.scene()->addChild(game);
         paintBusyBoard(game->_board);
         state.ResumeTiming();
-        const WaveMarks marks = wave(game, game->_board);
+        const WaveMarks marks = wave(game, game->_board, removed);
         state.PauseTiming();
         for (size_t part = 0; part < parts.size(); ++part) totals[part] += microseconds(marks[part + 1] - marks[part]);
-        removed = game->_score / 100;
         game->removeFromParent();
         QvDataManager::getInstance()->_levelItems.clear();
         // No frame runs here to drain the pool: the scene and what the wave made go now.
@@ -128,25 +131,21 @@ void timeWaves(benchmark::State& state, const std::array<const char*, 3>& parts,
     }
 }
 
-// The wave's logic: marking, the bookkeeping of every marked piece (counters, targets,
-// the empty cell it leaves) and the plan of the fall, with nothing shown.
+// The wave's logic on the board model: marking, the removal of every marked piece and top
+// with its bookkeeping (counters, targets, gifts, the empty cells) and the fall with its
+// refills, applied to the model; nothing shown. The model is read from the board before.
 void BM_OneTurnLogicOnABusyBoard(benchmark::State& state) {
     FallPlan plan;
-    timeWaves(state, {"mark_us", "removal_us", "plan_us"}, [&plan](GameScene* game, MapLayer* board) {
+    timeWaves(state, {"mark_us", "removal_us", "fall_us"}, [&plan](GameScene*, MapLayer* board, int& removed) {
+        BoardModel model = board->readModel();
+        const auto weights = board->spawnWeights();
         WaveMarks marks;
         marks[0] = Clock::now();
-        board->eliminate(-1, -1, -1, -1);
+        MatchRules::markWave(model, {}, {}, MatchRules::drawBombColour);
         marks[1] = Clock::now();
-        for (auto& row : board->_elements) {
-            for (EliminateElement* piece : row) {
-                if (!piece || !piece->_marked || piece->isEmptyCell()) continue;
-                piece->countRemoval(game);
-                piece->becomeEmptyCell();
-            }
-        }
+        removed = static_cast<int>(RemovalRules::removeMarked(model).pieces.size());
         marks[2] = Clock::now();
-        plan.load(board->readModel(), board->spawnWeights(), board->_spawnCollectable);
-        plan.make();
+        plan.fall(model, weights, board->_spawnCollectable);
         marks[3] = Clock::now();
         return marks;
     });
@@ -155,7 +154,7 @@ void BM_OneTurnLogicOnABusyBoard(benchmark::State& state) {
 // The wave as the game runs it, without drawing: marking, removal with its bursts, beams,
 // flights and counters, and the fall planned and applied to the nodes.
 void BM_OneWaveOnABusyBoard(benchmark::State& state) {
-    timeWaves(state, {"mark_us", "removal_us", "fall_us"}, [](GameScene*, MapLayer* board) {
+    timeWaves(state, {"mark_us", "removal_us", "fall_us"}, [](GameScene* game, MapLayer* board, int& removed) {
         WaveMarks marks;
         marks[0] = Clock::now();
         board->eliminate(-1, -1, -1, -1);
@@ -165,6 +164,7 @@ void BM_OneWaveOnABusyBoard(benchmark::State& state) {
         marks[2] = Clock::now();
         board->down();
         marks[3] = Clock::now();
+        removed = game->_score / RemovalRules::PIECE_SCORE;
         return marks;
     });
 }

@@ -5,7 +5,9 @@
 #include "game/board/BoardHost.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/BoardModel.h"
 #include "game/board/model/ObstructionKinds.h"
+#include "game/board/model/TurnActions.h"
 
 namespace {
 
@@ -30,10 +32,8 @@ bool Collector::initCollector(int id, int row, int col, int zorder) {
 float Collector::collect(int phase) {
     if (phase != 1) return 0;
     MapLayer* board = MapLayer::boardOf(this);
-    int row = _row + 1;
-    if (!board || !board::inGrid(row, _col)) return 0;
-    EliminateElement* piece = board->_elements[row][_col];
-    if (!piece || piece->isEmptyCell() || !piece->_canBeCollected) return 0;
+    if (!board || !TurnActions::collects(board->readModel(), {_row, _col})) return 0;
+    EliminateElement* piece = board->_elements[_row + 1][_col];
     piece->retain();  // until it has left the board
     board->_pendingRefills += 1;
     piece->runAction(eng::Spawn::create(eng::MoveTo::create(COLLECT_SECONDS, getPosition()),

@@ -78,7 +78,6 @@ bool EliminateElement::initElement(int id, int type, int row, int col, int effec
     setPosition(board::cellPoint(row, col));
     setLocalZOrder(PLAIN_Z);
     refreshSp();
-    if (gift >= GIFT_1 && gift <= GIFT_3) _giftAction = [this] { grantGift(); };
     return true;
 }
 
@@ -90,6 +89,19 @@ void EliminateElement::refreshSp() {
     setLocalZOrder(special ? SPECIAL_Z : PLAIN_Z);
     if (_effect == 1 || _effect == 2) addArrows();
     if (_sprite) _sprite->setTexture(elementPicture(_id, special, static_cast<GiftType>(_giftType)));
+}
+
+ModelPiece EliminateElement::pieceModel() const {
+    ModelPiece model;
+    model.id = _id;
+    model.colour = _type;
+    model.special = _effect;
+    model.pendingSpecial = _pendingEffect;
+    model.collectable = _canBeCollected;
+    model.gift = static_cast<GiftType>(_giftType);
+    model.marked = _marked;
+    model.empty = isEmptyCell();
+    return model;
 }
 
 void EliminateElement::addArrows() {

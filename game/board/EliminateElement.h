@@ -1,13 +1,14 @@
 #pragma once
 
 #include <deque>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 #include "game/board/GiftType.h"
+#include "game/board/model/ModelPiece.h"
+#include "game/board/model/Removal.h"
 
 namespace eng {
 class ActionInterval;
@@ -65,16 +66,17 @@ public:
     static eng::ActionInterval* createBesi(float t, const eng::Vec2& from, const eng::Vec2& to, float h,
                                            float angleDeg);
 
-    // Takes a marked piece off the board (EliminateElementRemove.cpp): its bookkeeping
-    // (countRemoval), its burst, beam or blast and sounds, a flight to the target display
-    // when it counts for an "e" target (else it shrinks away), then it is an empty cell in
-    // place until the fall replaces it. Returns the seconds the board waits for it: 0.3,
-    // or 0 for an empty cell.
+    // The piece as the board model holds it.
+    ModelPiece pieceModel() const;
+
+    // Takes a piece off the board (EliminateElementRemove.cpp): its bookkeeping by the
+    // board model's rule (RemovalRules), its burst, beam or blast and sounds, a flight to
+    // the target display when it counts for an "e" target (else it shrinks away), then it
+    // is an empty cell in place until the fall replaces it. Returns the seconds the board
+    // waits for it: 0.3, or 0 for an empty cell.
     float remove();
-    // The removal's bookkeeping alone, nothing shown: the combo count, the first "e" target
-    // naming the piece's id, skill charge and score, and the gift's item. Returns that
-    // target's key, or null.
-    const std::string* countRemoval(BoardHost* host);
+    // The same for a piece the model's removal took (its gift's item already drawn).
+    float remove(const RemovedPiece& removed);
     void becomeEmptyCell();
 
     int _id = 0;
@@ -85,7 +87,6 @@ public:
     eng::Sprite* _sprite = nullptr;
     bool _canBeCollected = false;
     int _giftType = GIFT_NONE;
-    std::function<void()> _giftAction;
     int _fallStep = 0;
     bool _isSelected = false;
     eng::Node* _effectNode = nullptr;
@@ -101,12 +102,15 @@ private:
     void finishStep();
     void land();
     std::string picturePath() const;
-    // Removal (EliminateElementRemove.cpp).
+    // Removal (EliminateElementRemove.cpp). countRemoval hands what the removal counts to
+    // the board and its host: the combo count, the first "e" target naming the piece's id,
+    // skill charge and score, and the gift's item; it returns that target's key, or null.
+    const std::string* countRemoval(BoardHost* host, const RemovedPiece& removed);
     void showRemoval(BoardHost* host, const std::string* target);
     void showBurst(BoardHost* host);
     float launchCopy(BoardHost& host, eng::Node& layer);
     void markTargetIcon(const BoardHost& host, eng::Node& layer, const std::string& key, float seconds);
     void shrinkAway();
-    // The gift of GiftType 1 to 3: one random item (2, 3 or 4) for this attempt.
-    void grantGift();
+    // The gift's item for this attempt.
+    void grantGift(QvItem item);
 };

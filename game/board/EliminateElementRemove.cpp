@@ -1,7 +1,6 @@
 // A piece leaving the board: its burst, beam or blast, the flight to the target display,
 // the counters of the board's host, the gift, and the empty cell it leaves in its place.
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/action/Actions.h"
@@ -13,6 +12,8 @@
 #include "game/board/BoardPicture.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/AttemptCounters.h"
+#include "game/board/model/RemovalRules.h"
 #include "game/playerdata/QvDataManager.h"
 
 namespace {
@@ -58,32 +59,32 @@ void beam(eng::Node* parent, const eng::Vec2& at, bool upright) {
     sprite->runAction(eng::Sequence::create(grow, eng::RemoveSelf::create()));
 }
 
-QvItem drawGiftItem() {
-    long r = lrand48() % 10;
-    if (r < 2) return QvItem::STEP_5;
-    if (r < 4) return QvItem::BOMB;
-    return QvItem::SHOVEL;
-}
-
 }  // namespace
 
+// The host holds the attempt's counters: the model's counts of this piece are not kept.
 float EliminateElement::remove() {
     if (isEmptyCell()) return 0;
+    ModelPiece piece = pieceModel();
+    AttemptCounters counters;
+    return remove(RemovalRules::removePiece(piece, counters));
+}
+
+float EliminateElement::remove(const RemovedPiece& removed) {
     BoardHost* host = MapLayer::hostOf(this);
-    const std::string* target = countRemoval(host);
+    const std::string* target = countRemoval(host, removed);
     showRemoval(host, target);
     becomeEmptyCell();
     return REMOVE_SECONDS;
 }
 
-const std::string* EliminateElement::countRemoval(BoardHost* host) {
-    if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += 1;
-    const std::string* target = host ? host->collectPiece(_id) : nullptr;
+const std::string* EliminateElement::countRemoval(BoardHost* host, const RemovedPiece& removed) {
+    if (MapLayer* board = MapLayer::boardOf(this)) board->_comboCount += RemovalRules::PIECE_COMBO;
+    const std::string* target = host ? host->collectPiece(removed.id) : nullptr;
     if (host) {
-        host->addSkillEnergy(1);
-        host->addScore(100);
+        host->addSkillEnergy(RemovalRules::PIECE_SKILL_CHARGE);
+        host->addScore(RemovalRules::PIECE_SCORE);
     }
-    if (_giftAction) _giftAction();
+    if (removed.grantsGift()) grantGift(removed.giftItem);
     return target;
 }
 
@@ -166,8 +167,7 @@ void EliminateElement::becomeEmptyCell() {
 }
 
 // One random item for this attempt, shown where the piece was and flown to its slot.
-void EliminateElement::grantGift() {
-    QvItem item = drawGiftItem();
+void EliminateElement::grantGift(QvItem item) {
     QvDataManager* data = QvDataManager::getInstance();
     data->_levelItems[item] += 1;
     eng::Scene* running = eng::Director::getInstance()->getRunningScene();

@@ -1,21 +1,19 @@
 #include "game/board/JumpMonster.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <utility>
-#include <vector>
+#include <cstddef>
 
 #include "engine/action/Actions.h"
 #include "game/board/BoardCell.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/BoardModel.h"
 #include "game/board/model/ObstructionKinds.h"
+#include "game/board/model/TurnActions.h"
 
 namespace {
 
 constexpr float JUMP_SECONDS = 0.5f;
-// Above, below, right, left: the order the candidates are counted in.
-constexpr int NEIGHBOURS[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 }  // namespace
 
@@ -29,27 +27,21 @@ bool JumpMonster::initMonster(int id, int row, int col, int zorder) {
     return true;
 }
 
+// The hop is the board model's (TurnActions::hop); the node follows it.
 float JumpMonster::jump(int phase) {
     if (phase != 2) return 0;
     MapLayer* board = MapLayer::boardOf(this);
     if (!board) return 0;
-    std::vector<std::pair<int, int>> cells;
-    for (const auto& step : NEIGHBOURS) {
-        int row = _row + step[0];
-        int col = _col + step[1];
-        if (!board::inGrid(row, col)) continue;
-        EliminateElement* piece = board->_elements[row][col];
-        Obstruction* top = board->getTopObstruction(row, col);
-        if (piece && piece->_type != 0 && (!top || top->_canThrough)) cells.emplace_back(row, col);
-    }
-    if (cells.empty()) return 0;
-    auto [row, col] = cells[static_cast<size_t>(lrand48()) % cells.size()];
-    animateJump(row, col);
     auto& from = board->_obstructions[_row][_col];
-    from.erase(std::remove(from.begin(), from.end(), this), from.end());
-    board->_obstructions[row][col].push_back(this);
-    _row = row;
-    _col = col;
+    const auto index = static_cast<size_t>(std::find(from.begin(), from.end(), this) - from.begin());
+    BoardModel model = board->readModel();
+    board::Cell to;
+    if (index == from.size() || !TurnActions::hop(model, {_row, _col}, index, to)) return 0;
+    animateJump(to.row, to.col);
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+    board->_obstructions[to.row][to.col].push_back(this);
+    _row = to.row;
+    _col = to.col;
     return JUMP_SECONDS;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/io/TmxProperties.h"
 #include "engine/scene/Layer.h"
 #include "game/board/BoardCell.h"
-#include "game/board/FallPlan.h"
+#include "game/board/model/FallPlan.h"
 #include "game/board/SpecialType.h"
 #include "game/board/model/BoardReader.h"
 #include "game/board/model/ModelObstruction.h"
@@ -22,6 +22,7 @@ class Touch;
 
 class BoardHost;
 class BoardModel;
+struct Removal;
 struct WaveMarks;
 class EliminateElement;
 class Obstruction;
@@ -253,7 +254,8 @@ private:
     void afterPhaseTwo();
     void endTurnPlaying();
     void endTurnWon();
-    void removeMarkedObstructions(int row, int col);
+    float showRemoval(const Removal& removal);
+    void removeTop(int row, int col);
     void clearMarks();
     void forgetRemovedPointers();
 

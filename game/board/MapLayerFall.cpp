@@ -15,9 +15,10 @@ std::array<int, FallPlan::SPAWN_COLOURS> MapLayer::spawnWeights() const {
 
 int MapLayer::getRdElementIDCanCreate() { return FallPlan::drawColour(spawnWeights()); }
 
+// The fall is the model's; the nodes follow its steps.
 void MapLayer::down() {
-    _fallPlan.load(readModel(), spawnWeights(), _spawnCollectable);
-    _fallPlan.make();
+    BoardModel model = readModel();
+    _fallPlan.fall(model, spawnWeights(), _spawnCollectable);
     applyFall();
     if (_fallPlan.depthLimitHit()) {
         eng::log("level file \"%s\": warp gates feed each other in a ring; the fall stops there",
@@ -61,9 +62,9 @@ void MapLayer::dropPiece(const FallPlan::Step& step) {
 
 // A new piece starts hidden on the creator's cell and shows at its first waypoint.
 void MapLayer::spawnPiece(const FallPlan::Step& step) {
-    const bool collectable = step.id == EliminateElement::COLLECTABLE_ID;
-    EliminateElement* piece = EliminateElement::createElement(step.id, collectable ? 0 : step.id, step.from.row,
-                                                              step.from.col, 0, collectable, GIFT_NONE);
+    const ModelPiece spawned = FallPlan::spawnedPiece(step.id);
+    EliminateElement* piece = EliminateElement::createElement(spawned.id, spawned.colour, step.from.row, step.from.col,
+                                                              spawned.special, spawned.collectable, spawned.gift);
     _elements[step.to.row][step.to.col]->removeFromParent();
     _elements[step.to.row][step.to.col] = piece;
     _container->addChild(piece);

@@ -9,19 +9,6 @@
 
 namespace {
 
-ModelPiece pieceModel(const EliminateElement& piece) {
-    ModelPiece model;
-    model.id = piece._id;
-    model.colour = piece._type;
-    model.special = piece._effect;
-    model.pendingSpecial = piece._pendingEffect;
-    model.collectable = piece._canBeCollected;
-    model.gift = static_cast<GiftType>(piece._giftType);
-    model.marked = piece._marked;
-    model.empty = piece.isEmptyCell();
-    return model;
-}
-
 ModelObstruction obstructionModel(const Obstruction& obstruction) {
     ModelObstruction model;
     model.id = obstruction._id;
@@ -52,7 +39,7 @@ BoardModel MapLayer::readModel() const {
             ModelCell& cell = model.at(row, col);
             if (const EliminateElement* piece = _elements[row][col]) {
                 cell.exists = true;
-                cell.piece = pieceModel(*piece);
+                cell.piece = piece->pieceModel();
             }
             for (const Obstruction* obstruction : _obstructions[row][col]) {
                 cell.stack.push_back(obstructionModel(*obstruction));

@@ -9,6 +9,8 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/RemovalRules.h"
 
 namespace {
 
@@ -132,20 +134,32 @@ void MapLayer::endTurnWon() {
     });
 }
 
+// The removal is worked out on the model (RemovalRules); the nodes then show it cell by
+// cell, the piece first, then the tops it took.
 float MapLayer::doEliminate() {
     _eliminating = true;
     forgetRemovedPointers();
-    float longest = 0;
-    for (int row = 0; row < board::GRID; ++row) {
-        for (int col = 0; col < board::GRID; ++col) {
-            EliminateElement* piece = _elements[row][col];
-            if (piece && piece->_marked) longest = std::max(longest, piece->remove());
-            removeMarkedObstructions(row, col);
-            if (piece && piece->_effect > 0) piece->refreshSp();
-        }
-    }
+    BoardModel model = readModel();
+    float longest = showRemoval(RemovalRules::removeMarked(model));
     clearMarks();
     if (_host) _host->updateTargetInfo();
+    return longest;
+}
+
+float MapLayer::showRemoval(const Removal& removal) {
+    float longest = 0;
+    auto piece = removal.pieces.begin();
+    auto top = removal.tops.begin();
+    for (int row = 0; row < board::GRID; ++row) {
+        for (int col = 0; col < board::GRID; ++col) {
+            EliminateElement* node = _elements[row][col];
+            if (piece != removal.pieces.end() && piece->cell == board::Cell{row, col}) {
+                longest = std::max(longest, node->remove(*piece++));
+            }
+            for (; top != removal.tops.end() && top->cell == board::Cell{row, col}; ++top) removeTop(row, col);
+            if (node && node->_effect > 0) node->refreshSp();
+        }
+    }
     return longest;
 }
 
@@ -160,16 +174,13 @@ void MapLayer::clearMarks() {
     }
 }
 
-// Marked tops go one by one; a marked obstruction under an unmarked top stays.
-void MapLayer::removeMarkedObstructions(int row, int col) {
+void MapLayer::removeTop(int row, int col) {
     auto& stack = _obstructions[row][col];
-    while (!stack.empty() && stack.back()->_marked) {
-        Obstruction* top = stack.back();
-        top->retain();
-        top->remove();
-        stack.pop_back();
-        top->release();
-    }
+    Obstruction* top = stack.back();
+    top->retain();
+    top->remove();
+    stack.pop_back();
+    top->release();
 }
 
 // The hint and the tutorial move point at pieces that this removal pass and the fall

@@ -10,6 +10,8 @@
 #include "game/board/BoardPicture.h"
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
+#include "game/board/model/BoardModel.h"
+#include "game/board/model/TurnActions.h"
 
 namespace {
 
@@ -110,17 +112,15 @@ void Obstruction::showRemoval() {
     burst->runAction(eng::Sequence::create(eng::Spawn::create(play, fade), eng::RemoveSelf::create()));
 }
 
-// Phase 2 only: gives the piece underneath a newly drawn colour. An empty cell, a special
-// piece or a collectable keeps what it is (the colour is drawn all the same): a recoloured
-// cupcake would no longer count for its target, could never leave the board and would
-// keep the bonus run going for ever once a run made it special.
+// Phase 2 only: the new colour is the board model's (TurnActions::recolour).
 float Obstruction::changeColour(int phase) {
     if (phase != 2) return 0;
     MapLayer* board = MapLayer::boardOf(this);
     if (!board) return 0;
-    int colour = board->getRdElementIDCanCreate();
-    EliminateElement* piece = board::inGrid(_row, _col) ? board->_elements[_row][_col] : nullptr;
-    if (!piece || piece->isEmptyCell() || piece->_effect != 0 || piece->_canBeCollected) return 0;
+    BoardModel model = board->readModel();
+    int colour = 0;
+    if (!TurnActions::recolour(model, {_row, _col}, board->spawnWeights(), colour)) return 0;
+    EliminateElement* piece = board->_elements[_row][_col];
     piece->changeType(colour, colour);
     scaleIn(piece);
     _sprite->setTexture(numbered("obstruction/ob_%d_1.png", COLOUR_CHANGER_ID));

@@ -116,20 +116,9 @@ int GameScene::getRemainingTotal() const {
     return remaining;
 }
 
-const std::string* GameScene::collectPiece(int id) {
-    for (auto& [key, count] : _eliminated) {
-        if (!LevelTargets::keyNames(key, 'e', id)) continue;
-        count += 1;
-        return &key;
-    }
-    return nullptr;
-}
+const std::string* GameScene::collectPiece(int id) { return LevelTargets::countPiece(_eliminated, id); }
 
-void GameScene::collectObstruction(int id) {
-    for (auto& [key, count] : _eliminated) {
-        if (LevelTargets::keyNames(key, 'o', id)) count += 1;
-    }
-}
+void GameScene::collectObstruction(int id) { LevelTargets::countObstruction(_eliminated, id); }
 
 eng::Node* GameScene::getTargetIcon(const std::string& key) const {
     auto found = _targetIcons.find(key);

@@ -61,3 +61,18 @@ bool LevelTargets::keyNames(const std::string& key, char letter, int id) {
     long value = std::strtol(key.c_str() + 1, nullptr, 10);
     return errno != ERANGE && value == id;
 }
+
+const std::string* LevelTargets::countPiece(Table& collected, int id) {
+    for (auto& [key, count] : collected) {
+        if (!keyNames(key, 'e', id)) continue;
+        count += 1;
+        return &key;
+    }
+    return nullptr;
+}
+
+void LevelTargets::countObstruction(Table& collected, int id) {
+    for (auto& [key, count] : collected) {
+        if (keyNames(key, 'o', id)) count += 1;
+    }
+}

@@ -25,6 +25,11 @@ public:
     static Table read(const eng::TmxMapInfo& map, const std::string& file);
     // True when `key` is `letter` followed by the decimal number `id` ("e3", "o12").
     static bool keyNames(const std::string& key, char letter, int id);
+    // A removed piece counts for the first "e" key of `collected` (in key order) naming its
+    // id; that key, or null.
+    static const std::string* countPiece(Table& collected, int id);
+    // A removed obstruction counts for every "o" key of `collected` naming its id.
+    static void countObstruction(Table& collected, int id);
 
 private:
     // The key and count of one token; false when the token does not fit.

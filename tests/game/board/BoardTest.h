@@ -13,6 +13,7 @@
 #include "game/board/EliminateElement.h"
 #include "game/board/MapLayer.h"
 #include "game/board/Obstruction.h"
+#include "game/board/model/BoardModel.h"
 #include "game/play/GameScene.h"
 #include "game/playerdata/QvDataManager.h"
 #include "game/playerdata/QvHelper.h"
@@ -52,6 +53,24 @@ protected:
         scene->addChild(board);
         srand48(seed);
         return board;
+    }
+
+    // Every cell's piece and stack; of an empty cell only that it is empty.
+    static std::string modelCells(const BoardModel& model) {
+        std::string text;
+        for (int row = 0; row < board::GRID; ++row) {
+            for (int col = 0; col < board::GRID; ++col) {
+                const ModelCell& cell = model.at(row, col);
+                const ModelPiece& p = cell.piece;
+                if (!cell.exists) text += ".";
+                else if (p.empty) text += "_";
+                else text += std::to_string(p.id) + "/" + std::to_string(p.colour) + "/" + std::to_string(p.special) +
+                             (p.collectable ? "c" : "") + "g" + std::to_string(p.gift);
+                for (const ModelObstruction& o : cell.stack) text += " o" + std::to_string(o.id) + ":" + std::to_string(o.kind);
+                text += col + 1 < board::GRID ? "," : "\n";
+            }
+        }
+        return text;
     }
 
     // The board's piece ids, row 10 first, one text per row up to its last cell: "." for

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <deque>
+#include <string>
 
 #include "game/board/WarpGate.h"
 #include "tests/game/board/BoardTest.h"
@@ -18,6 +19,38 @@ long drawAfter(long seed, int draws) {
     srand48(seed);
     for (int i = 0; i < draws; ++i) lrand48();
     return lrand48();
+}
+
+// The fall applied to the board model leaves it as the nodes' fall leaves them, with the
+// same draws: on every level of the game and the fixtures, a piece in every few cells
+// taken off, with and without a collectable due.
+TEST_F(FallTest, TheModelsFallIsTheBoards) {
+    std::vector<int> levels;
+    for (int level = 1; level <= 60; ++level) levels.push_back(level);
+    for (int level = 101; level <= 115; ++level) levels.push_back(level);
+    for (int level : levels) {
+        for (bool collectable : {false, true}) {
+            SCOPED_TRACE("level " + std::to_string(level) + (collectable ? ", a collectable due" : ""));
+            MapLayer* board = boardOnly(level, level);
+            for (int row = 0; row < board::GRID; ++row) {
+                for (int col = 0; col < board::GRID; ++col) {
+                    if (EliminateElement* piece = board->_elements[row][col]) piece->_marked = (row * 3 + col) % 4 == 0;
+                }
+            }
+            board->doEliminate();
+            board->_spawnCollectable = collectable;
+            BoardModel model = board->readModel();
+            srand48(level);
+            FallPlan plan;
+            plan.fall(model, board->spawnWeights(), collectable);
+            const long next = lrand48();
+            srand48(level);
+            board->down();
+            EXPECT_EQ(modelCells(board->readModel()), modelCells(model));
+            EXPECT_EQ(lrand48(), next);
+            board->removeFromParent();
+        }
+    }
 }
 
 TEST_F(FallTest, CreatorFillsItsColumnPassByPass) {

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "game/board/JumpMonster.h"
+#include "game/board/model/TurnActions.h"
 #include "tests/game/board/BoardTest.h"
 #include "tests/game/board/RecordingHost.h"
 
@@ -159,6 +160,32 @@ TEST_F(ObstructionTest, MonsterJumpsToARandomCandidate) {
         EXPECT_FLOAT_EQ(monster->getScaleX(), 1.0f);
         board->removeFromParent();
     }
+}
+
+// The quiet board's actions on the board model leave it as the nodes' actions leave
+// them, with the same draws, over three quiet boards of every level of the game and the
+// fixtures; on the levels with monsters or colour changers something acts.
+TEST_F(ObstructionTest, TheModelsQuietActionsAreTheBoards) {
+    std::vector<int> levels;
+    for (int level = 1; level <= 60; ++level) levels.push_back(level);
+    for (int level = 101; level <= 115; ++level) levels.push_back(level);
+    int acted = 0;
+    for (int level : levels) {
+        MapLayer* board = boardOnly(level);
+        for (long round = 0; round < 3; ++round) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", quiet board " + std::to_string(round));
+            BoardModel model = board->readModel();
+            srand48(level * 10 + round);
+            acted += static_cast<int>(TurnActions::actWhenQuiet(model, board->spawnWeights()).size());
+            const long next = lrand48();
+            srand48(level * 10 + round);
+            board->doSpecialFunc(2);
+            EXPECT_EQ(modelCells(board->readModel()), modelCells(model));
+            EXPECT_EQ(lrand48(), next);
+        }
+        board->removeFromParent();
+    }
+    EXPECT_GT(acted, 20);
 }
 
 TEST_F(ObstructionTest, ColourChangerRecoloursAPlainPieceAtQuietBoards) {

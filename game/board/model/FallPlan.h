@@ -10,8 +10,8 @@
 // One fall worked out on plain cells, before any node moves: which piece drops where in
 // which pass, what the creators spawn and which obstructions fall with the pieces. The
 // board model is copied into the plan (load: the cells, stacks and spawn weights), the plan runs the
-// fall's rules on that copy (make), and the board then applies the steps to its nodes in
-// order (MapLayerFall.cpp). Random numbers are drawn here, from lrand48, exactly where
+// fall's rules on that copy (make), and the steps are applied to the model (applyTo; fall
+// does all three) and by the board to its nodes in the same order (MapLayerFall.cpp). Random numbers are drawn here, from lrand48, exactly where
 // the rules draw them: a side in every fill that gets past its first check, a colour in
 // every spawn of a colour.
 //
@@ -43,6 +43,15 @@ public:
     // the creators spawn a collectable next.
     void load(const BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable);
     void make();
+    // The steps applied to the model the plan was loaded from: moved pieces, new pieces and
+    // fallen tops end where the fall leaves them, each empty cell where its piece was.
+    void applyTo(BoardModel& model) const;
+    // The model's fall: load, make and applyTo. The steps stay in the plan (a piece's path
+    // is its MOVE steps in order, one pass each), for the board to animate.
+    void fall(BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable);
+    // The piece a creator spawns for a SPAWN step's id: the collectable, or a plain piece of
+    // that colour.
+    static ModelPiece spawnedPiece(int id);
 
     const std::vector<Step>& steps() const { return _steps; }
     // Passes run, plus one when the fall ended on a pass with nothing to fill.

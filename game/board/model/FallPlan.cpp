@@ -1,9 +1,10 @@
 // The fall's rules on plain cells. Pass by pass, the empty cells that let pieces in are
 // filled in order, row 0 first: from a warp gate's entrance, from a creator above, straight
 // from above or diagonally from a side drawn at random; each fill then fills its source.
-#include "game/board/FallPlan.h"
+#include "game/board/model/FallPlan.h"
 
 #include <cstdlib>
+#include <utility>
 
 
 int FallPlan::drawColour(const std::array<int, SPAWN_COLOURS>& weights) {
@@ -35,6 +36,36 @@ void FallPlan::load(const BoardModel& model, const std::array<int, SPAWN_COLOURS
     }
     _weights = weights;
     _spawnCollectable = spawnCollectable;
+}
+
+void FallPlan::fall(BoardModel& model, const std::array<int, SPAWN_COLOURS>& weights, bool spawnCollectable) {
+    load(model, weights, spawnCollectable);
+    make();
+    applyTo(model);
+}
+
+void FallPlan::applyTo(BoardModel& model) const {
+    for (const Step& step : _steps) {
+        ModelCell& from = model.at(step.from);
+        ModelCell& to = model.at(step.to);
+        switch (step.kind) {
+        case StepKind::MOVE: std::swap(from.piece, to.piece); break;
+        case StepKind::SPAWN: to.piece = spawnedPiece(step.id); break;
+        case StepKind::OBSTRUCTION:
+            to.stack.push_back(from.stack.back());
+            from.stack.pop_back();
+            break;
+        }
+    }
+}
+
+ModelPiece FallPlan::spawnedPiece(int id) {
+    ModelPiece piece;
+    piece.id = id;
+    piece.collectable = id == ModelPiece::COLLECTABLE_ID;
+    piece.colour = piece.collectable ? 0 : id;
+    piece.empty = false;
+    return piece;
 }
 
 void FallPlan::make() {
