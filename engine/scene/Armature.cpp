@@ -63,6 +63,7 @@ void Armature::onEnter() {
 
 void Armature::update(float dt) {
     if (!_animation->isPlaying()) return;
+    if (_framesPerStep > 1 && isHeldStill()) return;
     _pending += dt;
     if (Director::getInstance()->getTotalFrames() % _framesPerStep != 0) return;
     const float elapsed = _pending;
