@@ -38,9 +38,12 @@ void Stepped::stop() {
 
 // Held still, it loses the time held and goes on from where it was.
 void Stepped::step(float dt) {
-    if (getTarget() && getTarget()->isHeldStill()) return;
     _pending += dt;
     if (Director::getInstance()->getTotalFrames() % _every != 0) return;
+    if (getTarget() && getTarget()->isHeldStill()) {
+        _pending = 0;
+        return;
+    }
     _inner->step(_pending);
     _pending = 0;
 }

@@ -63,11 +63,11 @@ void Armature::onEnter() {
 
 void Armature::update(float dt) {
     if (!_animation->isPlaying()) return;
-    if (_framesPerStep > 1 && isHeldStill()) return;
     _pending += dt;
     if (Director::getInstance()->getTotalFrames() % _framesPerStep != 0) return;
     const float elapsed = _pending;
     _pending = 0;
+    if (_framesPerStep > 1 && isHeldStill()) return;
     // A movement handler may remove the armature; it lives until the frame ends.
     retain();
     _animation->update(elapsed);
