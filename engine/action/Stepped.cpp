@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Director.h"
+#include "engine/scene/Node.h"
 
 namespace eng {
 
@@ -35,9 +36,14 @@ void Stepped::stop() {
     Action::stop();
 }
 
+// Held still, it loses the time held and goes on from where it was.
 void Stepped::step(float dt) {
     _pending += dt;
     if (Director::getInstance()->getTotalFrames() % _every != 0) return;
+    if (getTarget() && getTarget()->isHeldStill()) {
+        _pending = 0;
+        return;
+    }
     _inner->step(_pending);
     _pending = 0;
 }

@@ -9,7 +9,8 @@ namespace eng {
 // same rate moves on the same frames), by all the time since it last moved. A slow
 // decoration stepped at a third of the frame rate changes the picture 20 times a second,
 // and those changes share their frames. Done when the inner action is; an inner action
-// that ends between two steps gets its remaining time on the next one.
+// that ends between two steps gets its remaining time on the next one. While its target is
+// held still (Node::isHeldStill) it stands, and goes on from where it was after.
 class Stepped : public Action {
 public:
     static Stepped* create(Action* action, unsigned int every);

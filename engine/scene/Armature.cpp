@@ -67,6 +67,7 @@ void Armature::update(float dt) {
     if (Director::getInstance()->getTotalFrames() % _framesPerStep != 0) return;
     const float elapsed = _pending;
     _pending = 0;
+    if (_framesPerStep > 1 && isHeldStill()) return;
     // A movement handler may remove the armature; it lives until the frame ends.
     retain();
     _animation->update(elapsed);

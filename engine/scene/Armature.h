@@ -16,7 +16,7 @@ class Texture;
 // each showing one of its pictures, posed by getAnimation(). The node's origin is the
 // skeleton's origin; its colour and opacity tint every picture. Bones are drawn by their
 // z, then in file order. While a movement plays, every frame is drawn, or every n-th with
-// setFramesPerStep(n).
+// setFramesPerStep(n); a movement stepped so holds still while the node is held still.
 class Armature : public Node {
 public:
     // Null, and one log line, when no loaded file has an armature of that name.

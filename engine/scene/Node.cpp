@@ -389,6 +389,12 @@ void Node::setSnapsToPixels(bool snaps) {
     markDirty();
 }
 
+bool Node::isHeldStill() const {
+    for (const Node* node = this; node; node = node->_parent)
+        if (node->_stillness != Stillness::INHERITED) return node->_stillness == Stillness::HELD;
+    return false;
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
     if (!_visible) return;
     AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());

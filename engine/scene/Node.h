@@ -77,6 +77,14 @@ public:
     void setSnapsToPixels(bool snaps);
     bool snapsToPixels() const { return _snapsToPixels; }
 
+    // Whether what moves at a lowered rate on the node (stepped actions, an armature's
+    // stepped movement) holds still: the nearest node up the tree that says so decides, and
+    // by default nothing does. A screen under a dimmed popup holds still; the popup moves on.
+    enum class Stillness : uint8_t { INHERITED, HELD, MOVING };
+    void setStillness(Stillness stillness) { _stillness = stillness; }
+    Stillness getStillness() const { return _stillness; }
+    bool isHeldStill() const;
+
     // Colour and opacity.
     virtual void setColor(const Color3B& color);
     const Color3B& getColor() const { return _realColor; }
@@ -201,6 +209,7 @@ private:
     bool _visible = true;
     bool _ignoreAnchor = false;
     bool _snapsToPixels = false;
+    Stillness _stillness = Stillness::INHERITED;
 
     Color3B _realColor;
     Color3B _displayedColor;

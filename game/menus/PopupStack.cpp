@@ -1,5 +1,7 @@
 #include "game/menus/PopupStack.h"
 
+#include <algorithm>
+
 #include "engine/action/Actions.h"
 #include "engine/scene/LayerColor.h"
 #include "game/menus/MyBaseLayer.h"
@@ -57,8 +59,10 @@ bool PopupStack::closeTop() const {
 
 void PopupStack::restack() const {
     std::vector<MyBaseLayer*> all = popups();
+    holdScreen(std::any_of(all.begin(), all.end(), [](const MyBaseLayer* popup) { return popup->backdropAlpha() > 0; }));
     bool dimmed = false;
     for (auto popup = all.rbegin(); popup != all.rend(); ++popup) {
+        (*popup)->setStillness(dimmed ? eng::Node::Stillness::HELD : eng::Node::Stillness::MOVING);
         eng::LayerColor* backdrop = (*popup)->_swallowLayer;
         if (!backdrop) continue;
         const uint8_t own = (*popup)->backdropAlpha();
@@ -67,6 +71,14 @@ void PopupStack::restack() const {
         dimmed = dimmed || own > 0;
     }
     ScreenEffects::setCovered(_scene, !all.empty());
+}
+
+// What the scene holds (the screen, its effects, the popups' holders) holds still under a
+// dimmed popup; each popup's own setting overrides it.
+void PopupStack::holdScreen(bool held) const {
+    if (!_scene) return;
+    const auto stillness = held ? eng::Node::Stillness::HELD : eng::Node::Stillness::INHERITED;
+    for (eng::Node* child : _scene->getChildren()) child->setStillness(stillness);
 }
 
 void PopupStack::whenClear(eng::Node* runner, std::function<void()> then) {

@@ -14,7 +14,10 @@ class MyBaseLayer;
 // A popup that leaves its parent leaves the stack with it. Only the top popup with a
 // dimmed backdrop dims: those under it keep their backdrop (it still takes touches) but
 // clear, so the screen is dimmed once. While any popup is open the screen's effects (praise
-// words, guide hands) are hidden. The back key closes the top popup through its close().
+// words, guide hands) are hidden. Under a dimmed popup the screen and the popups below hold
+// still (eng::Node::Stillness): their slow decorations and idle animations stand and go on
+// from where they were once it goes; the popup and those over it move. The back key closes
+// the top popup through its close().
 class PopupStack {
 public:
     // The depth at which a screen holds its popups: over its content and its effects.
@@ -37,5 +40,7 @@ public:
     static void whenClear(eng::Node* runner, std::function<void()> then);
 
 private:
+    void holdScreen(bool held) const;
+
     const eng::Node* _scene;
 };

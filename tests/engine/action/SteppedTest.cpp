@@ -37,4 +37,30 @@ TEST_F(SteppedTest, MovesOnEveryThirdFrameByTheTimeSinceAndEndsOnTime) {
     EXPECT_EQ(second->getNumberOfRunningActions(), 0u);
 }
 
+// A held node's stepped move stands and goes on from where it was, the time held left out;
+// a node that says it moves, under a held one, moves on; plain actions are not held.
+TEST_F(SteppedTest, StandsWhileHeldAndGoesOnFromWhereItWas) {
+    eng::Node* screen = addNode({0, 0});
+    eng::Node* held = eng::Node::create();
+    eng::Node* popup = eng::Node::create();
+    screen->addChild(held);
+    screen->addChild(popup);
+    popup->setStillness(eng::Node::Stillness::MOVING);
+    held->runAction(Stepped::create(MoveBy::create(1, {60, 0}), 3));
+    popup->runAction(Stepped::create(MoveBy::create(1, {60, 0}), 3));
+    screen->runAction(MoveBy::create(1, {0, 60}));
+    for (int frame = 0; frame < 6; ++frame) step();
+    const float before = held->getPositionX();
+    screen->setStillness(eng::Node::Stillness::HELD);
+    EXPECT_TRUE(held->isHeldStill());
+    EXPECT_FALSE(popup->isHeldStill());
+    for (int frame = 0; frame < 12; ++frame) step();
+    EXPECT_FLOAT_EQ(held->getPositionX(), before);
+    EXPECT_NEAR(popup->getPositionX(), before + 12, 1e-3f);
+    EXPECT_NEAR(screen->getPositionY(), 18, 1e-3f);
+    screen->setStillness(eng::Node::Stillness::INHERITED);
+    for (int frame = 0; frame < 6; ++frame) step();
+    EXPECT_NEAR(held->getPositionX(), before + 6, 1e-3f);
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action/Actions.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "game/menus/MyBaseLayer.h"
+#include "game/playerdata/SlowDecoration.h"
 #include "game/playerdata/ScreenEffects.h"
 #include "tests/game/play/PlayTest.h"
 
@@ -36,6 +38,24 @@ protected:
     }
 
     static int dim(const MyBaseLayer* popup) { return popup->_swallowLayer->getOpacity(); }
+
+    // A slow decoration moving right at 60 units a second for a minute, on its own node.
+    static eng::Node* decorate(eng::Node* holder) {
+        eng::Node* decoration = eng::Node::create();
+        holder->addChild(decoration);
+        SlowDecoration::run(decoration, eng::MoveBy::create(60, {3600, 0}));
+        return decoration;
+    }
+
+    // Which of `nodes` moved in half a second, as a string of 0s and 1s.
+    std::string moving(const std::vector<eng::Node*>& nodes) {
+        std::vector<float> before;
+        for (eng::Node* node : nodes) before.push_back(node->getPositionX());
+        platform.runFor(0.5f);
+        std::string moved;
+        for (size_t i = 0; i < nodes.size(); ++i) moved += nodes[i]->getPositionX() > before[i] ? '1' : '0';
+        return moved;
+    }
 
     eng::Node* screen = nullptr;
 };
@@ -91,6 +111,28 @@ TEST_F(PopupStackTest, EffectsHideAndWaitsLastWhilePopupsAreOpen) {
     EXPECT_TRUE(effects->isVisible());
     platform.runFor(0.2f);
     EXPECT_EQ(ran, 1);
+}
+
+// Under a dimmed popup the screen and the popups below it hold still, the dimming popup
+// and a clear one over it move; once the popups go the screen goes on from where it stood.
+TEST_F(PopupStackTest, ScreenUnderADimmedPopupHoldsStill) {
+    MyBaseLayer* bag = open(screen, "bag");
+    MyBaseLayer* info = open(bag, "info");
+    MyBaseLayer* clear = open(scene, "clear", false);
+    eng::Node* onScreen = decorate(screen);
+    eng::Node* effect = decorate(ScreenEffects::layer());
+    eng::Node* onBag = decorate(bag);
+    eng::Node* onClear = decorate(clear);
+    EXPECT_EQ(moving({onScreen, effect, onBag, decorate(info), onClear}), "00011");
+    info->removeFromParent();
+    EXPECT_EQ(moving({onScreen, effect, onBag, onClear}), "0011");
+    bag->removeFromParent();
+    const float stood = onScreen->getPositionX();
+    EXPECT_EQ(moving({onScreen, effect, onClear}), "111");
+    EXPECT_NEAR(onScreen->getPositionX(), stood + 30, 1.5f);
+    clear->removeFromParent();
+    open(screen, "clear again", false);
+    EXPECT_EQ(moving({onScreen, effect}), "11");
 }
 
 }  // namespace

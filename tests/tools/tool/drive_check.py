@@ -14,6 +14,8 @@ The expectations are comments of the script itself, which the drive skips:
                       at each pixel (from the top left) SHOT.png shows CLEAR.png under one
                       popup backdrop (black at alpha 200), give or take rounding: dimmed
                       once, neither clear nor twice
+  #> same FIRST SHOT [SHOT ...]
+                      every SHOT.png is FIRST.png pixel for pixel: nothing moved between them
 """
 import json
 import os
@@ -38,7 +40,7 @@ def holds(actual, expected):
 
 
 def expectations(script):
-    found = {"args": [], "exit": 0, "out": [], "err": [], "picture": [], "dimmed": []}
+    found = {"args": [], "exit": 0, "out": [], "err": [], "picture": [], "dimmed": [], "same": []}
     with open(script, encoding="utf-8") as lines:
         for line in lines:
             if not line.startswith("#> "):
@@ -50,7 +52,7 @@ def expectations(script):
                 found["exit"] = int(rest)
             elif kind == "out":
                 found["out"].append(json.loads(rest))
-            elif kind in ("err", "picture", "dimmed"):
+            elif kind in ("err", "picture", "dimmed", "same"):
                 found[kind].append(rest)
             else:
                 sys.exit(f"{script}: unknown expectation {kind!r}")
@@ -93,6 +95,20 @@ def dim_problems(folder, expectation):
     return problems
 
 
+def same_problems(folder, expectation):
+    first, *shots = expectation.split()
+    was = picture(f"{folder}/{first}.png")
+    problems = []
+    for shot in shots:
+        now = picture(f"{folder}/{shot}.png")
+        if was is None or now is None:
+            problems.append(f"{first}.png or {shot}.png: missing or not an 8-bit RGB(A) picture")
+        elif now.rgb != was.rgb:
+            changed = sum(1 for i in range(0, len(was.rgb), 3) if was.rgb[i:i + 3] != now.rgb[i:i + 3])
+            problems.append(f"{shot}.png differs from {first}.png in {changed} pixels")
+    return problems
+
+
 def check(tool, script):
     want = expectations(script)
     problems = []
@@ -125,6 +141,8 @@ def check(tool, script):
                 problems.append(f"{name}.png: {size or 'missing'}, expected {width} x {height}")
         for expectation in want["dimmed"]:
             problems += dim_problems(f"{scratch}/out", expectation)
+        for expectation in want["same"]:
+            problems += same_problems(f"{scratch}/out", expectation)
     if problems:
         print(run.stdout + run.stderr)
         print("\n".join(f"{script}: {p}" for p in problems))
